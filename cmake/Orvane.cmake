@@ -1,0 +1,54 @@
+# Shared build settings and helpers. Sources are globbed per folder so that a
+# new file needs no edit here; CONFIGURE_DEPENDS re-runs the glob on build.
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
+endif()
+
+add_compile_options(-Wall -Wextra)
+if(ORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(NOT EMSCRIPTEN)
+  find_package(PkgConfig REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED)
+endif()
+
+# Where the packaged resources are assembled next to the executables.
+set(ORVANE_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
+
+# orvane_library(<target> [DIR <dir>] [DEPS <targets...>] [DEFINITIONS <defs...>])
+# A static library from the *.cpp directly in DIR (default: the current folder);
+# an interface library while the folder has no sources yet.
+function(orvane_library target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;DEFINITIONS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_compile_definitions(${target} PUBLIC ${ARG_DEFINITIONS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+    target_compile_definitions(${target} INTERFACE ${ARG_DEFINITIONS})
+  endif()
+endfunction()
+
+# orvane_executable(<target> DIR <dir> DEPS <targets...>)
+# One executable from the *.cpp of DIR.
+function(orvane_executable target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_executable(${target} ${sources})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()
