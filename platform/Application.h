@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/InputEvent.h"
+#include "platform/Vector2.h"
+
+namespace Orvane {
+
+// What a runtime (native window, browser page, headless runner) drives. The
+// runtime owns the loop; the application never blocks and never starts threads.
+// Each frame: events arrive first, then Frame(dt), then Draw.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual void Resize(Vector2 logicalSize, float pixelRatio) = 0;
+    virtual void Pointer(const PointerEvent& event) = 0;
+    virtual void Key(const KeyEvent& event) = 0;
+    // Advances the game clock by dt seconds: updates, tweens, delayed steps,
+    // then the destruction deferred to the end of the frame.
+    virtual void Frame(float deltaSeconds) = 0;
+    virtual void Draw(Canvas& canvas) = 0;
+
+    virtual int TargetFrameRate() const { return 60; }
+    virtual bool WantsQuit() const { return false; }
+};
+
+}  // namespace Orvane
