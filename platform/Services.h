@@ -1,0 +1,43 @@
+#pragma once
+
+namespace Orvane {
+
+class AudioDevice;
+class PreferencesStore;
+class RandomSource;
+class ResourceReader;
+class StringCipher;
+class WallClock;
+class WebRequest;
+
+// The process-wide platform services. A runtime installs its set at start
+// (before the application is built) and keeps the objects alive until it
+// ends; tests install doubles with ScopedServices. The registry never owns
+// what it points to.
+class Services {
+public:
+    struct Set {
+        PreferencesStore* preferences = nullptr;
+        ResourceReader* resources = nullptr;
+        WallClock* clock = nullptr;
+        RandomSource* random = nullptr;
+        StringCipher* cipher = nullptr;
+        AudioDevice* audio = nullptr;
+        WebRequest* webRequest = nullptr;
+    };
+
+    // Replaces the installed set; returns the one it replaced.
+    static Set Install(const Set& set);
+    static const Set& Current();
+
+    // The installed service; asserts that the runtime installed it.
+    static PreferencesStore& Preferences();
+    static ResourceReader& Resources();
+    static WallClock& Clock();
+    static RandomSource& Random();
+    static StringCipher& Cipher();
+    static AudioDevice& Audio();
+    static WebRequest& Web();
+};
+
+}  // namespace Orvane
