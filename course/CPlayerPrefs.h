@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Result.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -55,11 +57,13 @@ private:
     static std::string DoubleToString(double target);
     static double StringToDouble(std::string_view target, bool* parsed);
     static std::string encrypt(std::string_view cKey, std::u16string_view data);
-    static bool decrypt(std::string_view cKey, std::u16string& plain);
+    static Orvane::Result<std::u16string> decrypt(std::string_view cKey);
     static std::string getEncryptionPassword(std::string_view pw);
     static std::int32_t computeXorOperand(std::string_view key);
     static std::int32_t computePlusOperand(std::int32_t xorOperand);
     static std::int32_t Salt();
+    static std::u16string Mask(std::string_view key, std::u16string units);
+    static std::u16string Unmask(std::string_view key, std::u16string units);
     static void Report(std::string_view key, std::string_view fault, bool* ok);
 
     static std::int32_t salt;

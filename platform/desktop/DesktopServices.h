@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "platform/Services.h"
+#include "platform/desktop/DesktopOptions.h"
+
+#include <memory>
+
+namespace Orvane {
+
+class FileResourceReader;
+class LocalWallClock;
+class OpenSslStringCipher;
+class SeededRandomSource;
+class SqlitePreferencesStore;
+
+// The platform services of a desktop runtime (native or headless): the SQLite
+// store in the data folder, the packaged files, the local clock, a randomly
+// seeded generator and the OpenSSL cipher. Start installs them into Services
+// (the audio and web-request slots keep what was there); the destructor puts
+// the previous set back.
+class DesktopServices {
+public:
+    static Result<std::unique_ptr<DesktopServices>> Start(const DesktopOptions& options);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    SqlitePreferencesStore& Store() { return *store_; }
+    FileResourceReader& Resources() { return *resources_; }
+
+private:
+    DesktopServices() = default;
+
+    std::unique_ptr<SqlitePreferencesStore> store_;
+    std::unique_ptr<FileResourceReader> resources_;
+    std::unique_ptr<LocalWallClock> clock_;
+    std::unique_ptr<SeededRandomSource> random_;
+    std::unique_ptr<OpenSslStringCipher> cipher_;
+    Services::Set previous_;
+};
+
+}  // namespace Orvane
