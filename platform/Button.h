@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/IPointerHandler.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+
+#include <functional>
+#include <string>
+
+namespace Orvane {
+
+// Calls onClick when clicked while interactable. Its look follows its state on
+// targetGraphic (the Image on its node unless set): tints or pictures.
+class Button : public Cloneable<Button>, public IPointerHandler {
+public:
+    enum class Transition { None, ColorTint, PictureSwap };
+    enum class State { Normal, Pressed, Disabled };
+
+    bool interactable = true;
+    Transition transition = Transition::ColorTint;
+    Ref<Image> targetGraphic;
+    Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    std::string normalPicture, pressedPicture, disabledPicture;  // an empty one keeps the picture
+    std::function<void()> onClick;
+
+    State CurrentState() const;
+
+    void OnPointerDown(const PointerEventData&) override;
+    void OnPointerUp(const PointerEventData&) override;
+    void OnPointerClick(const PointerEventData&) override;
+    void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
+
+protected:
+    void Awake() override;
+    void LateUpdate(float deltaSeconds) override;
+
+private:
+    void ApplyLook() const;
+    bool pressed_ = false;
+};
+
+}  // namespace Orvane

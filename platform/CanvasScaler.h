@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+
+namespace Orvane {
+
+// Makes its node a screen canvas designed for referenceResolution: the node
+// covers the screen, and its units scale with the screen, following the width
+// (matchWidthOrHeight 0), the height (1), or a blend between (log-average).
+class CanvasScaler : public Cloneable<CanvasScaler> {
+public:
+    Vector2 referenceResolution{1280.0f, 800.0f};
+    float matchWidthOrHeight = 0.0f;
+
+    float ScaleFactor(Vector2 screenSize) const;
+    void Apply();
+
+protected:
+    void Awake() override { Apply(); }
+    void LateUpdate(float) override { Apply(); }
+};
+
+}  // namespace Orvane

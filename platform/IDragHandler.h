@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/PointerEventData.h"
+
+namespace Orvane {
+
+// A component that takes drags. Once the pointer has moved DRAG_THRESHOLD logical
+// pixels from the press, the nearest node from the hit node upwards with a
+// component implementing this receives begin, every move, and end.
+class IDragHandler {
+public:
+    static constexpr float DRAG_THRESHOLD = 8.0f;
+
+    virtual ~IDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData&) {}
+    virtual void OnDrag(const PointerEventData&) {}
+    virtual void OnEndDrag(const PointerEventData&) {}
+};
+
+}  // namespace Orvane

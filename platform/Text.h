@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Cloneable.h"
+#include "platform/Graphic.h"
+
+#include <string>
+
+namespace Orvane {
+
+// One line of text in the packaged font, aligned in the rectangle.
+class Text : public Cloneable<Text, Graphic> {
+public:
+    enum class VerticalAlign { Top, Middle, Bottom };
+
+    Text() { color = {0.0f, 0.0f, 0.0f, 1.0f}; }
+
+    std::string text;
+    float fontSize = 24.0f;
+    bool bold = false;
+    TextAlign alignment = TextAlign::Left;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+
+    // The width the text needs, as measured when it was last drawn (0 before);
+    // measure now by passing a canvas.
+    float PreferredWidth() const { return preferredWidth_; }
+    float PreferredWidth(Canvas& canvas) const;
+
+    void Draw(Canvas& canvas, Vector2 size) const override;
+    void Describe(nlohmann::json& state) const override;
+
+private:
+    TextStyle Style() const;
+    mutable float preferredWidth_ = 0.0f;
+};
+
+}  // namespace Orvane
