@@ -1,0 +1,149 @@
+#include "platform/native/NativeRuntime.h"
+
+#include "platform/Log.h"
+#include "platform/desktop/CairoCanvas.h"
+#include "platform/native/SdlAudioDevice.h"
+#include "platform/native/SdlInputTranslator.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cassert>
+
+namespace Orvane {
+
+struct NativeRuntime::Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    Vector2 logicalSize;
+    float pixelRatio = 1.0f;
+    bool sized = false;  // the app has been told the current size
+    bool closed = false;
+    SdlInputTranslator input;
+    PictureCache pictures;
+    FontFaces fonts;
+
+    explicit Window(const std::filesystem::path& root) : pictures(root), fonts(root) {}
+    ~Window() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Reads the window's logical and pixel sizes; true when they changed.
+    bool Measure() {
+        int w = 0, h = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        SDL_GetRendererOutputSize(renderer, &pw, &ph);
+        const Vector2 size{static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1))};
+        const float ratio = std::max(1, pw) / size.x;
+        const bool changed = !sized || size != logicalSize || ratio != pixelRatio;
+        logicalSize = size;
+        pixelRatio = ratio;
+        input.SetWindowSize(size);
+        if (pw != textureWidth || ph != textureHeight || !texture) {
+            if (texture) SDL_DestroyTexture(texture);
+            textureWidth = std::max(pw, 1);
+            textureHeight = std::max(ph, 1);
+            // ARGB8888 is cairo's ARGB32 layout on every little- and big-endian host.
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        textureWidth, textureHeight);
+        }
+        return changed;
+    }
+
+    void Draw(Application& app) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, textureWidth, textureHeight, pitch);
+        cairo_surface_set_device_scale(surface, pixelRatio, pixelRatio);
+        cairo_t* cr = cairo_create(surface);
+        {
+            CairoCanvas canvas(cr, logicalSize, pixelRatio, pictures, fonts);
+            app.Draw(canvas);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        cairo_surface_destroy(surface);
+        SDL_UnlockTexture(texture);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    }
+};
+
+NativeRuntime::NativeRuntime(Options options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    window_ = std::make_unique<Window>(options.resourceRoot);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (window_->window)
+        window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!window_->renderer) {
+        error_ = std::string("cannot open a window: ") + SDL_GetError();
+        window_.reset();
+        return;
+    }
+    SDL_SetWindowMinimumSize(window_->window, 320, 320);
+    audio_ = SdlAudioDevice::Open(options.resourceRoot);
+}
+
+NativeRuntime::~NativeRuntime() {
+    audio_.reset();
+    window_.reset();
+}
+
+bool NativeRuntime::Ok() const { return window_ != nullptr; }
+
+bool NativeRuntime::RunFrame(Application& app, float deltaSeconds) {
+    assert(Ok());
+    Window& w = *window_;
+    if (w.Measure()) {
+        app.Resize(w.logicalSize, w.pixelRatio);
+        w.sized = true;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) w.closed = true;
+        const auto translated = w.input.Translate(event);
+        if (const auto* pointer = std::get_if<PointerEvent>(&translated)) app.Pointer(*pointer);
+        if (const auto* key = std::get_if<KeyEvent>(&translated)) app.Key(*key);
+    }
+    if (w.closed || app.WantsQuit()) return false;
+    app.Frame(deltaSeconds);
+    w.Draw(app);
+    return !app.WantsQuit();
+}
+
+void NativeRuntime::Run(Application& app) {
+    if (!Ok()) {
+        Log("NativeRuntime: " + error_);
+        return;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    float deltaSeconds = 1.0f / std::max(1, app.TargetFrameRate());
+    while (RunFrame(app, deltaSeconds)) {
+        const double target = 1.0 / std::max(1, app.TargetFrameRate());
+        const double spent = (SDL_GetPerformanceCounter() - last) / frequency;
+        if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (window dragged, machine asleep) must not jump the game clock.
+        deltaSeconds = static_cast<float>(std::min((now - last) / frequency, 0.1));
+        last = now;
+    }
+}
+
+}  // namespace Orvane

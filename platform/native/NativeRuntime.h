@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Application.h"
+#include "platform/AudioDevice.h"
+#include "platform/Vector2.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Orvane {
+
+// Runs an application in an SDL2 window: resizable, high-density aware,
+// mouse and touch, cairo drawing into a streaming texture, frames paced at
+// the app's TargetFrameRate, SDL2_mixer audio (silent without a device).
+// Create the runtime, build the app with Audio(), then Run it.
+class NativeRuntime {
+public:
+    struct Options {
+        int width = 1280;  // logical window size
+        int height = 800;
+        bool fullscreen = false;
+        std::string title = "Orvane";
+        std::filesystem::path resourceRoot;
+    };
+
+    explicit NativeRuntime(Options options);
+    ~NativeRuntime();
+    NativeRuntime(const NativeRuntime&) = delete;
+    NativeRuntime& operator=(const NativeRuntime&) = delete;
+
+    // False when no window could be opened; Error() says why.
+    bool Ok() const;
+    const std::string& Error() const { return error_; }
+    AudioDevice& Audio() { return *audio_; }
+
+    // Loops until the window closes or the app wants to quit.
+    void Run(Application& app);
+    // One turn of the loop without pacing: events, Frame(dt), Draw, present.
+    // False once the window was closed or the app wants to quit.
+    bool RunFrame(Application& app, float deltaSeconds);
+
+private:
+    struct Window;
+
+    std::string error_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<AudioDevice> audio_;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,218 @@
+#include "platform/desktop/PictureCache.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "platform/Log.h"
+#include "tests/platform/DrawingApp.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+constexpr Color WHITE{1, 1, 1, 1};
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+
+// A resource root with one picture: a red square with a transparent frame.
+class CanvasFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("orvane-canvas-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root_ / "pictures");
+        std::ofstream(root_ / "pictures" / "square.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+               R"(<rect x="10" y="10" width="20" height="20" fill="#ff0000"/></svg>)";
+        std::ofstream(root_ / "pictures" / "broken.svg") << "<svg";
+        std::filesystem::copy(std::filesystem::path(ORVANE_RESOURCE_DIR) / "fonts", root_ / "fonts");
+    }
+    void TearDown() override { std::filesystem::remove_all(root_); }
+
+    // Draws once on a fresh 100x100 runtime and keeps it for pixel checks.
+    HeadlessRuntime& Render(std::function<void(Canvas&)> draw, float pixelRatio = 1.0f) {
+        app_ = std::make_unique<DrawingApp>([draw](Canvas& c) {
+            c.Clear(WHITE);
+            draw(c);
+        });
+        runtime_ = std::make_unique<HeadlessRuntime>(HeadlessRuntime::Options{{100, 100}, pixelRatio, root_});
+        runtime_->Attach(*app_);
+        return *runtime_;
+    }
+
+    std::filesystem::path root_;
+    std::unique_ptr<DrawingApp> app_;
+    std::unique_ptr<HeadlessRuntime> runtime_;
+};
+
+void ExpectColor(Color actual, Color expected, const char* where) {
+    SCOPED_TRACE(where);
+    EXPECT_NEAR(actual.r, expected.r, 0.02f);
+    EXPECT_NEAR(actual.g, expected.g, 0.02f);
+    EXPECT_NEAR(actual.b, expected.b, 0.02f);
+    EXPECT_NEAR(actual.a, expected.a, 0.02f);
+}
+
+TEST_F(CanvasFixture, RoundedRectFillsInsideAndLeavesCornersAtAnyPixelRatio) {
+    for (float ratio : {1.0f, 2.0f}) {
+        SCOPED_TRACE(ratio);
+        auto& r = Render([](Canvas& c) { c.FillRoundedRect({10, 10, 80, 40}, 15, RED); }, ratio);
+        ExpectColor(r.PixelAt({50, 30}), RED, "centre");
+        ExpectColor(r.PixelAt({11, 11}), WHITE, "rounded corner");
+        ExpectColor(r.PixelAt({50, 11}), RED, "top edge");
+        ExpectColor(r.PixelAt({50, 60}), WHITE, "below");
+    }
+}
+
+TEST_F(CanvasFixture, OpacityMultipliesAndIsRestored) {
+    auto& r = Render([](Canvas& c) {
+        c.Save();
+        c.MultiplyOpacity(0.5f);
+        c.MultiplyOpacity(0.5f);
+        c.FillRoundedRect({0, 0, 50, 100}, 0, {0, 0, 0, 1});
+        c.Restore();
+        c.FillRoundedRect({50, 0, 50, 100}, 0, {0, 0, 0, 1});
+    });
+    ExpectColor(r.PixelAt({25, 50}), {0.75f, 0.75f, 0.75f, 1}, "a quarter black over white");
+    ExpectColor(r.PixelAt({75, 50}), {0, 0, 0, 1}, "full opacity after Restore");
+}
+
+TEST_F(CanvasFixture, ClipAndTransformsApplyUntilRestore) {
+    auto& r = Render([](Canvas& c) {
+        c.Save();
+        c.ClipRect({0, 0, 50, 100});
+        c.Translate({10, 0});
+        c.FillRoundedRect({0, 0, 100, 20}, 0, RED);
+        c.Restore();
+        c.Save();
+        c.Translate({50, 50});
+        c.Scale({2, 2});
+        c.FillRoundedRect({0, 0, 10, 10}, 0, BLUE);
+        c.Restore();
+        c.FillRoundedRect({0, 90, 10, 10}, 0, BLUE);
+    });
+    ExpectColor(r.PixelAt({5, 10}), WHITE, "left of the translated rect");
+    ExpectColor(r.PixelAt({45, 10}), RED, "inside the clip");
+    ExpectColor(r.PixelAt({60, 10}), WHITE, "clipped away");
+    ExpectColor(r.PixelAt({68, 68}), BLUE, "scaled square reaches 70");
+    ExpectColor(r.PixelAt({75, 75}), WHITE, "past the scaled square");
+    ExpectColor(r.PixelAt({5, 95}), BLUE, "clip gone after Restore");
+}
+
+TEST_F(CanvasFixture, PathsAndPolylines) {
+    auto& r = Render([](Canvas& c) {
+        Path triangle;
+        triangle.MoveTo({0, 0}).LineTo({40, 0}).LineTo({0, 40}).Close();
+        c.FillPath(triangle, RED);
+        const Vector2 dot[] = {{70, 70}};
+        c.DrawPolyline(dot, 10, BLUE);
+        const Vector2 line[] = {{10, 90}, {90, 90}};
+        c.DrawPolyline(line, 4, BLUE);
+    });
+    ExpectColor(r.PixelAt({5, 5}), RED, "inside the triangle");
+    ExpectColor(r.PixelAt({35, 35}), WHITE, "beyond the hypotenuse");
+    ExpectColor(r.PixelAt({70, 70}), BLUE, "a one-point polyline is a dot");
+    ExpectColor(r.PixelAt({50, 90}), BLUE, "on the line");
+    ExpectColor(r.PixelAt({9, 90}), BLUE, "round cap beyond the end point");
+}
+
+TEST_F(CanvasFixture, PictureIsStretchedTintedAndFaded) {
+    auto& r = Render([](Canvas& c) {
+        c.DrawPicture("square", {0, 0, 40, 40}, WHITE);
+        c.DrawPicture("square", {40, 0, 60, 40}, {0, 0, 1, 1});
+        c.DrawPicture("square", {0, 40, 40, 40}, {1, 1, 1, 0.5f});
+    });
+    ExpectColor(r.PixelAt({20, 20}), RED, "untinted");
+    ExpectColor(r.PixelAt({5, 5}), WHITE, "transparent frame");
+    ExpectColor(r.PixelAt({70, 20}), {0, 0, 0, 1}, "red times blue tint");
+    ExpectColor(r.PixelAt({52, 20}), WHITE, "stretched frame stays transparent");
+    ExpectColor(r.PixelAt({20, 60}), {1, 0.5f, 0.5f, 1}, "half alpha");
+}
+
+TEST_F(CanvasFixture, MissingOrBrokenPictureDrawsNothingAndLogsOnce) {
+    std::vector<std::string> lines;
+    auto previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    auto& r = Render([](Canvas& c) {
+        c.DrawPicture("absent", {0, 0, 100, 100}, WHITE);
+        c.DrawPicture("broken", {0, 0, 100, 100}, WHITE);
+    });
+    r.Draw();
+    SetLogSink(previous);
+    ExpectColor(r.PixelAt({50, 50}), WHITE, "nothing drawn");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("absent.svg"), std::string::npos);
+    EXPECT_NE(lines[1].find("broken.svg"), std::string::npos);
+}
+
+TEST_F(CanvasFixture, PictureRastersAreReusedPerQuantisedSize) {
+    PictureCache cache(root_);
+    cairo_surface_t* first = cache.Raster("square", 100, 50, WHITE);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.Raster("square", 100, 50, WHITE), first);
+    EXPECT_EQ(cache.Raster("square", 99, 49, WHITE), first) << "nearby sizes share a raster";
+    EXPECT_EQ(cache.RasterCount(), 1u);
+    EXPECT_NE(cache.Raster("square", 100, 50, BLUE), first) << "a tint has its own raster";
+    EXPECT_EQ(cache.RasterCount(), 1u);
+    for (int size = 1; size < 3000; size += 7) {
+        const int q = PictureCache::QuantisedExtent(size);
+        ASSERT_GE(q, size);
+        ASSERT_LE(q, size + std::max(8, size / 8)) << size;
+    }
+    for (int height = 8; height <= 256; height += 8)
+        for (int width = 8; width <= 256; width += 8) cache.Raster("square", width, height, WHITE);
+    EXPECT_EQ(cache.RasterCount(), PictureCache::CAPACITY) << "the oldest rasters went";
+    EXPECT_NE(cache.Raster("square", 8192 * 4, 8, WHITE), nullptr) << "huge sizes are capped, not failed";
+}
+
+TEST_F(CanvasFixture, PictureIsSharpAfterTransformAndPixelRatio) {
+    // Rasterised at too few pixels, the square's edge would be blurred over
+    // several device pixels once stretched back up.
+    auto& r = Render([](Canvas& c) {
+        c.Scale({2, 2});
+        c.DrawPicture("square", {0, 0, 40, 40}, WHITE);
+    }, 2.0f);
+    ExpectColor(r.PixelAt({20.3f, 40}), RED, "first device pixel inside the edge");
+    ExpectColor(r.PixelAt({19.7f, 40}), WHITE, "last device pixel outside the edge");
+}
+
+TEST_F(CanvasFixture, TextIsMeasuredAndAligned) {
+    TextStyle style;
+    style.size = 20;
+    style.color = {0, 0, 0, 1};
+    TextMetrics one, three, bold;
+    auto& r = Render([&](Canvas& c) {
+        one = c.MeasureText("8", style);
+        three = c.MeasureText("888", style);
+        TextStyle heavy = style;
+        heavy.bold = true;
+        bold = c.MeasureText("888", heavy);
+        TextStyle right = style;
+        right.align = TextAlign::Right;
+        c.DrawText("888", {100, 30}, right);
+        TextStyle centred = style;
+        centred.align = TextAlign::Center;
+        c.DrawText("888", {50, 80}, centred);
+    });
+    EXPECT_GT(one.width, 5.0f);
+    EXPECT_NEAR(three.width, 3 * one.width, 0.5f);
+    EXPECT_GT(one.ascent, 10.0f);
+    EXPECT_GT(one.descent, 0.0f);
+    EXPECT_GT(bold.width, 0.0f);
+    auto inkInRow = [&](float y, float from, float to) {
+        for (float x = from; x < to; x += 0.5f)
+            if (r.PixelAt({x, y}).r < 0.5f) return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInRow(23, 100 - three.width, 100)) << "right-aligned ink ends at the origin";
+    EXPECT_FALSE(inkInRow(23, 0, 100 - three.width - 2));
+    EXPECT_TRUE(inkInRow(73, 50 - three.width / 2, 50 + three.width / 2));
+    EXPECT_FALSE(inkInRow(73, 0, 50 - three.width / 2 - 2)) << "centred: nothing far left";
+    EXPECT_FALSE(inkInRow(73, 50 + three.width / 2 + 2, 100)) << "centred: nothing far right";
+}
+
+}  // namespace
+}  // namespace Orvane
