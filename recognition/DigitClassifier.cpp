@@ -1,0 +1,145 @@
+#include "recognition/DigitClassifier.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+// One half of the literal score: groups of consecutive drawn entries with the
+// same key, each compared with the pattern's group at the shifted key.
+template <typename Lookup>
+float AddHalfLiteral(float score, const std::vector<Vector2>& drawn, bool byX, int delta, Lookup lookup) {
+    const auto key = [byX](const Vector2& p) { return byX ? p.x : p.y; };
+    const auto value = [byX](const Vector2& p) { return byX ? p.y : p.x; };
+    const auto byValue = [&](const Vector2& a, const Vector2& b) { return value(a) < value(b); };
+    size_t begin = 0;
+    while (begin < drawn.size()) {
+        size_t end = begin + 1;
+        while (end < drawn.size() && key(drawn[end]) == key(drawn[begin])) ++end;
+        std::vector<Vector2> group(drawn.begin() + begin, drawn.begin() + end);
+        std::vector<Vector2> other = lookup(key(drawn[begin]) + static_cast<float>(delta));
+        if (group.size() == other.size()) {
+            std::stable_sort(group.begin(), group.end(), byValue);
+            std::stable_sort(other.begin(), other.end(), byValue);
+            for (size_t i = 0; i < group.size(); ++i) {
+                score += std::abs(value(group[i]) - value(other[i])) * -0.1f + 10.0f;
+            }
+        } else {
+            score -= static_cast<float>(5 * std::abs(static_cast<int>(group.size()) - static_cast<int>(other.size())));
+        }
+        begin = end;
+    }
+    return score;
+}
+
+std::vector<Vector2> EntriesWithKey(float key, const std::vector<Vector2>& entries, bool byX) {
+    std::vector<Vector2> found;
+    for (const Vector2& entry : entries) {
+        const float k = byX ? entry.x : entry.y;
+        if (k > key) break;
+        if (k == key) found.push_back(entry);
+    }
+    return found;
+}
+
+}  // namespace
+
+DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns_) : patterns(std::move(patterns_)) {
+    assert(patterns);
+}
+
+int DigitClassifier::CheckNumber(const std::optional<NumberData>& currentData) const {
+    if (!currentData || patterns->NumberDatas().empty()) return -1;
+    const GroupedFeatures drawing(*currentData);
+    const Match best = SecondPass(drawing, Candidates(FirstPass(drawing)));
+    if (best.eval < REJECTION) return -1;
+    return patterns->NumberDatas()[best.pattern].number;
+}
+
+int DigitClassifier::CheckNumberLiteral(const std::optional<NumberData>& currentData) const {
+    if (!currentData) return -1;
+    std::vector<const NumberData*> all;
+    for (const NumberData& pattern : patterns->NumberDatas()) all.push_back(&pattern);
+    const std::vector<Evaluation> first = GetEvaluations(*currentData, all, {0}, {0});
+    std::vector<const NumberData*> candidates;
+    for (size_t i = 0; i < first.size() && i < CANDIDATES; ++i) candidates.push_back(first[i].numberData);
+    const std::vector<int> shifts(SHIFTS.begin(), SHIFTS.end());
+    const std::vector<Evaluation> second = GetEvaluations(*currentData, candidates, shifts, shifts);
+    if (second.empty() || second.front().eval < REJECTION) return -1;
+    return second.front().numberData->number;
+}
+
+std::vector<float> DigitClassifier::FirstPass(const GroupedFeatures& drawing) const {
+    const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
+    std::vector<float> scores(grouped.size());
+    for (size_t i = 0; i < grouped.size(); ++i) scores[i] = GroupedFeatures::Score(drawing, grouped[i], 0, 0);
+    return scores;
+}
+
+std::vector<int> DigitClassifier::Candidates(const std::vector<float>& firstPass) {
+    std::vector<int> best;
+    best.reserve(CANDIDATES + 1);
+    for (int i = 0; i < static_cast<int>(firstPass.size()); ++i) {
+        if (best.size() == CANDIDATES && !(firstPass[i] > firstPass[best.back()])) continue;
+        // After every earlier index with an equal or higher score.
+        auto at = std::find_if(best.begin(), best.end(), [&](int j) { return firstPass[i] > firstPass[j]; });
+        best.insert(at, i);
+        if (best.size() > CANDIDATES) best.pop_back();
+    }
+    return best;
+}
+
+DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawing,
+                                                   const std::vector<int>& candidates) const {
+    Match best;
+    for (int pattern : candidates) {
+        const GroupedFeatures& grouped = patterns->Grouped()[pattern];
+        for (int deltaX : SHIFTS) {
+            for (int deltaY : SHIFTS) {
+                const float eval = GroupedFeatures::Score(drawing, grouped, deltaX, deltaY);
+                if (best.pattern < 0 || eval > best.eval) best = {pattern, deltaX, deltaY, eval};
+            }
+        }
+    }
+    return best;
+}
+
+std::vector<DigitClassifier::Evaluation> DigitClassifier::GetEvaluations(
+    const NumberData& currentData, const std::vector<const NumberData*>& numberDatas,
+    const std::vector<int>& deltaXs, const std::vector<int>& deltaYs) {
+    std::vector<Evaluation> evaluations;
+    for (const NumberData* pattern : numberDatas) {
+        for (int deltaX : deltaXs) {
+            for (int deltaY : deltaYs) {
+                const float eval = Eval(currentData, pattern->finalX, pattern->finalY, deltaX, deltaY);
+                evaluations.push_back(
+                    {pattern, pattern->name + "|" + std::to_string(deltaX) + "|" + std::to_string(deltaY), eval});
+            }
+        }
+    }
+    std::stable_sort(evaluations.begin(), evaluations.end(),
+                     [](const Evaluation& a, const Evaluation& b) { return a.eval > b.eval; });
+    return evaluations;
+}
+
+float DigitClassifier::Eval(const NumberData& currentData, const std::vector<Vector2>& _finalX,
+                            const std::vector<Vector2>& _finalY, int deltaX, int deltaY) {
+    float score = AddHalfLiteral(0.0f, currentData.finalX, true, deltaX,
+                                 [&](float x) { return GetPositionWithX(x, _finalX); });
+    return AddHalfLiteral(score, currentData.finalY, false, deltaY,
+                          [&](float y) { return GetPositionWithY(y, _finalY); });
+}
+
+std::vector<Vector2> DigitClassifier::GetPositionWithX(float x, const std::vector<Vector2>& _finalX) {
+    return EntriesWithKey(x, _finalX, true);
+}
+
+std::vector<Vector2> DigitClassifier::GetPositionWithY(float y, const std::vector<Vector2>& _finalY) {
+    return EntriesWithKey(y, _finalY, false);
+}
+
+}  // namespace Orvane

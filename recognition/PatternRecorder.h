@@ -1,0 +1,26 @@
+#pragma once
+
+#include "recognition/NumberData.h"
+#include "recognition/TimedPoint.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+
+// Turns one model digit, given as screen strokes in drawing order, into a
+// pattern through the same smoothing and feature extraction as a live drawing.
+class PatternRecorder {
+public:
+    // The digit of a pattern name: the integer before the first "-" (the whole
+    // name without one); none when that part is not an integer.
+    static std::optional<int> NumberOfName(const std::string& name);
+
+    // The pattern `name`, or none with `error` naming the digit when the name
+    // has no integer digit or the strokes give fewer than 3 usable points.
+    static std::optional<NumberData> Record(const std::string& name, const std::vector<TimedStroke>& strokes,
+                                            std::string& error);
+};
+
+}  // namespace Orvane

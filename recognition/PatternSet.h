@@ -1,0 +1,33 @@
+#pragma once
+
+#include "recognition/GroupedFeatures.h"
+#include "recognition/NumberData.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace Orvane {
+
+// The stored digit patterns, in load order, with their groups indexed once.
+// Read-only after construction, so every digit box can share one set.
+class PatternSet {
+public:
+    explicit PatternSet(std::vector<NumberData> numberDatas);
+
+    // Every "*.json" of `folder` in file-name order. A file that does not parse
+    // is skipped with a log line naming it; a missing folder gives an empty set.
+    static PatternSet Load(const std::filesystem::path& folder);
+
+    // The set of `folder`, loaded on first use and shared for the process.
+    static std::shared_ptr<const PatternSet> Shared(const std::filesystem::path& folder);
+
+    const std::vector<NumberData>& NumberDatas() const { return numberDatas; }
+    const std::vector<GroupedFeatures>& Grouped() const { return grouped; }
+
+private:
+    std::vector<NumberData> numberDatas;
+    std::vector<GroupedFeatures> grouped;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,125 @@
+// Runs the live protocol over a UNIPEN digit file against a pattern folder and
+// prints, per digit size, accuracy, rejection, the confusion table and the time
+// of one recognition (features plus classification, single-threaded).
+#include "recognition/DigitClassifier.h"
+#include "recognition/LiveProtocol.h"
+#include "recognition/PatternSet.h"
+#include "recognition/ProgressBar.h"
+#include "recognition/UnipenReader.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Orvane::UnipenReader;
+
+struct Options {
+    std::string patterns;
+    std::string unipen;
+    std::vector<float> sizes;
+    std::set<int> writers;  // empty: every writer
+};
+
+constexpr char USAGE[] =
+    "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n";
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        const std::string value = argv[i + 1];
+        if (flag == "--patterns") {
+            options.patterns = value;
+        } else if (flag == "--unipen") {
+            options.unipen = value;
+        } else if (flag == "--size") {
+            options.sizes.push_back(std::strtof(value.c_str(), nullptr));
+        } else if (flag == "--writers") {
+            std::istringstream list(value);
+            for (std::string w; std::getline(list, w, ',');) options.writers.insert(std::atoi(w.c_str()));
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1 && !options.patterns.empty() && !options.unipen.empty() && !options.sizes.empty() &&
+           std::all_of(options.sizes.begin(), options.sizes.end(), [](float s) { return s > 0.0f; });
+}
+
+struct SizeResult {
+    std::array<std::array<int, 11>, 10> confusion{};  // [truth][answer], column 10 is -1
+    std::vector<double> micros;
+    int total = 0;
+    int right = 0;
+    int rejected = 0;
+};
+
+SizeResult Measure(const Orvane::DigitClassifier& classifier, const std::vector<UnipenReader::Digit>& digits,
+                   float size) {
+    SizeResult result;
+    Orvane::ProgressBar progress("size " + std::to_string(static_cast<int>(size)), digits.size());
+    for (const UnipenReader::Digit& digit : digits) {
+        const auto strokes = Orvane::LiveProtocol::ToScreen(digit.strokes, size);
+        const auto start = std::chrono::steady_clock::now();
+        const int answer = classifier.CheckNumber(Orvane::LiveProtocol::DrawingFeatures(strokes));
+        const auto stop = std::chrono::steady_clock::now();
+        result.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        ++result.total;
+        result.right += answer == digit.label;
+        result.rejected += answer < 0;
+        if (digit.label >= 0 && digit.label <= 9) ++result.confusion[digit.label][answer < 0 ? 10 : answer];
+        progress.Advance();
+    }
+    return result;
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+void Print(float size, const SizeResult& r) {
+    const double total = std::max(1, r.total);
+    std::printf("size %g px: %d digits, accuracy %.2f %%, rejection %.2f %%, median %.1f us, p99 %.1f us\n", size,
+                r.total, 100.0 * r.right / total, 100.0 * r.rejected / total, Percentile(r.micros, 0.5),
+                Percentile(r.micros, 0.99));
+    std::printf("truth\\read    0    1    2    3    4    5    6    7    8    9   -1\n");
+    for (int truth = 0; truth < 10; ++truth) {
+        std::printf("%10d", truth);
+        for (int count : r.confusion[truth]) std::printf(" %4d", count);
+        std::printf("\n");
+    }
+    std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    std::string error;
+    auto digits = UnipenReader::Load(options.unipen, error);
+    if (!digits) {
+        std::fprintf(stderr, "recognizer_eval: %s\n", error.c_str());
+        return 1;
+    }
+    if (!options.writers.empty()) {
+        std::erase_if(*digits, [&](const UnipenReader::Digit& d) { return !options.writers.contains(d.writer); });
+    }
+    const auto patterns = Orvane::PatternSet::Shared(options.patterns);
+    std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),
+                options.patterns.c_str(), digits->size(), options.unipen.c_str());
+    const Orvane::DigitClassifier classifier(patterns);
+    for (float size : options.sizes) Print(size, Measure(classifier, *digits, size));
+    return 0;
+}
