@@ -14,6 +14,20 @@ endif()
 if(NOT EMSCRIPTEN)
   find_package(PkgConfig REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)
+else()
+  # The web build: exceptions stay catchable as natively; the JSON headers come
+  # from a folder holding only a link to them, since the host's /usr/include
+  # would shadow emscripten's C library.
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+  set(ORVANE_WEB_INCLUDE_DIR ${CMAKE_BINARY_DIR}/web-include)
+  file(MAKE_DIRECTORY ${ORVANE_WEB_INCLUDE_DIR})
+  if(NOT EXISTS ${ORVANE_WEB_INCLUDE_DIR}/nlohmann)
+    file(CREATE_LINK /usr/include/nlohmann ${ORVANE_WEB_INCLUDE_DIR}/nlohmann SYMBOLIC)
+  endif()
+  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+  set_target_properties(nlohmann_json::nlohmann_json PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES ${ORVANE_WEB_INCLUDE_DIR})
 endif()
 
 # Where the packaged resources are assembled next to the executables.

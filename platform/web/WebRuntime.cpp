@@ -1,0 +1,77 @@
+#include "platform/web/WebRuntime.h"
+
+#include "platform/web/WebFonts.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Orvane {
+namespace {
+
+// Lets a test page watch what the application receives, in its own units.
+EM_JS(void, JsProbePointer, (int type, int pointerId, float x, float y), {
+    if (globalThis.orvaneProbe && globalThis.orvaneProbe.pointer) globalThis.orvaneProbe.pointer(type, pointerId, x, y);
+});
+
+// Frame times for the page"s own measurements, and the first-frame signal that
+// removes the loading indicator.
+EM_JS(void, JsFrameDone, (double startMs, double endMs), {
+    var times = Module.orvaneFrameTimes || (Module.orvaneFrameTimes = []);
+    times.push(endMs - startMs);
+    if (times.length > 600) times.shift();
+    if (Module.orvaneFirstFrameMs === undefined) {
+        Module.orvaneFirstFrameMs = endMs;
+        window.dispatchEvent(new Event("orvane-first-frame"));
+    }
+});
+
+EM_JS(void, JsQuit, (), {
+    if (Module.orvaneQuit) Module.orvaneQuit();
+});
+
+}  // namespace
+
+WebRuntime::WebRuntime(std::unique_ptr<Application> application)
+    : application_(std::move(application)),
+      pointers_([this](const PointerEvent& event) {
+          JsProbePointer(static_cast<int>(event.type), event.pointerId, event.position.x, event.position.y);
+          if (started_) application_->Pointer(event);
+      }),
+      keys_([this](const KeyEvent& event) {
+          if (started_) application_->Key(event);
+      }) {
+    LoadPackagedFonts();
+}
+
+void WebRuntime::Start() { emscripten_set_main_loop_arg(&WebRuntime::Step, this, 0, false); }
+
+void WebRuntime::Step(void* runtime) { static_cast<WebRuntime*>(runtime)->RunFrame(); }
+
+void WebRuntime::RunFrame() {
+    const double nowMs = emscripten_get_now();
+    if (!started_) {
+        if (!PackagedFontsSettled()) return;
+        started_ = true;
+        canvas_.SyncSize();
+        application_->Resize(canvas_.Size(), canvas_.PixelRatio());
+        lastFrameMs_ = nowMs - 1000.0 / application_->TargetFrameRate();
+    }
+    if (canvas_.SyncSize()) application_->Resize(canvas_.Size(), canvas_.PixelRatio());
+    if (onFrameStart) onFrameStart();
+    const double deltaSeconds = std::min((nowMs - lastFrameMs_) / 1000.0, MAX_FRAME_SECONDS);
+    lastFrameMs_ = nowMs;
+    application_->Frame(static_cast<float>(deltaSeconds));
+    canvas_.BeginFrame();
+    application_->Draw(canvas_);
+    JsFrameDone(nowMs, emscripten_get_now());
+    if (application_->WantsQuit()) Quit();
+}
+
+void WebRuntime::Quit() {
+    emscripten_cancel_main_loop();
+    JsQuit();
+}
+
+}  // namespace Orvane
