@@ -163,4 +163,20 @@ void SqlitePreferencesStore::Flush() {
         LogFailure("flushing", "every key");
 }
 
+std::string SqlitePreferencesStore::IntegrityCheck() const {
+    std::string report;
+    const auto collect = [](void* out, int columns, char** values, char**) {
+        auto& text = *static_cast<std::string*>(out);
+        if (!text.empty()) text += '\n';
+        if (columns > 0 && values[0]) text += values[0];
+        return 0;
+    };
+    char* message = nullptr;
+    if (sqlite3_exec(database_, "PRAGMA integrity_check", collect, &report, &message) != SQLITE_OK) {
+        report = std::string("integrity check failed: ") + (message ? message : "unknown error");
+        sqlite3_free(message);
+    }
+    return report;
+}
+
 }  // namespace Orvane

@@ -41,6 +41,8 @@ public:
 
     void Flush() override;
 
+    // The result of PRAGMA integrity_check: "ok", or the problems found, one a line.
+    std::string IntegrityCheck() const;
     const std::filesystem::path& File() const { return file_; }
 
 private:
