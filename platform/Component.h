@@ -82,6 +82,7 @@ private:
     friend class Node;
     friend class NodeLife;
     friend class Stage;
+    friend void Destroy(Component&);
 
     RoutineHandle Adopt(std::shared_ptr<Routine> routine);
     void AdvanceRoutines(float deltaSeconds, unsigned long frame);

@@ -76,11 +76,9 @@ public:
     // component is created (Awake) and, if active, activated (OnEnable) at once.
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& added = *component;
-        Attach(std::move(component));
-        return added;
+        return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
     }
+    Component& AddComponent(std::unique_ptr<Component> component);
     template <class T>
     T* GetComponent() const {
         for (auto& component : components_)
@@ -134,9 +132,10 @@ private:
     friend class Stage;
     friend class Component;
     friend class NodeLife;
+    friend void Destroy(Node&);
 
-    void Attach(std::unique_ptr<Component> component);
     Rect ParentRect() const;
+    Vector2 AnchorPoint() const;  // where anchoredPosition counts from, in the parent's frame
 
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;  // set on the roots a stage owns

@@ -63,9 +63,9 @@ private:
     void Settle(float deltaSeconds);
 
     bool dragging_ = false;
-    Vector2 pointerStart;
-    Vector2 contentStart;
-    Vector2 previousPosition;
+    Vector2 pointerStart_;
+    Vector2 contentStart_;
+    Vector2 previousPosition_;
     bool hasPrevious_ = false;
 };
 

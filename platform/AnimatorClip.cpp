@@ -1,0 +1,56 @@
+#include "platform/AnimatorClip.h"
+
+#include "platform/Graphic.h"
+#include "platform/Lerp.h"
+#include "platform/Node.h"
+
+#include <algorithm>
+
+namespace Orvane {
+namespace {
+
+template <class Value, class Set>
+AnimatorClip::Track MakeTrack(Value from, Value to, float duration, Ease ease, std::string targetPath, float delay,
+                              Set set) {
+    return {std::move(targetPath), delay, duration, ease,
+            [=](Node& target, float progress) { set(target, Lerp(from, to, progress)); }};
+}
+
+}  // namespace
+
+float AnimatorClip::Length() const {
+    float length = 0.0f;
+    for (const Track& track : tracks) length = std::max(length, track.delay + track.duration);
+    return length;
+}
+
+AnimatorClip& AnimatorClip::Scale(Vector2 from, Vector2 to, float duration, Ease ease, std::string targetPath,
+                                  float delay) {
+    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                               [](Node& n, Vector2 v) { n.localScale = v; }));
+    return *this;
+}
+
+AnimatorClip& AnimatorClip::Opacity(float from, float to, float duration, Ease ease, std::string targetPath,
+                                    float delay) {
+    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                               [](Node& n, float v) { n.opacity = v; }));
+    return *this;
+}
+
+AnimatorClip& AnimatorClip::Position(Vector2 from, Vector2 to, float duration, Ease ease, std::string targetPath,
+                                     float delay) {
+    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                               [](Node& n, Vector2 v) { n.anchoredPosition = v; }));
+    return *this;
+}
+
+AnimatorClip& AnimatorClip::ColorTrack(Color from, Color to, float duration, Ease ease, std::string targetPath,
+                                       float delay) {
+    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, Color v) {
+        if (auto* graphic = n.GetComponent<Graphic>()) graphic->color = v;
+    }));
+    return *this;
+}
+
+}  // namespace Orvane
