@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane {
+
+// The lesson controller. For now it carries the question model and the
+// operations that fill a lesson with questions; the scene side builds on them.
+class GameController {
+public:
+    enum class Operation { Add = 0, Sub = 1, Mul = 2, Div = 3 };
+
+    // One written arithmetic question. `remainder` is only ever non-zero for a
+    // division read from a topic file; generated divisions come out exact.
+    struct Question {
+        int A = 0;
+        int B = 0;
+        Operation operation = Operation::Add;
+        int answer = 0;
+        int remainder = 0;
+
+        bool operator==(const Question&) const = default;
+    };
+
+    // "+", "-" and "×" map to their operations; every other text is division.
+    static Operation ParseOperation(std::string_view op);
+    // The one-character sign; anything but Add, Sub and Mul gives "÷".
+    static std::string OperationToString(Operation op);
+    // A + B, A − B, A × B or A ÷ B truncated toward zero. The result wraps to
+    // 32 bits; a division by 0 is logged and answers 0.
+    static int GetAnswer(int A, int B, Operation op);
+    // A question with its answer and, for a division, its remainder.
+    static Question MakeQuestion(int A, int B, Operation op);
+
+    // The questions of the current lesson of the topic, or of a generated
+    // practice set when the id contains "x". An empty list means the lesson
+    // was rejected (the reason is logged); the caller goes back home.
+    static std::vector<Question> LoadLesson(const std::string& topicId);
+    // Ten generated questions for a practice id such as "+xx" or "÷x"; empty
+    // (and logged) for an id that names no size class.
+    static std::vector<Question> RandomQuestions(const std::string& id);
+    // Seconds allowed for the question; drives the countdown and the score.
+    static int CalculateTotalTime(const Question& ques);
+};
+
+}  // namespace Orvane
