@@ -1,5 +1,9 @@
 #include "app/web/DemoApplication.h"
 
+#include "platform/Log.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Services.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -11,6 +15,7 @@ constexpr Color BACKGROUND = Color::FromRgb(0xFFF6E5);
 constexpr Color INK = Color::FromRgb(0x2E4A7D);
 constexpr Color ACCENT = Color::FromRgb(0xFF8A3D);
 constexpr Color PAD = Color::FromRgb(0xFFFFFF);
+constexpr const char* STROKES_KEY = "demo_strokes";
 
 Rect PadRect(Vector2 size) {
     const float side = std::min(size.x, size.y) * 0.6f;
@@ -29,6 +34,10 @@ Path Star(Vector2 centre, float outer, float inner, float turn) {
 }
 
 }  // namespace
+
+DemoApplication::DemoApplication() : keptStrokes_(Services::Preferences().GetInt(STROKES_KEY).value_or(0)) {
+    Log("DemoApplication: " + std::to_string(keptStrokes_) + " strokes kept from earlier visits");
+}
 
 void DemoApplication::Resize(Vector2 logicalSize, float pixelRatio) {
     size_ = logicalSize;
@@ -49,6 +58,7 @@ void DemoApplication::Pointer(const PointerEvent& event) {
             if (stroke == liveStrokes_.end()) break;
             finishedStrokes_.push_back(std::move(stroke->second));
             liveStrokes_.erase(stroke);
+            Services::Preferences().SetInt(STROKES_KEY, ++keptStrokes_);
             break;
         }
     }
@@ -75,8 +85,13 @@ void DemoApplication::DrawHeader(Canvas& canvas) const {
     TextStyle info{unit * 0.7f, false, INK.WithAlpha(0.7f), TextAlign::Center};
     const std::string line = std::to_string(static_cast<int>(size_.x)) + " x " + std::to_string(static_cast<int>(size_.y)) +
                              " @" + std::to_string(pixelRatio_).substr(0, 4) + "   strokes " +
-                             std::to_string(finishedStrokes_.size()) + "   back " + std::to_string(backPresses_);
+                             std::to_string(keptStrokes_) + "   back " + std::to_string(backPresses_);
     canvas.DrawText(line, {size_.x * 0.5f, unit * 4.4f}, info);
+
+    const float picture = unit * 2.2f;
+    canvas.DrawPicture("star", {size_.x - unit * 1.2f - picture, unit * 1.3f, picture, picture}, Color{});
+    canvas.DrawPicture("crown", {size_.x - unit * 1.2f - picture * 2.2f, unit * 1.3f, picture, picture},
+                       Color::FromRgb(0x7FB8FF));
 
     canvas.Save();
     canvas.Translate({unit * 2.0f, unit * 2.4f});

@@ -1,10 +1,20 @@
 // The browser entry point: installs the page's platform services and runs the app.
 #include "app/web/DemoApplication.h"
+#include "platform/Log.h"
 #include "platform/web/WebRuntime.h"
+#include "platform/web/WebServices.h"
 
+#include <cstdlib>
 #include <memory>
 
 int main() {
+    auto services = Orvane::WebServices::Start();
+    if (!services) {
+        Orvane::Log("orvane: cannot start: " + services.ErrorMessage());
+        std::abort();
+    }
+    // Both live as long as the page: the frame loop keeps running after main returns.
+    static std::unique_ptr<Orvane::WebServices> installed = std::move(services).Value();
     static Orvane::WebRuntime runtime(std::make_unique<Orvane::DemoApplication>());
     runtime.Start();
     return 0;

@@ -1,0 +1,142 @@
+#include "platform/web/WebPreferencesStore.h"
+
+#include "platform/Log.h"
+
+#include <emscripten.h>
+
+#include <limits>
+#include <string>
+
+namespace Orvane {
+namespace {
+
+// Keys and strings cross as (pointer, byte count): both may hold any byte.
+EM_JS(void, JsInstallStore, (), {
+    Module.orvaneStore = {
+        key: function(ptr, length) { return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length)); },
+        read: function(ptr, length) {
+            try { return localStorage.getItem(Module.orvaneStore.key(ptr, length)); } catch (e) { return null; }
+        },
+        write: function(ptr, length, value) {
+            try { localStorage.setItem(Module.orvaneStore.key(ptr, length), value); return 1; } catch (e) { return 0; }
+        },
+        taken: null
+    };
+});
+
+EM_JS(int, JsHasKey, (const char* key, int keyLength), {
+    return Module.orvaneStore.read(key, keyLength) !== null ? 1 : 0;
+});
+
+EM_JS(void, JsDeleteKey, (const char* key, int keyLength), {
+    try { localStorage.removeItem(Module.orvaneStore.key(key, keyLength)); } catch (e) {}
+});
+
+EM_JS(void, JsDeleteAll, (), {
+    try { localStorage.clear(); } catch (e) {}
+});
+
+EM_JS(int, JsSetNumber, (const char* key, int keyLength, int tag, double value), {
+    return Module.orvaneStore.write(key, keyLength, String.fromCharCode(tag) + String(value));
+});
+
+EM_JS(int, JsSetString, (const char* key, int keyLength, const char* bytes, int length), {
+    var data = HEAPU8.subarray(bytes, bytes + length);
+    var text;
+    try {
+        text = "s" + new TextDecoder("utf-8", { fatal: true, ignoreBOM: true }).decode(data);
+    } catch (e) {
+        text = "b";
+        for (var i = 0; i < data.length; ++i) text += String.fromCharCode(data[i]);
+    }
+    return Module.orvaneStore.write(key, keyLength, text);
+});
+
+// The number stored under key with the given tag; NaN when absent or of another kind.
+EM_JS(double, JsGetNumber, (const char* key, int keyLength, int tag), {
+    var text = Module.orvaneStore.read(key, keyLength);
+    if (text === null || text.charCodeAt(0) !== tag) return NaN;
+    var value = Number(text.substring(1));
+    return text.length > 1 ? value : NaN;
+});
+
+// Byte count of the string under key (kept for JsTakeString), or -1.
+EM_JS(int, JsGetString, (const char* key, int keyLength), {
+    var text = Module.orvaneStore.read(key, keyLength);
+    if (text === null) return -1;
+    var bytes;
+    if (text.charAt(0) === "s") {
+        bytes = new TextEncoder().encode(text.substring(1));
+    } else if (text.charAt(0) === "b") {
+        bytes = new Uint8Array(text.length - 1);
+        for (var i = 1; i < text.length; ++i) bytes[i - 1] = text.charCodeAt(i);
+    } else {
+        return -1;
+    }
+    Module.orvaneStore.taken = bytes;
+    return bytes.length;
+});
+
+EM_JS(void, JsTakeString, (char* out), {
+    HEAPU8.set(Module.orvaneStore.taken, out);
+    Module.orvaneStore.taken = null;
+});
+
+constexpr int INT_TAG = 'i';
+constexpr int FLOAT_TAG = 'f';
+
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+void ReportFailedWrite(int written, std::string_view key) {
+    if (!written) Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) + "\" (storage full or disabled)");
+}
+
+}  // namespace
+
+WebPreferencesStore::WebPreferencesStore() { JsInstallStore(); }
+
+bool WebPreferencesStore::HasKey(std::string_view key) const {
+    return JsHasKey(key.data(), Length(key)) != 0;
+}
+
+void WebPreferencesStore::DeleteKey(std::string_view key) {
+    JsDeleteKey(key.data(), Length(key));
+}
+
+void WebPreferencesStore::DeleteAll() { JsDeleteAll(); }
+
+void WebPreferencesStore::SetInt(std::string_view key, std::int32_t value) {
+    ReportFailedWrite(JsSetNumber(key.data(), Length(key), INT_TAG, value), key);
+}
+
+void WebPreferencesStore::SetFloat(std::string_view key, float value) {
+    ReportFailedWrite(JsSetNumber(key.data(), Length(key), FLOAT_TAG, value), key);
+}
+
+void WebPreferencesStore::SetString(std::string_view key, std::string_view value) {
+    ReportFailedWrite(JsSetString(key.data(), Length(key), value.data(), Length(value)), key);
+}
+
+std::optional<std::int32_t> WebPreferencesStore::GetInt(std::string_view key) const {
+    const double value = JsGetNumber(key.data(), Length(key), INT_TAG);
+    constexpr double LOWEST = std::numeric_limits<std::int32_t>::min();
+    constexpr double HIGHEST = std::numeric_limits<std::int32_t>::max();
+    if (!(value >= LOWEST && value <= HIGHEST)) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<float> WebPreferencesStore::GetFloat(std::string_view key) const {
+    const double value = JsGetNumber(key.data(), Length(key), FLOAT_TAG);
+    if (value != value) return std::nullopt;
+    return static_cast<float>(value);
+}
+
+std::optional<std::string> WebPreferencesStore::GetString(std::string_view key) const {
+    const int length = JsGetString(key.data(), Length(key));
+    if (length < 0) return std::nullopt;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    JsTakeString(value.data());
+    return value;
+}
+
+}  // namespace Orvane

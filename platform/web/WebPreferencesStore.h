@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/PreferencesStore.h"
+
+namespace Orvane {
+
+// The preferences store on the page's localStorage, under the app's own keys.
+// Each value carries its kind as a leading tag: "i" + decimal integer, "f" +
+// the float's shortest round-trip text, "s" + UTF-8 text, or "b" + one char
+// per byte for strings that are not valid UTF-8. localStorage writes are
+// synchronous, so every returned setter is already in the browser's store;
+// Flush has nothing left to push.
+class WebPreferencesStore final : public PreferencesStore {
+public:
+    WebPreferencesStore();
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    void SetInt(std::string_view key, std::int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    std::optional<std::int32_t> GetInt(std::string_view key) const override;
+    std::optional<float> GetFloat(std::string_view key) const override;
+    std::optional<std::string> GetString(std::string_view key) const override;
+
+    void Flush() override {}
+};
+
+}  // namespace Orvane

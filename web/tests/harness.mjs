@@ -1,0 +1,104 @@
+// Shared pieces of the browser tests: a static server on loopback, Debian's
+// Chromium through playwright-core, and a touch-capable page of the app.
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { dirname, extname, join, resolve, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+export const SOURCE_DIR = resolve(here, '..', '..');
+export const DIST_DIR = resolve(process.env.ORVANE_WEB_DIST || join(SOURCE_DIR, 'build-web', 'dist'));
+export const SHARED_DATA_DIR = resolve(process.env.ORVANE_SHARED_DATA_DIR || join(SOURCE_DIR, '..', 'shared', 'data'));
+export const OUTPUT_DIR = resolve(process.env.ORVANE_WEB_OUTPUT || join(DIST_DIR, '..', 'web-tests'));
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+};
+
+// Serves root on 127.0.0.1 at a free port. close() also drops open
+// connections, so the page really loses the network.
+export async function serve(root = DIST_DIR) {
+  if (!existsSync(join(root, 'index.html'))) throw new Error(`${root}: no web build (run scripts/build-web)`);
+  const sockets = new Set();
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = resolve(root, '.' + (path.endsWith('/') ? path + 'index.html' : path));
+    if (!(file === root || file.startsWith(root + sep)) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
+    createReadStream(file).pipe(response);
+  });
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => sockets.delete(socket));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => {
+      for (const socket of sockets) socket.destroy();
+      server.close(done);
+    }),
+  };
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.ORVANE_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-quic',
+      '--no-first-run', '--disable-gpu'],
+  });
+}
+
+export const PHONE = { width: 390, height: 844, scale: 3 };
+export const TABLET = { width: 1280, height: 800, scale: 2 };
+
+// A fresh touch context and page showing the app; console lines are collected.
+export async function openApp(browser, url, screen = PHONE, { initScript } = {}) {
+  const context = await browser.newContext({
+    viewport: { width: screen.width, height: screen.height },
+    deviceScaleFactor: screen.scale,
+    hasTouch: true,
+  });
+  const page = await context.newPage();
+  const lines = [];
+  const errors = [];
+  page.on('console', (message) => lines.push(message.text()));
+  page.on('pageerror', (error) => errors.push(String(error)));
+  if (initScript) await page.addInitScript(initScript);
+  await page.goto(url);
+  await waitForFirstFrame(page);
+  return { context, page, lines, errors };
+}
+
+export async function waitForFirstFrame(page) {
+  await page.waitForFunction(() => globalThis.Module && Module.orvaneFirstFrameMs !== undefined, null, { timeout: 20000 });
+}
+
+// Waits until a console line matches; returns the match.
+export async function waitForLine(lines, pattern, timeoutMs = 5000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    for (const line of lines) {
+      const match = pattern.exec(line);
+      if (match) return match;
+    }
+    if (Date.now() > end) throw new Error(`no console line matched ${pattern}; got:\n${lines.join('\n')}`);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
