@@ -84,7 +84,9 @@ std::optional<double> NumberText::ParseDouble(std::string_view text) {
 std::optional<float> NumberText::ParseFloat(std::string_view text) {
     const auto value = ParseDouble(text);
     if (!value) return std::nullopt;
-    if (std::isfinite(*value) && std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+    // From half a unit above the largest float on, the value would round to infinity.
+    constexpr double FLOAT_OVERFLOW = static_cast<double>(std::numeric_limits<float>::max()) + 0x1p103;
+    if (std::isfinite(*value) && std::fabs(*value) >= FLOAT_OVERFLOW) return std::nullopt;
     return static_cast<float>(*value);
 }
 

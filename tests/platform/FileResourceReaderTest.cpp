@@ -1,0 +1,69 @@
+#include "TemporaryFolder.h"
+
+#include "platform/FileResourceReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace Orvane {
+namespace {
+
+class FileResourceReaderTest : public ::testing::Test {
+protected:
+    void Write(const std::filesystem::path& relative, const std::string& text) {
+        const auto file = folder.Path() / "root" / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    TemporaryFolder folder;
+    FileResourceReader reader{folder.Path() / "root"};
+};
+
+TEST_F(FileResourceReaderTest, ReadsATextByPathWithoutExtension) {
+    Write("Topics/topic12.json", "{\"lessons\": []}\n");
+    Write("notes.txt", "plain");
+    Write("both.json", "json wins");
+    Write("both.txt", "txt loses");
+    EXPECT_EQ(reader.ReadText("Topics/topic12").ValueOr(""), "{\"lessons\": []}\n");
+    EXPECT_EQ(reader.ReadText("notes").ValueOr(""), "plain");
+    EXPECT_EQ(reader.ReadText("both").ValueOr(""), "json wins");
+
+    Result<std::string> missing = reader.ReadText("Topics/topic99");
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.ErrorMessage().find("topic99"), std::string::npos) << missing.ErrorMessage();
+}
+
+TEST_F(FileResourceReaderTest, RefusesPathsThatLeaveTheRoot) {
+    Write("../secret.json", "outside");
+    Write("Topics/topic1.json", "inside");
+    for (const char* path : {"../secret", "Topics/../../secret", "/etc/hostname", "", ".."}) {
+        EXPECT_FALSE(reader.ReadText(path).Ok()) << path;
+        EXPECT_FALSE(reader.ReadFolder(path).Ok()) << path;
+    }
+    EXPECT_TRUE(reader.ReadText("Topics/./topic1").Ok());
+}
+
+TEST_F(FileResourceReaderTest, ReadsAFolderInFileNameOrder) {
+    Write("Numbers/b.json", "B");
+    Write("Numbers/10.json", "ten");
+    Write("Numbers/2.txt", "two");
+    Write("Numbers/a.json", "A");
+    Write("Numbers/picture.svg", "<svg/>");
+    Write("Numbers/deeper/c.json", "not direct");
+    Result<std::vector<ResourceText>> texts = reader.ReadFolder("Numbers");
+    ASSERT_TRUE(texts.Ok()) << texts.ErrorMessage();
+    std::vector<std::string> names;
+    for (const auto& text : *texts) names.push_back(text.name + "=" + text.text);
+    EXPECT_EQ(names, (std::vector<std::string>{"10=ten", "2=two", "a=A", "b=B"}));
+    EXPECT_FALSE(reader.ReadFolder("NoSuchFolder").Ok());
+}
+
+TEST(PackagedResources, HoldTheCipherSettings) {
+    FileResourceReader reader(ORVANE_RESOURCE_DIR);
+    EXPECT_TRUE(reader.ReadText("settings/cipher").Ok());
+}
+
+}  // namespace
+}  // namespace Orvane
