@@ -34,7 +34,10 @@ struct BenchStore {
 void BM_SqliteSetInt(benchmark::State& state) {
     BenchStore bench;
     int i = 0;
-    for (auto _ : state) bench.store->SetInt("numstar_topic" + std::to_string(i++ % 200) + "_lesson0", i);
+    for (auto _ : state) {
+        bench.store->SetInt("numstar_topic" + std::to_string(i % 200) + "_lesson0", i);
+        ++i;
+    }
 }
 BENCHMARK(BM_SqliteSetInt);
 
