@@ -32,6 +32,12 @@ public:
     // ("Topics/topic12"); nullopt (with a log line) when it is missing.
     static std::optional<std::string> ReadFileContent(std::string_view path);
 
+    // Scene changes (defined in shell/, beside the screen fader): with the
+    // fader, ScreenFader::GotoScene (dropped while a fade runs); without, the
+    // scene is replaced at the start of the next frame.
+    static void LoadScene(int sceneIndex, bool useScreenFader);
+    static void ReloadScene(bool useScreenFader);
+
 private:
     static std::string ActionKey(std::string_view action);
 };

@@ -1,0 +1,22 @@
+#include "app/AppScenes.h"
+
+#include "app/HomeScene.h"
+#include "app/LessonScene.h"
+#include "app/ShellTemplates.h"
+#include "app/Theme.h"
+#include "platform/Stage.h"
+
+#include <memory>
+
+namespace Orvane {
+
+void RegisterScenes(Stage& stage) {
+    // The scene builders share the templates and keep them alive.
+    auto templates = std::make_shared<const ShellTemplates>();
+    stage.AddScene([templates](Node& root) { HomeScene::Build(root, *templates); });
+    stage.AddScene([templates](Node& root) { LessonScene::Build(root, *templates); });
+    stage.clearColor = Theme::BACKGROUND;
+    stage.LoadScene(static_cast<int>(SceneIndex::Home));
+}
+
+}  // namespace Orvane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Orvane {
+
+class Stage;
+
+// The app's scenes by index.
+enum class SceneIndex { Home = 0, Lesson = 1 };
+
+// Registers every scene of the app on the stage, in index order, and loads the first.
+void RegisterScenes(Stage& stage);
+
+}  // namespace Orvane

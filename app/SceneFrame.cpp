@@ -1,0 +1,45 @@
+#include "app/SceneFrame.h"
+
+#include "app/PlaceholderController.h"
+#include "app/ShellTemplates.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "platform/Image.h"
+#include "platform/Instantiate.h"
+
+namespace Orvane {
+
+SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music)
+    : root_(std::make_unique<Node>(std::move(name))), templates_(templates) {
+    PlaceholderController& controller = root_->AddComponent<PlaceholderController>();
+    controller.gameMaster = templates.GameMasterTemplate();
+    controller.music = music;
+    canvas_ = &Widgets::ScreenCanvas(*root_, "Canvas");
+    Widgets::Backdrop(*canvas_, Theme::BACKGROUND);
+}
+
+Node& SceneFrame::Card(float width, float height) const {
+    Node& shadow = canvas_->CreateChild("CardShadow");
+    shadow.sizeDelta = {width, height};
+    shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
+    Image& shadowImage = shadow.AddComponent<Image>();
+    shadowImage.color = Theme::SHADOW.WithAlpha(0.1f);
+    shadowImage.cornerRadius = Theme::PANEL_RADIUS;
+    shadowImage.raycastTarget = false;
+
+    Node& card = canvas_->CreateChild("Card");
+    card.sizeDelta = {width, height};
+    Image& image = card.AddComponent<Image>();
+    image.color = Theme::SURFACE;
+    image.cornerRadius = Theme::PANEL_RADIUS;
+    image.raycastTarget = false;
+    return card;
+}
+
+void SceneFrame::AttachTo(Node& sceneRoot) {
+    // The notice goes last, above everything else of the scene.
+    Instantiate(templates_.ToastTemplate(), *canvas_);
+    sceneRoot.AddChild(std::move(root_));
+}
+
+}  // namespace Orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Node.h"
+
+#include <memory>
+
+namespace Orvane {
+
+// The templates every scene shares: the persistent root (GameMaster with the
+// players and the screen fader) and the notice. Built once, kept while the
+// scenes that copy them are registered.
+class ShellTemplates {
+public:
+    ShellTemplates();
+
+    const Node& GameMasterTemplate() const { return *gameMaster_; }
+    const Node& ToastTemplate() const { return *toast_; }
+
+    static std::unique_ptr<Node> BuildGameMaster();
+    static std::unique_ptr<Node> BuildToast();
+
+private:
+    std::unique_ptr<Node> gameMaster_;
+    std::unique_ptr<Node> toast_;
+};
+
+}  // namespace Orvane

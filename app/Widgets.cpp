@@ -1,0 +1,93 @@
+#include "app/Widgets.h"
+
+#include "app/Theme.h"
+#include "platform/Button.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace Orvane {
+namespace {
+
+// A shadow under a face of the same shape: container -> [Shadow, Face].
+Node& ShadowedFace(Node& parent, std::string name, Vector2 size, float radius, Color face) {
+    Node& container = parent.CreateChild(std::move(name));
+    container.sizeDelta = size;
+    Node& shadow = Widgets::Stretch(container.CreateChild("Shadow"));
+    shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
+    Image& shadowImage = shadow.AddComponent<Image>();
+    shadowImage.color = Theme::SHADOW;
+    shadowImage.cornerRadius = radius;
+    shadowImage.raycastTarget = false;
+
+    Node& faceNode = Widgets::Stretch(container.CreateChild("Face"));
+    Image& faceImage = faceNode.AddComponent<Image>();
+    faceImage.color = face;
+    faceImage.cornerRadius = radius;
+    Button& button = faceNode.AddComponent<Button>();
+    button.targetGraphic = faceImage;
+    button.pressedColor = {0.85f, 0.85f, 0.85f, 1.0f};
+    return faceNode;
+}
+
+}  // namespace
+
+Node& Widgets::Stretch(Node& node) {
+    node.anchorMin = {0.0f, 0.0f};
+    node.anchorMax = {1.0f, 1.0f};
+    node.sizeDelta = {0.0f, 0.0f};
+    node.anchoredPosition = {0.0f, 0.0f};
+    return node;
+}
+
+Node& Widgets::ScreenCanvas(Node& parent, std::string name) {
+    Node& canvas = parent.CreateChild(std::move(name));
+    CanvasScaler& scaler = canvas.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = Theme::REFERENCE_RESOLUTION;
+    // Half way between width and height keeps the reference units in both
+    // orientations of the reference screen (1280x800 and 800x1280).
+    scaler.matchWidthOrHeight = 0.5f;
+    return canvas;
+}
+
+Node& Widgets::Backdrop(Node& parent, Color color) {
+    Node& backdrop = Stretch(parent.CreateChild("Backdrop", 0));
+    Image& image = backdrop.AddComponent<Image>();
+    image.color = color;
+    image.raycastTarget = false;
+    return backdrop;
+}
+
+Node& Widgets::Label(Node& parent, std::string name, std::string text, float size, Color color, bool bold,
+                     TextAlign alignment) {
+    Node& node = parent.CreateChild(std::move(name));
+    node.sizeDelta = {800.0f, size * 1.5f};
+    Text& label = node.AddComponent<Text>();
+    label.text = std::move(text);
+    label.fontSize = size;
+    label.color = color;
+    label.bold = bold;
+    label.alignment = alignment;
+    label.raycastTarget = false;
+    return node;
+}
+
+Node& Widgets::PillButton(Node& parent, std::string name, std::string label, Color face, Color ink) {
+    const Vector2 size{Theme::BUTTON_MIN_WIDTH + 120.0f, Theme::BUTTON_HEIGHT};
+    Node& faceNode = ShadowedFace(parent, std::move(name), size, size.y * 0.5f, face);
+    Stretch(Label(faceNode, "Label", std::move(label), Theme::BUTTON_SIZE, ink, true));
+    return faceNode;
+}
+
+Node& Widgets::IconButton(Node& parent, std::string name, std::string picture, Color face) {
+    const Vector2 size{Theme::ICON_BUTTON, Theme::ICON_BUTTON};
+    Node& faceNode = ShadowedFace(parent, std::move(name), size, size.x * 0.5f, face);
+    Node& icon = Stretch(faceNode.CreateChild("Icon"));
+    icon.sizeDelta = {-Theme::ICON_BUTTON * 0.3f, -Theme::ICON_BUTTON * 0.3f};
+    Image& image = icon.AddComponent<Image>();
+    image.picture = std::move(picture);
+    image.raycastTarget = false;
+    return faceNode;
+}
+
+}  // namespace Orvane

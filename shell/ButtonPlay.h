@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "shell/MyButton.h"
+
+namespace Orvane {
+
+// A button that loads a scene.
+class ButtonPlay final : public Cloneable<ButtonPlay, MyButton> {
+public:
+    int gotoIndex = 0;
+    bool useScreenFader = true;
+
+    void OnButtonClick() override;
+};
+
+}  // namespace Orvane

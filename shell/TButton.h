@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "shell/MyButton.h"
+
+#include <string>
+
+namespace Orvane {
+
+// A two-state button: a press flips it, and its icon shows the picture of the state.
+class TButton : public Cloneable<TButton, MyButton> {
+public:
+    bool isOn = true;
+    std::string on, off;  // pictures of the two states
+    Ref<Image> icon;
+
+    bool IsOn() const { return isOn; }
+    void SetIsOn(bool value);
+    void UpdateButtons();
+
+    void OnButtonClick() override;
+    void RemapReferences(const CloneMap& map) override;
+};
+
+}  // namespace Orvane

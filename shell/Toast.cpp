@@ -1,0 +1,69 @@
+#include "shell/Toast.h"
+
+#include "platform/CloneMap.h"
+#include "platform/Stage.h"
+
+namespace Orvane {
+
+void Toast::Awake() {
+    instance = *this;
+    if (!animator) animator = GetComponent<Animator>();
+}
+
+void Toast::ShowMessage(const std::string& msg, float duration) {
+    queue.push_back({msg, duration, Now()});
+    ShowOldestToast();
+}
+
+void Toast::ShowOldestToast() {
+    if (isShowing) return;
+    while (!queue.empty()) {
+        AToast oldest = std::move(queue.front());
+        queue.pop_front();
+        if (Now() - oldest.requestTime > MAX_WAIT) continue;
+        Show(oldest);
+        return;
+    }
+}
+
+void Toast::Show(const AToast& toast) {
+    SetChildrenActive(true);
+    if (text) text->text = toast.msg;
+    // The text's width is known once it has been drawn.
+    Schedule(0.0f, [this] {
+        if (!background || !text) return;
+        Node& node = background->GetNode();
+        node.SetSize({text->PreferredWidth() + TEXT_PADDING, node.Size().y});
+    });
+    if (animator) animator->SetBool("show", true);
+    Schedule(toast.duration, [this] { Hide(); });
+    isShowing = true;
+}
+
+void Toast::Hide() {
+    if (animator) animator->SetBool("show", false);
+    Schedule(HIDE_SECONDS, [this] { CompleteHiding(); });
+}
+
+void Toast::CompleteHiding() {
+    SetChildrenActive(false);
+    isShowing = false;
+    ShowOldestToast();
+}
+
+void Toast::SetChildrenActive(bool active) {
+    for (const auto& child : GetNode().Children()) child->SetActive(active);
+}
+
+double Toast::Now() const {
+    const Stage* stage = GetStage();
+    return stage ? stage->Clock().Time() : 0.0;
+}
+
+void Toast::RemapReferences(const CloneMap& map) {
+    map.Remap(background);
+    map.Remap(text);
+    map.Remap(animator);
+}
+
+}  // namespace Orvane
