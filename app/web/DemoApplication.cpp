@@ -68,6 +68,7 @@ void DemoApplication::Key(const KeyEvent& event) {
     if (event.key != KeyEvent::Key::Back || !event.pressed) return;
     ++backPresses_;
     finishedStrokes_.clear();
+    Log("DemoApplication: back " + std::to_string(backPresses_));
 }
 
 void DemoApplication::Frame(float deltaSeconds) { seconds_ += deltaSeconds; }
@@ -89,9 +90,9 @@ void DemoApplication::DrawHeader(Canvas& canvas) const {
     canvas.DrawText(line, {size_.x * 0.5f, unit * 4.4f}, info);
 
     const float picture = unit * 2.2f;
-    canvas.DrawPicture("star", {size_.x - unit * 1.2f - picture, unit * 1.3f, picture, picture}, Color{});
-    canvas.DrawPicture("crown", {size_.x - unit * 1.2f - picture * 2.2f, unit * 1.3f, picture, picture},
-                       Color::FromRgb(0x7FB8FF));
+    const float shelf = size_.y - unit * 1.2f - picture;
+    canvas.DrawPicture("star", {size_.x * 0.5f + picture * 0.1f, shelf, picture, picture}, Color{});
+    canvas.DrawPicture("crown", {size_.x * 0.5f - picture * 1.1f, shelf, picture, picture}, Color::FromRgb(0x7FB8FF));
 
     canvas.Save();
     canvas.Translate({unit * 2.0f, unit * 2.4f});

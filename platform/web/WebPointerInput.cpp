@@ -1,12 +1,25 @@
 #include "platform/web/WebPointerInput.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <utility>
 
 namespace Orvane {
 
+namespace {
+
 constexpr const char* CANVAS = "#canvas";
+
+// Mouse moves and releases are heard on the whole window, whose coordinates
+// start at the viewport's corner rather than the canvas's.
+EM_JS(void, JsCanvasOrigin, (float* out), {
+    var box = document.getElementById("canvas").getBoundingClientRect();
+    HEAPF32[out >> 2] = box.left;
+    HEAPF32[(out >> 2) + 1] = box.top;
+});
+
+}  // namespace
 
 struct WebPointerCallbacks {
     static EM_BOOL Touch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
@@ -37,7 +50,9 @@ struct WebPointerCallbacks {
             type = PointerEvent::Type::Release;
             input->mouseDown_ = false;
         }
-        input->Deliver(type, 0, static_cast<float>(event->canvasX), static_cast<float>(event->canvasY));
+        float origin[2] = {};
+        JsCanvasOrigin(origin);
+        input->Deliver(type, 0, static_cast<float>(event->clientX) - origin[0], static_cast<float>(event->clientY) - origin[1]);
         return EM_TRUE;
     }
 };

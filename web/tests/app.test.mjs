@@ -1,0 +1,78 @@
+// The app in a real browser: it renders sharp at phone and tablet sizes, and
+// the back key (Escape, or the system back gesture) reaches it.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, TABLET, waitForLine } from './harness.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve();
+  browser = await launchBrowser();
+  mkdirSync(OUTPUT_DIR, { recursive: true });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Colour census of the canvas on a coarse grid, in device pixels.
+function census(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const { width, height } = canvas;
+    const pixels = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+    const at = (x, y) => {
+      const i = 4 * (Math.floor(y) * width + Math.floor(x));
+      return [pixels[i], pixels[i + 1], pixels[i + 2]];
+    };
+    const colours = new Set();
+    let inkInHeader = 0;
+    for (let y = 0; y < height; y += 4) {
+      for (let x = 0; x < width; x += 4) {
+        const [r, g, b] = at(x, y);
+        colours.add((r << 16) | (g << 8) | b);
+        if (y < height * 0.25 && b > r + 40) ++inkInHeader;
+      }
+    }
+    return { width, height, colours: colours.size, inkInHeader, corner: at(2, height - 3), centre: at(width / 2, height * 0.55) };
+  });
+}
+
+for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
+  test(`renders the first screen on a ${name} (${screen.width}x${screen.height} @${screen.scale}x)`, async (t) => {
+    const { context, page, errors } = await openApp(browser, server.url, screen);
+    try {
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: join(OUTPUT_DIR, `${name}.png`) });
+      const seen = await census(page);
+      assert.equal(seen.width, screen.width * screen.scale, 'backing store at devicePixelRatio');
+      assert.equal(seen.height, screen.height * screen.scale);
+      assert.deepEqual(seen.corner, [0xff, 0xf6, 0xe5], 'page background');
+      assert.deepEqual(seen.centre, [0xff, 0xff, 0xff], 'writing pad');
+      assert.ok(seen.inkInHeader > 100, `title drawn in ink (${seen.inkInHeader} samples)`);
+      assert.ok(seen.colours > 50, `anti-aliased text and shapes (${seen.colours} colours)`);
+      const hidden = await page.evaluate(() => document.getElementById('loading').classList.contains('done'));
+      assert.ok(hidden, 'loading indicator removed after the first frame');
+      assert.deepEqual(errors, []);
+      t.diagnostic(`screenshot ${join(OUTPUT_DIR, `${name}.png`)}`);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('Escape and the system back gesture arrive as the back key', async () => {
+  const { context, page, lines } = await openApp(browser, server.url, PHONE);
+  try {
+    await page.keyboard.press('Escape');
+    await waitForLine(lines, /^DemoApplication: back 1$/);
+    await page.goBack();
+    await waitForLine(lines, /^DemoApplication: back 2$/);
+    assert.equal(new URL(page.url()).origin, new URL(server.url).origin, 'the page stays');
+  } finally {
+    await context.close();
+  }
+});
