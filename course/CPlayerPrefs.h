@@ -18,7 +18,9 @@
 // Reads that can fail (a stored text that is not valid cipher text, or not a
 // number where one is expected) answer the default, set *ok to false when ok
 // is given, log a line naming the key, and leave the stored value as it is.
-// On success *ok is set to true. An absent key is not a failure.
+// On success *ok is set to true. An absent key is not a failure, nor is a key
+// that holds another kind of value (GetInt of a string slot): both answer the
+// default.
 class CPlayerPrefs {
 public:
     CPlayerPrefs() = delete;

@@ -1,10 +1,10 @@
+#include "ScopedEnvironment.h"
 #include "TemporaryFolder.h"
 
 #include "platform/desktop/DesktopOptions.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace Orvane {
@@ -28,24 +28,6 @@ TEST(DesktopOptions, AnOptionWithoutItsFolderIsAnError) {
         EXPECT_NE(options.ErrorMessage().find("needs a folder"), std::string::npos);
     }
 }
-
-// Changes an environment variable for the lifetime of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) previous_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnvironment() {
-        if (previous_) setenv(name_, previous_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 TEST(DesktopOptions, DataFolderFollowsXdgThenHome) {
     DesktopOptions options;

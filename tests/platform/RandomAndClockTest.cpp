@@ -1,3 +1,5 @@
+#include "ScopedEnvironment.h"
+
 #include "platform/FixedRandomSource.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/desktop/LocalWallClock.h"
@@ -5,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <vector>
@@ -47,14 +48,14 @@ TEST(FixedRandomSource, AnswersItsValuesInTurnAndClampsMisuse) {
 }
 
 TEST(LocalWallClock, CountsFromTheLocalMidnightOf1970) {
-    const char* previous = std::getenv("TZ");
-    const std::string saved = previous ? previous : "";
-    setenv("TZ", "XYZ-3", 1);  // three hours east of UTC
-    tzset();
-    const double local = LocalWallClock().LocalSecondsSince1970();
-    const double utc = static_cast<double>(std::time(nullptr));
-    if (previous) setenv("TZ", saved.c_str(), 1);
-    else unsetenv("TZ");
+    double local = 0.0;
+    double utc = 0.0;
+    {
+        const ScopedEnvironment zone("TZ", "XYZ-3");  // three hours east of UTC
+        tzset();
+        local = LocalWallClock().LocalSecondsSince1970();
+        utc = static_cast<double>(std::time(nullptr));
+    }
     tzset();
     EXPECT_NEAR(local - utc, 3 * 3600.0, 2.0);
 }
