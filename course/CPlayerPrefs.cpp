@@ -102,12 +102,29 @@ Orvane::Result<std::u16string> CPlayerPrefs::decrypt(std::string_view cKey) {
     return plain;
 }
 
-void CPlayerPrefs::SetInt(std::string_view key, int val) {
-    std::int32_t stored = val;
-    if (_useXor) {
-        const std::uint32_t x = Bits(computeXorOperand(key));
-        stored = Wrap((Bits(computePlusOperand(Wrap(x))) + Bits(val)) ^ x);
+std::int32_t CPlayerPrefs::MaskInt(std::string_view key, std::int32_t value) {
+    const std::uint32_t x = Bits(computeXorOperand(key));
+    return Wrap((Bits(computePlusOperand(Wrap(x))) + Bits(value)) ^ x);
+}
+
+std::int32_t CPlayerPrefs::UnmaskInt(std::string_view key, std::int32_t value) {
+    const std::uint32_t x = Bits(computeXorOperand(key));
+    return Wrap((Bits(value) ^ x) - Bits(computePlusOperand(Wrap(x))));
+}
+
+std::optional<std::int32_t> CPlayerPrefs::ReadCipheredInt(std::string_view key, bool* ok) {
+    Orvane::Result<std::u16string> plain = decrypt(key);
+    if (!plain) {
+        Report(key, plain.ErrorMessage(), ok);
+        return std::nullopt;
     }
+    const std::optional<std::int32_t> parsed = NumberText::ParseInt32(Utf16::ToUtf8(*plain));
+    if (!parsed) Report(key, "deciphered text is not a 32-bit number", ok);
+    return parsed;
+}
+
+void CPlayerPrefs::SetInt(std::string_view key, int val) {
+    const std::int32_t stored = _useXor ? MaskInt(key, val) : val;
     if (_useRijndael) Store().SetString(key, encrypt(key, Utf16::FromUtf8(NumberText::FormatInt(stored))));
     else Store().SetInt(key, stored);
 }
@@ -115,27 +132,10 @@ void CPlayerPrefs::SetInt(std::string_view key, int val) {
 int CPlayerPrefs::GetInt(std::string_view key, int defaultValue, bool* ok) {
     if (ok) *ok = true;
     if (!Store().HasKey(key)) return defaultValue;
-    std::int32_t stored = 0;
-    if (_useRijndael) {
-        Orvane::Result<std::u16string> plain = decrypt(key);
-        if (!plain) {
-            Report(key, plain.ErrorMessage(), ok);
-            return defaultValue;
-        }
-        const std::optional<std::int32_t> parsed = NumberText::ParseInt32(Utf16::ToUtf8(*plain));
-        if (!parsed) {
-            Report(key, "deciphered text is not a 32-bit number", ok);
-            return defaultValue;
-        }
-        stored = *parsed;
-    } else {
-        const std::optional<std::int32_t> slot = Store().GetInt(key);
-        if (!slot) return defaultValue;  // the key holds another kind of value
-        stored = *slot;
-    }
-    if (!_useXor) return stored;
-    const std::uint32_t x = Bits(computeXorOperand(key));
-    return Wrap((Bits(stored) ^ x) - Bits(computePlusOperand(Wrap(x))));
+    // A key that holds another kind of value answers the default, as an absent one.
+    const std::optional<std::int32_t> stored = _useRijndael ? ReadCipheredInt(key, ok) : Store().GetInt(key);
+    if (!stored) return defaultValue;
+    return _useXor ? UnmaskInt(key, *stored) : *stored;
 }
 
 void CPlayerPrefs::SetString(std::string_view key, std::string_view val) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,9 @@ private:
     static std::int32_t computeXorOperand(std::string_view key);
     static std::int32_t computePlusOperand(std::int32_t xorOperand);
     static std::int32_t Salt();
+    static std::int32_t MaskInt(std::string_view key, std::int32_t value);
+    static std::int32_t UnmaskInt(std::string_view key, std::int32_t value);
+    static std::optional<std::int32_t> ReadCipheredInt(std::string_view key, bool* ok);
     static std::u16string Mask(std::string_view key, std::u16string units);
     static std::u16string Unmask(std::string_view key, std::u16string units);
     static void Report(std::string_view key, std::string_view fault, bool* ok);
