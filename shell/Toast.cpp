@@ -29,15 +29,18 @@ void Toast::ShowOldestToast() {
 void Toast::Show(const AToast& toast) {
     SetChildrenActive(true);
     if (text) text->text = toast.msg;
-    // The text's width is known once it has been drawn.
-    Schedule(0.0f, [this] {
-        if (!background || !text) return;
-        Node& node = background->GetNode();
-        node.SetSize({text->PreferredWidth() + TEXT_PADDING, node.Size().y});
-    });
     if (animator) animator->SetBool("show", true);
     Schedule(toast.duration, [this] { Hide(); });
     isShowing = true;
+}
+
+// A text's width is known only once a frame has drawn it, and the notice
+// fades in from fully transparent, so the background follows the measured
+// width every frame rather than once.
+void Toast::LateUpdate(float) {
+    if (!isShowing || !background || !text) return;
+    Node& node = background->GetNode();
+    node.SetSize({text->PreferredWidth() + TEXT_PADDING, node.Size().y});
 }
 
 void Toast::Hide() {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void Awake() override;
+    void LateUpdate(float deltaSeconds) override;
 
 private:
     void Show(const AToast& toast);
