@@ -1,0 +1,158 @@
+#include "platform/CanvasScaler.h"
+#include "platform/Cloneable.h"
+#include "platform/Image.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Text.h"
+#include "platform/UILineRenderer.h"
+
+#include "RecordingCanvas.h"
+#include "StageDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+Node& Place(Node& parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
+    Node& node = parent.CreateChild(name);
+    node.anchorMin = node.anchorMax = node.pivot = {0, 0};
+    node.anchoredPosition = bottomLeft;
+    node.sizeDelta = size;
+    return node;
+}
+
+TEST(StageTest, LoadSceneReplacesTheSceneAndKeepsThePersistentRoot) {
+    std::vector<int> loaded;
+    StageDriver driver([](Node& root) { root.CreateChild("home"); });
+    driver.stage.AddScene([](Node& root) { root.CreateChild("lesson"); });
+    driver.stage.onSceneLoaded = [&](int index) { loaded.push_back(index); };
+    Ref<Node> home = *driver.stage.Find("home");
+    Node& kept = driver.stage.SceneRoot().CreateChild("fader");
+    driver.stage.DontDestroyOnLoad(kept);
+
+    driver.stage.LoadScene(1);
+    EXPECT_TRUE(home) << "the change waits for the next frame";
+    driver.Frames(1);
+    EXPECT_FALSE(home);
+    EXPECT_NE(driver.stage.Find("lesson"), nullptr);
+    EXPECT_EQ(driver.stage.Find("fader"), &kept);
+    EXPECT_EQ(driver.stage.CurrentSceneIndex(), 1);
+    driver.stage.LoadScene(7);  // unknown: logged and ignored
+    driver.Frames(1);
+    EXPECT_EQ(loaded, (std::vector<int>{1}));
+}
+
+TEST(StageTest, SceneComponentsWakeOnlyAfterTheBuilderHasSetThemUp) {
+    class Reader : public Cloneable<Reader> {
+    public:
+        int value = 0;
+        int seenInAwake = -1;
+
+    protected:
+        void Awake() override { seenInAwake = value; }
+    };
+    StageDriver driver([](Node& root) { root.CreateChild("reader").AddComponent<Reader>().value = 42; });
+    EXPECT_EQ(driver.stage.Find("reader")->GetComponent<Reader>()->seenInAwake, 42);
+}
+
+TEST(StageTest, DrawingLandsWhereTheNodesAre) {
+    StageDriver driver;
+    Node& panel = Place(driver.Scene(), "panel", {100, 600}, {200, 100});
+    panel.AddComponent<Image>().picture = "star";
+    Node& half = Place(panel, "half", {0, 0}, {100, 50});
+    half.opacity = 0.5f;
+    auto& bar = half.AddComponent<Image>();
+    bar.fillMethod = Image::FillMethod::Horizontal;
+    bar.fillAmount = 0.25f;
+    Place(driver.Scene(), "collapsed", {0, 0}, {10, 10}).localScale = {0, 0};
+    driver.Scene().Find("collapsed")->AddComponent<Image>();
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+
+    ASSERT_EQ(canvas.calls.size(), 2u) << "a node scaled to nothing draws nothing";
+    const auto* star = canvas.Find("star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->bounds, (Rect{100, 100, 200, 100})) << "y up in the scene is y down on the canvas";
+    const auto& fill = canvas.calls[1];
+    EXPECT_EQ(fill.bounds, (Rect{100, 150, 100, 50}));
+    EXPECT_EQ(fill.clips, 1);
+    EXPECT_FLOAT_EQ(fill.opacity, 0.5f);
+}
+
+TEST(StageTest, TextAlignsInItsRectangleAndKnowsItsPreferredWidth) {
+    StageDriver driver;
+    auto& text = Place(driver.Scene(), "label", {0, 0}, {200, 50}).AddComponent<Text>();
+    text.text = "Lesson 1";
+    text.fontSize = 20;
+    text.alignment = TextAlign::Right;
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+    const auto* drawn = canvas.Find("Lesson 1");
+    ASSERT_NE(drawn, nullptr);
+    // Baseline centred: (50 + ascent 16 - descent 4) / 2 = 31 below the top, which is at 750.
+    EXPECT_EQ(drawn->bounds.Min(), (Vector2{200, 781}));
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 80.0f);
+}
+
+TEST(StageTest, PolylinePointsAreInTheNodesOwnFrame) {
+    StageDriver driver;
+    Node& box = driver.Scene().CreateChild("box");
+    box.anchorMin = box.anchorMax = {0, 0};
+    box.anchoredPosition = {300, 300};
+    auto& line = box.CreateChild("line").AddComponent<UILineRenderer>();
+    line.GetNode().sizeDelta = {0, 0};
+    line.points = {{-10, -10}, {10, 20}};
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_EQ(canvas.calls[0].bounds, (Rect{290, 480, 20, 30}));
+}
+
+TEST(StageTest, CanvasScalerFollowsWidthHeightOrBoth) {
+    const struct {
+        Vector2 screen;
+        float match, factor;
+    } cases[] = {
+        {{1280, 800}, 0.0f, 1.0f}, {{2560, 1600}, 0.0f, 2.0f}, {{800, 1280}, 0.0f, 0.625f},
+        {{800, 1280}, 1.0f, 1.6f}, {{2560, 400}, 0.5f, 1.0f},
+    };
+    CanvasScaler scaler;
+    for (const auto& c : cases) {
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.factor, 1e-5);
+    }
+
+    StageDriver driver;
+    driver.stage.Resize({800, 1280}, 2.0f);
+    Node& canvasNode = driver.Scene().CreateChild("canvas");
+    canvasNode.AddComponent<CanvasScaler>();
+    driver.Frames(1);
+    EXPECT_NEAR(canvasNode.Size().x, 1280.0f, 1e-3);
+    EXPECT_NEAR(canvasNode.Size().y, 2048.0f, 1e-3);
+    EXPECT_EQ(canvasNode.WorldPosition(), (Vector2{0, 0}));
+    EXPECT_NEAR(canvasNode.LocalToWorld({1280, 2048}).x, 800.0f, 1e-3);
+}
+
+TEST(StageTest, ParticleEffectBurstsFadesAndRemovesItself) {
+    StageDriver driver;
+    Node& effect = driver.Scene().CreateChild("celebration");
+    auto& particles = effect.AddComponent<ParticleEffect>();
+    particles.burstCount = 20;
+    particles.lifetime = 0.5f;
+    particles.duration = 0.2f;
+    Ref<Node> effectRef = effect;
+    driver.Frames(1);
+    EXPECT_EQ(particles.ParticleCount(), 20u);
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+    EXPECT_EQ(canvas.calls.size(), 20u);
+    driver.Run(0.6f);
+    EXPECT_FALSE(effectRef);
+}
+
+}  // namespace
+}  // namespace Orvane
