@@ -19,6 +19,9 @@ public:
     static std::optional<std::string> Read(std::string_view topicId);
     // The "lessons" array of the text; the error says what is wrong.
     static Result<JsonFields::Json> Lessons(std::string_view text);
+    // The number of elements of that array, from a streaming parse that
+    // builds no tree: the star and crown totals need only the count.
+    static Result<int> LessonCount(std::string_view text);
 };
 
 }  // namespace Orvane

@@ -20,12 +20,12 @@ std::string StarKey(const std::string& topicId, int lessonIndex) {
 std::optional<int> FileLessonCount(const std::string& topicId) {
     const auto text = TopicFile::Read(topicId);
     if (!text) return std::nullopt;
-    const auto lessons = TopicFile::Lessons(*text);
-    if (!lessons) {
-        Log("Topic file \"" + TopicFile::Path(topicId) + "\": " + lessons.ErrorMessage());
+    const auto count = TopicFile::LessonCount(*text);
+    if (!count) {
+        Log("Topic file \"" + TopicFile::Path(topicId) + "\": " + count.ErrorMessage());
         return std::nullopt;
     }
-    return static_cast<int>(lessons->size());
+    return *count;
 }
 
 }  // namespace

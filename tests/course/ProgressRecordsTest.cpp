@@ -1,5 +1,6 @@
 #include "CourseFilesTest.h"
 
+#include "course/TopicFile.h"
 #include "course/Utils.h"
 
 #include <climits>
@@ -110,6 +111,29 @@ TEST_F(ProgressRecordsTest, CrownsCountLessonsWithAStarAndTotalsWalkTheCatalogue
     Utils::SetNumStar("4", 0, 0);
     EXPECT_EQ(Utils::GetTotalStar(), 3);
     EXPECT_EQ(Utils::GetTotalCrown(), 2);
+}
+
+TEST(TopicFileTest, LessonCountCountsOnlyTheRootLessonsArray) {
+    const struct {
+        const char* text;
+        std::optional<int> count;
+    } cases[] = {
+        {R"({"lessons": []})", 0},
+        {R"({"name": "t", "lessons": [{"questions": [{"A": 1}]}, [2, 3], 4, "five", null, {"lessons": [1, 2]}]})", 6},
+        {R"({"lessons": [1], "lessons": [1, 2]})", 2},
+        {R"({"other": {"lessons": [1, 2]}})", std::nullopt},
+        {R"({"lessons": {"questions": []}})", std::nullopt},
+        {R"({"lessons": [1, 2]} trailing)", std::nullopt},
+        {R"([{"lessons": [1]}])", std::nullopt},
+        {R"({"lessons": [1, 2)", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto count = TopicFile::LessonCount(c.text);
+        EXPECT_EQ(count.Ok(), c.count.has_value()) << c.text;
+        if (count.Ok() && c.count) {
+            EXPECT_EQ(*count, *c.count) << c.text;
+        }
+    }
 }
 
 TEST(DigitHelpersTest, LengthCountsTheCharactersOfTheDecimalText) {

@@ -86,8 +86,10 @@ TEST_F(PackagedContentTest, EveryLessonOfEveryOrdinaryTopicLoadsTenAnswerableQue
         for (const auto& group : each->groups)
             for (const auto& topic : group->topics) {
                 if (topic->isPractice) continue;
-                ASSERT_TRUE(TopicFile::Read(topic->id)) << "no file for topic " << topic->id;
+                const auto text = TopicFile::Read(topic->id);
+                ASSERT_TRUE(text) << "no file for topic " << topic->id;
                 const int count = Utils::GetLessonCount(topic->id);
+                EXPECT_EQ(count, static_cast<int>(TopicFile::Lessons(*text)->size())) << "streamed and tree counts differ";
                 EXPECT_GE(count, 5) << topic->id;
                 EXPECT_LE(count, 8) << topic->id;
                 for (int lesson = 0; lesson < count; ++lesson, ++lessons) {
