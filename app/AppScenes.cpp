@@ -16,7 +16,6 @@ void RegisterScenes(Stage& stage) {
     stage.AddScene([templates](Node& root) { HomeScene::Build(root, *templates); });
     stage.AddScene([templates](Node& root) { LessonScene::Build(root, *templates); });
     stage.clearColor = Theme::BACKGROUND;
-    stage.LoadScene(static_cast<int>(SceneIndex::Home));
 }
 
 }  // namespace Orvane

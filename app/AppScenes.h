@@ -7,7 +7,8 @@ class Stage;
 // The app's scenes by index.
 enum class SceneIndex { Home = 0, Lesson = 1 };
 
-// Registers every scene of the app on the stage, in index order, and loads the first.
+// Registers every scene of the app on the stage, in index order; the caller
+// loads the first (stage.LoadScene(0)).
 void RegisterScenes(Stage& stage);
 
 }  // namespace Orvane

@@ -47,16 +47,24 @@ void Music::UpdateSetting() {
 
 void Music::Play(Type type, float volume) {
     if (type == Type::None) return;
-    if (type == currentType && audioSource && audioSource->IsPlaying()) return;
+    if (fade_.IsRunning()) {
+        if (type == fadingTo_) return;
+    } else if (type == currentType && audioSource && audioSource->IsPlaying()) {
+        return;
+    }
     PlayNewMusic(type, volume);
 }
 
+// The newest request wins: a change still fading out is given up for it, so a
+// scene that asks for its track right after another scene did gets its own.
 void Music::PlayNewMusic(Type type, float volume) {
+    fade_.Cancel();
     if (!FadeStep()) {
         SwitchTrack(type, volume);
         return;
     }
-    StartSequence(Sequence().Loop(FADE_STEP, [this, type, volume] {
+    fadingTo_ = type;
+    fade_ = StartSequence(Sequence().Loop(FADE_STEP, [this, type, volume] {
         if (FadeStep()) return true;
         SwitchTrack(type, volume);
         return false;

@@ -3,6 +3,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Cloneable.h"
 #include "platform/Ref.h"
+#include "platform/RoutineHandle.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +13,7 @@
 namespace Orvane {
 
 // The background music player: one looping track at a time, switched with a
-// fade-out in 0.1 steps.
+// fade-out in 0.1 steps. A new track change replaces one still fading out.
 class Music final : public Cloneable<Music> {
 public:
     enum class Type { None = 0, HomeMusic = 1, MainMusic = 2 };
@@ -52,6 +53,8 @@ private:
     void SetVolume(float volume);
 
     float volume_ = 1.0f;
+    RoutineHandle fade_;
+    Type fadingTo_ = Type::None;
 };
 
 }  // namespace Orvane

@@ -121,22 +121,38 @@ TEST_F(MusicTest, TrackChangeWhileOffKeepsTheTypeForLater) {
     EXPECT_EQ(MusicPlays().back().clip, "music_lesson");
 }
 
-// Two changes started close together run side by side: both switch, and the
-// one that finishes last (the first, which had to fade again after the
-// second's switch) leaves its volume.
-TEST_F(MusicTest, OverlappingChangesBothRunAndTheLastToFinishDecides) {
+// A scene asking for its track right after another scene did (a quick tap
+// on "Play" after start-up) must get its own track, not the older request.
+struct SupersedeCase {
+    const char* name;
+    Music::Type first, second;
+    float secondAfter;
+    float volume;  // the second asks for 0.8; a repeat of the change under way is not a new one
+};
+
+class MusicSupersedeTest : public MusicTest, public ::testing::WithParamInterface<SupersedeCase> {};
+
+TEST_P(MusicSupersedeTest, NewestRequestWinsOverAChangeStillFading) {
+    const SupersedeCase& param = GetParam();
     Music& music = StartedMusic();
     SwitchTo(music, Music::Type::HomeMusic, 1.0f);
-    music.Play(Music::Type::MainMusic, 1.0f);
-    RunSeconds(0.3f);
-    music.Play(Music::Type::MainMusic, 0.8f);
+    music.Play(param.first, 1.0f);
+    RunSeconds(param.secondAfter);
+    music.Play(param.second, 0.8f);
     RunSeconds(3.0f);
-    EXPECT_EQ(music.currentType, Music::Type::MainMusic);
-    ASSERT_EQ(MusicPlays().size(), 3u);
-    EXPECT_EQ(MusicPlays()[1].clip, "music_lesson");
-    EXPECT_FLOAT_EQ(music.Volume(), 1.0f);
+    EXPECT_EQ(music.currentType, param.second);
+    EXPECT_FLOAT_EQ(music.Volume(), param.volume);
     EXPECT_TRUE(music.audioSource->IsPlaying());
+    EXPECT_EQ(MusicPlays().size(), 2u) << "one switch after the first track";
+    EXPECT_EQ(MusicPlays().back().clip, param.second == Music::Type::HomeMusic ? "music_home" : "music_lesson");
 }
+
+INSTANTIATE_TEST_SUITE_P(Requests, MusicSupersedeTest,
+                         ::testing::Values(SupersedeCase{"BackToTheCurrentTrack", Music::Type::MainMusic,
+                                                         Music::Type::HomeMusic, 0.3f, 0.8f},
+                                           SupersedeCase{"SameTrackAgain", Music::Type::MainMusic,
+                                                         Music::Type::MainMusic, 0.95f, 1.0f}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Orvane

@@ -1,0 +1,94 @@
+#include "app/AppScenes.h"
+#include "course/CPlayerPrefs.h"
+#include "platform/FileResourceReader.h"
+#include "platform/Image.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/ScopedServices.h"
+#include "platform/Stage.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "shell/GameMaster.h"
+#include "shell/Music.h"
+#include "shell/Sound.h"
+#include "shell/Toast.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+// The real scenes on the headless runtime, pressed as a finger would.
+class AppScenesTest : public ::testing::Test {
+protected:
+    AppScenesTest() {
+        RegisterScenes(stage);
+        stage.LoadScene(static_cast<int>(SceneIndex::Home));
+        runtime.Attach(stage);
+        runtime.RunSeconds(0.5f);
+    }
+
+    // A tap in the middle of the named node.
+    void Tap(std::string_view name) {
+        Node* node = stage.Find(name);
+        ASSERT_NE(node, nullptr) << name;
+        const Vector2 world = node->LocalToWorld(node->LocalRect().Center());
+        const Vector2 screen{world.x, runtime.Size().y - world.y};
+        runtime.Pointer({PointerEvent::Type::Press, 0, screen});
+        runtime.RunFrame();
+        runtime.Pointer({PointerEvent::Type::Release, 0, screen});
+        runtime.RunFrame();
+    }
+    int GameMasters() const {
+        int count = 0;
+        for (const auto& child : stage.PersistentRoot().Children())
+            if (child->GetComponent<GameMaster>()) ++count;
+        return count;
+    }
+    int Clicks() {
+        int count = 0;
+        for (const AudioRecord& record : runtime.Audio().Records()) count += record.clip == "button_click";
+        return count;
+    }
+
+    MemoryPreferencesStore store;
+    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
+    ScopedServices services{{.preferences = &store, .resources = &resources, .audio = &runtime.Audio()}};
+    Stage stage;
+};
+
+TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
+    EXPECT_EQ(stage.CurrentSceneIndex(), 0);
+    EXPECT_EQ(GameMasters(), 1);
+    ASSERT_TRUE(Music::instance);
+    runtime.RunSeconds(1.0f);
+    EXPECT_EQ(Music::instance->currentType, Music::Type::HomeMusic);
+    EXPECT_TRUE(Toast::instance);
+}
+
+TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
+    Tap("PlayButton");
+    EXPECT_EQ(Clicks(), 1);
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(stage.CurrentSceneIndex(), 1);
+    runtime.RunSeconds(1.2f);
+    EXPECT_EQ(Music::instance->currentType, Music::Type::MainMusic);
+
+    Tap("BackButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(stage.CurrentSceneIndex(), 0);
+    EXPECT_EQ(GameMasters(), 1);
+}
+
+TEST_F(AppScenesTest, SoundToggleSwitchesTheStoredSettingAndItsPicture) {
+    ASSERT_TRUE(Sound::IsEnabled());
+    Tap("SoundToggle");
+    EXPECT_FALSE(Sound::IsEnabled());
+    EXPECT_TRUE(Sound::instance->IsMuted());
+    EXPECT_EQ(stage.Find("SoundToggle")->Find("Face/Icon")->GetComponent<Image>()->picture, "sound_off");
+    Tap("MusicToggle");
+    EXPECT_FALSE(Music::IsEnabled());
+    EXPECT_FALSE(Music::instance->audioSource->IsPlaying());
+}
+
+}  // namespace
+}  // namespace Orvane
