@@ -27,11 +27,13 @@ public:
         if (!value) Fail(where, key, "missing or not a 32-bit integer");
         return value.value_or(0);
     }
-    const Json& Array(const Json& object, const std::string& where, std::string_view key) {
-        static const Json EMPTY = Json::array();
-        const Json* value = JsonFields::Array(object, key);
-        if (value == nullptr) Fail(where, key, "missing or not an array");
-        return value != nullptr ? *value : EMPTY;
+    // Calls visit(element, its path) for each element of the array member.
+    template <typename Visit>
+    void Each(const Json& object, const std::string& where, std::string_view key, Visit visit) {
+        const Json* items = JsonFields::Array(object, key);
+        if (items == nullptr) return Fail(where, key, "missing or not an array");
+        for (std::size_t i = 0; i < items->size(); ++i)
+            visit((*items)[i], where + "." + std::string(key) + "[" + std::to_string(i) + "]");
     }
 
 private:
@@ -39,10 +41,6 @@ private:
         if (!fault) fault = Error{where + "." + std::string(key) + ": " + std::string(what)};
     }
 };
-
-std::string Element(const std::string& where, std::string_view key, std::size_t index) {
-    return where + "." + std::string(key) + "[" + std::to_string(index) + "]";
-}
 
 std::unique_ptr<Topic> ReadTopic(const Json& item, const std::string& where, const Group& group, Reading& reading) {
     auto topic = std::make_unique<Topic>();
@@ -59,9 +57,9 @@ std::unique_ptr<Group> ReadGroup(const Json& item, const std::string& where, con
     group->parentClass = &parent;
     group->groupType = reading.Int(item, where, "group_type");
     group->name = reading.Text(item, where, "group_name");
-    const Json& topics = reading.Array(item, where, "topics");
-    for (std::size_t i = 0; i < topics.size(); ++i)
-        group->topics.push_back(ReadTopic(topics[i], Element(where, "topics", i), *group, reading));
+    reading.Each(item, where, "topics", [&](const Json& topic, const std::string& at) {
+        group->topics.push_back(ReadTopic(topic, at, *group, reading));
+    });
     return group;
 }
 
@@ -69,9 +67,9 @@ std::unique_ptr<Class> ReadClass(const Json& item, const std::string& where, Rea
     auto read = std::make_unique<Class>();
     read->type = reading.Int(item, where, "class_type");
     read->name = reading.Text(item, where, "class_name");
-    const Json& groups = reading.Array(item, where, "groups");
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        read->groups.push_back(ReadGroup(groups[i], Element(where, "groups", i), *read, reading));
+    reading.Each(item, where, "groups", [&](const Json& group, const std::string& at) {
+        read->groups.push_back(ReadGroup(group, at, *read, reading));
+    });
     return read;
 }
 
@@ -81,10 +79,9 @@ Result<Catalogue::Classes> Catalogue::Parse(std::string_view text) {
     const auto root = JsonFields::Parse(text);
     if (!root) return Error{"not valid JSON"};
     Reading reading;
-    const Json& classes = reading.Array(*root, "root", "classes");
     Classes result;
-    for (std::size_t i = 0; i < classes.size(); ++i)
-        result.push_back(ReadClass(classes[i], Element("root", "classes", i), reading));
+    reading.Each(*root, "root", "classes",
+                 [&](const Json& item, const std::string& at) { result.push_back(ReadClass(item, at, reading)); });
     if (reading.fault) return *reading.fault;
     return result;
 }
