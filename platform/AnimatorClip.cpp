@@ -26,30 +26,30 @@ float AnimatorClip::Length() const {
 
 AnimatorClip& AnimatorClip::Scale(Vector2 from, Vector2 to, float duration, Ease ease, std::string targetPath,
                                   float delay) {
-    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
-                               [](Node& n, Vector2 v) { n.localScale = v; }));
-    return *this;
+    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                         [](Node& n, Vector2 v) { n.localScale = v; }));
 }
 
 AnimatorClip& AnimatorClip::Opacity(float from, float to, float duration, Ease ease, std::string targetPath,
                                     float delay) {
-    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
-                               [](Node& n, float v) { n.opacity = v; }));
-    return *this;
+    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, float v) { n.opacity = v; }));
 }
 
 AnimatorClip& AnimatorClip::Position(Vector2 from, Vector2 to, float duration, Ease ease, std::string targetPath,
                                      float delay) {
-    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
-                               [](Node& n, Vector2 v) { n.anchoredPosition = v; }));
-    return *this;
+    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                         [](Node& n, Vector2 v) { n.anchoredPosition = v; }));
 }
 
 AnimatorClip& AnimatorClip::ColorTrack(Color from, Color to, float duration, Ease ease, std::string targetPath,
                                        float delay) {
-    tracks.push_back(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, Color v) {
+    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, Color v) {
         if (auto* graphic = n.GetComponent<Graphic>()) graphic->color = v;
     }));
+}
+
+AnimatorClip& AnimatorClip::Add(Track track) {
+    tracks.push_back(std::move(track));
     return *this;
 }
 

@@ -37,6 +37,7 @@ struct AnimatorClip {
     // Colour of the target's first Graphic.
     AnimatorClip& ColorTrack(Color from, Color to, float duration, Ease ease = Ease::Linear,
                              std::string targetPath = {}, float delay = 0.0f);
+    AnimatorClip& Add(Track track);
 };
 
 }  // namespace Orvane

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace Orvane {
@@ -41,38 +42,31 @@ struct LayoutFixture {
 };
 
 struct Case {
+    bool row;
     TextAnchor alignment;
     Vector2 first, second;
 };
 
-TEST(LayoutGroupTest, RowPlacesChildrenByAlignment) {
-    // The row is 30 + 5 + 40 = 75 wide inside 180 x 80.
+TEST(LayoutGroupTest, RowsAndColumnsPlaceChildrenByAlignment) {
+    // A row is 30 + 5 + 40 = 75 wide, a column 20 + 5 + 40 = 65 high, inside 180 x 80.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, {10, 70}, {45, 50}},
-        {TextAnchor::MiddleCenter, {62.5f, 40}, {97.5f, 30}},
-        {TextAnchor::LowerRight, {115, 10}, {150, 10}},
-        {TextAnchor::UpperRight, {115, 70}, {150, 50}},
+        {true, TextAnchor::UpperLeft, {10, 70}, {45, 50}},
+        {true, TextAnchor::MiddleCenter, {62.5f, 40}, {97.5f, 30}},
+        {true, TextAnchor::LowerRight, {115, 10}, {150, 10}},
+        {true, TextAnchor::UpperRight, {115, 70}, {150, 50}},
+        {false, TextAnchor::UpperLeft, {10, 70}, {10, 25}},
+        {false, TextAnchor::MiddleRight, {160, 62.5f}, {150, 17.5f}},
+        {false, TextAnchor::LowerCenter, {85, 55}, {80, 10}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row ? "row " : "column ") + std::to_string(static_cast<int>(c.alignment)));
         LayoutFixture f;
-        f.Make<HorizontalLayoutGroup>(c.alignment);
-        EXPECT_EQ(f.Corner(0), c.first) << static_cast<int>(c.alignment);
-        EXPECT_EQ(f.Corner(1), c.second) << static_cast<int>(c.alignment);
-    }
-}
-
-TEST(LayoutGroupTest, ColumnPlacesChildrenTopToBottom) {
-    // The column is 20 + 5 + 40 = 65 high inside 180 x 80.
-    const Case cases[] = {
-        {TextAnchor::UpperLeft, {10, 70}, {10, 25}},
-        {TextAnchor::MiddleRight, {160, 62.5f}, {150, 17.5f}},
-        {TextAnchor::LowerCenter, {85, 55}, {80, 10}},
-    };
-    for (const auto& c : cases) {
-        LayoutFixture f;
-        f.Make<VerticalLayoutGroup>(c.alignment);
-        EXPECT_EQ(f.Corner(0), c.first) << static_cast<int>(c.alignment);
-        EXPECT_EQ(f.Corner(1), c.second) << static_cast<int>(c.alignment);
+        if (c.row)
+            f.Make<HorizontalLayoutGroup>(c.alignment);
+        else
+            f.Make<VerticalLayoutGroup>(c.alignment);
+        EXPECT_EQ(f.Corner(0), c.first);
+        EXPECT_EQ(f.Corner(1), c.second);
     }
 }
 
