@@ -1,7 +1,103 @@
-// Placeholder until the scene toolkit and runtimes exist: the desktop entry point.
-#include <cstdio>
+// The desktop app: a window by default, or the headless runtime replaying an
+// automation script (--headless --script FILE.json).
+#include "app/DemoScene.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/LaunchOptions.h"
+#include "platform/headless/AutomationRunner.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "platform/native/NativeRuntime.h"
+#include "recognition/StrokeFile.h"
 
-int main() {
-    std::puts("The app's screens are not built yet.");
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace {
+
+using namespace Orvane;
+
+void UseAudio(AudioDevice& audio) {
+    Services::Set set = Services::Current();
+    set.audio = &audio;
+    Services::Install(set);
+}
+
+Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
+    std::string error;
+    auto strokes = StrokeFile::Load(file, error);
+    if (!strokes) return Error{error};
+    AutomationRunner::Strokes converted;
+    for (const TimedStroke& stroke : *strokes) {
+        auto& out = converted.emplace_back();
+        for (const TimedPoint& point : stroke) out.push_back({point.position, point.t});
+    }
+    return converted;
+}
+
+int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resources) {
+    Result<AutomationScript> script = AutomationScript::Load(launch.script);
+    if (!script) {
+        std::fprintf(stderr, "orvane: %s\n", script.ErrorMessage().c_str());
+        return 2;
+    }
+    HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
+    UseAudio(runtime.Audio());
+    Stage stage;
+    AddDemoScene(stage);
+    stage.LoadScene(0);
+    runtime.Attach(stage);
+    runtime.RunFrame();  // the first scene is built at the start of a frame
+    AutomationRunner runner(runtime, stage, {launch.outputDir, LoadStrokes, nullptr});
+    Result<int> ran = runner.Run(*script);
+    if (!ran) {
+        std::fprintf(stderr, "orvane: %s: %s\n", launch.script.c_str(), ran.ErrorMessage().c_str());
+        return 1;
+    }
+    std::fprintf(stderr, "orvane: %d steps replayed, %d frames\n", *ran, runtime.FrameCount());
     return 0;
+}
+
+int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resources) {
+    NativeRuntime runtime({static_cast<int>(launch.windowSize.x), static_cast<int>(launch.windowSize.y),
+                           launch.fullscreen, "Orvane", resources});
+    if (!runtime.Ok()) {
+        std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
+        return 1;
+    }
+    UseAudio(runtime.Audio());
+    Stage stage;
+    AddDemoScene(stage);
+    stage.LoadScene(0);
+    runtime.Run(stage);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Result<DesktopOptions> desktop = DesktopOptions::Parse(std::span<const char* const>(argv + 1, argc - 1));
+    if (!desktop) {
+        std::fprintf(stderr, "orvane: %s\n%s\n", desktop.ErrorMessage().c_str(), LaunchOptions::USAGE);
+        return 2;
+    }
+    Result<LaunchOptions> launch = LaunchOptions::Parse(desktop->otherArguments);
+    if (!launch) {
+        std::fprintf(stderr, "orvane: %s\n", launch.ErrorMessage().c_str());
+        return 2;
+    }
+    Result<std::filesystem::path> resources = desktop->ResourceRoot();
+    if (!resources) {
+        std::fprintf(stderr, "orvane: %s\n", resources.ErrorMessage().c_str());
+        return 1;
+    }
+    auto services = DesktopServices::Start(*desktop);
+    if (!services) {
+        std::fprintf(stderr, "orvane: %s\n", services.ErrorMessage().c_str());
+        return 1;
+    }
+    return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);
 }

@@ -31,7 +31,7 @@ struct NativeRuntime::Window {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     }
 
     // Reads the window's logical and pixel sizes; true when they changed.
@@ -96,7 +96,6 @@ NativeRuntime::NativeRuntime(Options options) {
         window_.reset();
         return;
     }
-    SDL_SetWindowMinimumSize(window_->window, 320, 320);
     audio_ = SdlAudioDevice::Open(options.resourceRoot);
 }
 

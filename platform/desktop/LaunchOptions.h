@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Result.h"
+#include "platform/Vector2.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace Orvane {
+
+// How the desktop app runs, from the arguments DesktopOptions left over:
+//   --window WxH        window size in logical pixels (native; default 1280x800)
+//   --fullscreen        fill the screen (native)
+//   --headless          no window: replay --script on the headless runtime
+//   --script FILE       the automation script (docs/automation.md)
+//   --size WxH          headless canvas size in logical pixels (default 1280x800)
+//   --pixel-ratio R     headless device pixels per logical pixel (default 1)
+//   --output DIR        where screenshots and dumps go (default: current folder)
+struct LaunchOptions {
+    Vector2 windowSize{1280.0f, 800.0f};
+    bool fullscreen = false;
+    bool headless = false;
+    std::filesystem::path script;
+    Vector2 headlessSize{1280.0f, 800.0f};
+    float pixelRatio = 1.0f;
+    std::filesystem::path outputDir = ".";
+
+    static Result<LaunchOptions> Parse(std::span<const std::string> args);
+    static constexpr const char* USAGE =
+        "usage: orvane [--window WxH] [--fullscreen] [--data-dir DIR] [--resources DIR]\n"
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]";
+};
+
+}  // namespace Orvane

@@ -1,0 +1,168 @@
+#include "platform/Cloneable.h"
+#include "platform/IDragHandler.h"
+#include "platform/IPointerHandler.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/PointerEventData.h"
+#include "platform/Stage.h"
+#include "platform/headless/AutomationRunner.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "recognition/StrokeFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Orvane {
+namespace {
+
+// Keeps what the toolkit routed to its node, in world coordinates (y up).
+class PointerLog final : public Cloneable<PointerLog>, public IDragHandler, public IPointerHandler {
+public:
+    void OnPointerDown(const PointerEventData& data) override { presses.push_back(data.position); }
+    void OnPointerClick(const PointerEventData&) override { ++clicks; }
+    void OnBeginDrag(const PointerEventData& data) override { drags.push_back({data.position}); }
+    void OnDrag(const PointerEventData& data) override { drags.back().push_back(data.position); }
+    void Describe(nlohmann::json& state) const override { state["clicks"] = clicks; }
+
+    int clicks = 0;
+    std::vector<Vector2> presses;
+    std::vector<std::vector<Vector2>> drags;
+};
+
+Node& Box(Node& root, const char* name, Vector2 position) {
+    Node& node = root.CreateChild(name);
+    node.anchorMin = node.anchorMax = node.pivot = {0.0f, 0.0f};
+    node.anchoredPosition = position;
+    node.sizeDelta = {200.0f, 200.0f};
+    node.AddComponent<Image>();
+    node.AddComponent<PointerLog>();
+    return node;
+}
+
+// A 640x480 stage with two boxes; "Left" spans canvas x 20..220, y 260..460.
+class RunnerFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("orvane-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+        stage_.AddScene([](Node& root) {
+            Box(root, "Left", {20.0f, 20.0f});
+            Box(root, "Right", {400.0f, 20.0f});
+        });
+        stage_.LoadScene(0);
+        runtime_.Attach(stage_);
+        runtime_.RunFrame();
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    Result<int> Run(const std::string& steps) {
+        std::ofstream(dir_ / "script.json") << R"({"steps": )" << steps << "}";
+        Result<AutomationScript> script = AutomationScript::Load(dir_ / "script.json");
+        if (!script) return Error{script.ErrorMessage()};
+        AutomationRunner runner(runtime_, stage_, {dir_, load_, &console_});
+        return runner.Run(*script);
+    }
+    PointerLog& Log(const char* name) { return *stage_.Find(name)->GetComponent<PointerLog>(); }
+
+    std::filesystem::path dir_;
+    Stage stage_;
+    HeadlessRuntime runtime_{{{640.0f, 480.0f}, 1.0f, ORVANE_RESOURCE_DIR}};
+    std::ostringstream console_;
+    AutomationRunner::StrokeLoader load_ = [](const std::filesystem::path& file) -> Result<AutomationRunner::Strokes> {
+        std::string error;
+        auto strokes = StrokeFile::Load(file, error);
+        if (!strokes) return Error{error};
+        AutomationRunner::Strokes out;
+        for (const auto& stroke : *strokes) {
+            out.emplace_back();
+            for (const auto& p : stroke) out.back().push_back({p.position, p.t});
+        }
+        return out;
+    };
+};
+
+TEST_F(RunnerFixture, TapsAndDragsReachTheNamedNodes) {
+    Result<int> ran = Run(R"([
+        {"do": "tap", "node": "Right"},
+        {"do": "drag", "fromNode": "Left", "to": [200, 300], "seconds": 0.2},
+        {"do": "press", "at": [500, 300]}, {"do": "release", "at": [500, 300]}
+    ])");
+    ASSERT_TRUE(ran) << ran.ErrorMessage();
+    EXPECT_EQ(*ran, 4);
+    EXPECT_EQ(Log("Right").clicks, 2);
+    ASSERT_EQ(Log("Left").drags.size(), 1u);
+    // Canvas (200, 300) is world (200, 180): y flips about the 480 px height.
+    EXPECT_EQ(Log("Left").drags[0].back(), Vector2(200, 180));
+}
+
+TEST_F(RunnerFixture, StrokeFileIsFittedIntoTheNodeAtItsRate) {
+    std::vector<TimedStroke> strokes{{{{1000, 1000}, 0.0f}, {{1000, 600}, 0.25f}, {{1100, 600}, 0.5f}},
+                                     {{{1050, 900}, 0.8f}, {{1050, 700}, 1.0f}}};
+    std::string error;
+    ASSERT_TRUE(StrokeFile::Save(dir_ / "seven.json", strokes, error)) << error;
+    const int before = runtime_.FrameCount();
+    Result<int> ran = Run(R"([{"do": "stroke", "file": "seven.json", "node": "Left", "rate": 2}])");
+    ASSERT_TRUE(ran) << ran.ErrorMessage();
+    EXPECT_NEAR(runtime_.FrameCount() - before, 31, 1) << "1 s of strokes at rate 2 is 0.5 s of frames";
+    const auto& drags = Log("Left").drags;
+    ASSERT_EQ(drags.size(), 2u);
+    for (const auto& drag : drags)
+        for (Vector2 p : drag) {
+            EXPECT_GE(p.x, 20.0f); EXPECT_LE(p.x, 220.0f);
+            EXPECT_GE(p.y, 20.0f); EXPECT_LE(p.y, 220.0f);
+        }
+    // The tallest extent (400 px) fills the box less 15% margins: 140 px.
+    ASSERT_EQ(Log("Left").presses.size(), 2u);
+    EXPECT_NEAR(Log("Left").presses[0].y - drags[0].back().y, 140.0f, 1.0f);
+    EXPECT_NEAR(Log("Left").presses[0].x, 120.0f - 140.0f / 8, 1.0f) << "centred: 100 of 400 px left of the middle";
+}
+
+TEST_F(RunnerFixture, WaitsScreenshotsAndDumps) {
+    const int before = runtime_.FrameCount();
+    Result<int> ran = Run(R"([
+        {"do": "wait", "seconds": 0.5}, {"do": "wait", "frames": 3},
+        {"do": "key", "key": "back"},
+        {"do": "screenshot", "file": "shots/left.png"},
+        {"do": "dump", "node": "Left", "file": "left.json"},
+        {"do": "dump"}
+    ])");
+    ASSERT_TRUE(ran) << ran.ErrorMessage();
+    EXPECT_EQ(runtime_.FrameCount() - before, 30 + 3 + 2);
+    EXPECT_GT(std::filesystem::file_size(dir_ / "shots" / "left.png"), 100u);
+    std::ifstream in(dir_ / "left.json");
+    const auto left = nlohmann::json::parse(in);
+    EXPECT_EQ(left["name"], "Left");
+    EXPECT_EQ(left["rect"], nlohmann::json::array({20.0, 260.0, 200.0, 200.0}));
+    ASSERT_EQ(left["components"].size(), 2u);
+    EXPECT_EQ(left["components"][1]["type"], "(anonymous namespace)::PointerLog");
+    EXPECT_EQ(left["components"][1]["clicks"], 0);
+    const auto summary = nlohmann::json::parse(console_.str());
+    EXPECT_EQ(summary["frame"], runtime_.FrameCount());
+    EXPECT_EQ(summary["scene"], 0);
+}
+
+TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
+    struct Case { const char* steps; const char* message; };
+    const Case cases[] = {
+        {R"([{"do": "jump"}])", "step 1 (jump): unknown step"},
+        {R"([{"do": "wait"}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
+        {R"([{"do": "wait", "frames": 1}, {"do": "tap", "at": [1]}])", "step 2 (tap): needs \"at\""},
+        {R"([{"do": "tap", "node": "Nowhere"}])", "step 1 (tap): no node named \"Nowhere\""},
+        {R"([{"do": "stroke", "file": "missing.json"}])", "step 1 (stroke): "},
+        {R"([{"do": "key", "key": "space"}])", "step 1 (key): unknown key"},
+        {R"({"do": "tap"})", "expected an object with a \"steps\" list"},
+    };
+    for (const Case& c : cases) {
+        Result<int> ran = Run(c.steps);
+        ASSERT_FALSE(ran) << c.steps;
+        EXPECT_NE(ran.ErrorMessage().find(c.message), std::string::npos) << ran.ErrorMessage();
+    }
+}
+
+}  // namespace
+}  // namespace Orvane
