@@ -1,0 +1,24 @@
+#include "TourShot.h"
+
+#include "app/AppScenes.h"
+#include "course/CUtils.h"
+#include "shell/Toast.h"
+
+namespace Orvane {
+
+std::vector<TourShot> TourShot::All() {
+    const int home = static_cast<int>(SceneIndex::Home);
+    const int lesson = static_cast<int>(SceneIndex::Lesson);
+    return {
+        {"home", home, {}, 1.0f},
+        {"home_notice", home,
+         [](Stage&) {
+             if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
+         },
+         0.5f},
+        {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
+        {"lesson", lesson, {}, 1.0f},
+    };
+}
+
+}  // namespace Orvane
