@@ -1,5 +1,6 @@
 #include "CourseFilesTest.h"
 
+#include "course/LevelController.h"
 #include "course/TopicFile.h"
 #include "course/Utils.h"
 
@@ -62,6 +63,15 @@ TEST_F(ProgressRecordsTest, EachRecordLivesUnderItsKey) {
     EXPECT_EQ(store.GetInt("division_type"), 1);
     EXPECT_EQ(store.GetInt("setting_div"), 1) << "choosing a style records that one was chosen";
     EXPECT_TRUE(Utils::IsSettingDivType());
+}
+
+TEST_F(ProgressRecordsTest, LevelRecordsAreReadFromThePlainStore) {
+    EXPECT_EQ(LevelController::CurrentLevel(), 0);
+    EXPECT_EQ(LevelController::UnlockedLevel(), 0);
+    store.SetInt("current_level", 4);
+    store.SetInt("unlocked_level", 6);
+    EXPECT_EQ(LevelController::CurrentLevel(), 4);
+    EXPECT_EQ(LevelController::UnlockedLevel(), 6);
 }
 
 TEST_F(ProgressRecordsTest, AddScoreAccumulatesAlsoZeroAndNegative) {
