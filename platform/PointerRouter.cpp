@@ -5,6 +5,7 @@
 #include "platform/IPointerHandler.h"
 #include "platform/RectMask.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Orvane {
@@ -49,6 +50,16 @@ void Deliver(const Ref<Node>& target, Call call) {
     }
 }
 
+// The smallest threshold among the node's live drag handlers.
+float DragThresholdOf(const Ref<Node>& target) {
+    float threshold = IDragHandler::DRAG_THRESHOLD;
+    if (Node* node = target.Get())
+        for (auto& component : node->Components())
+            if (auto* handler = dynamic_cast<IDragHandler*>(component.get()); handler && component->IsActiveAndEnabled())
+                threshold = std::min(threshold, handler->DragThreshold());
+    return threshold;
+}
+
 }  // namespace
 
 Node* PointerRouter::Raycast(Vector2 position, const std::vector<Node*>& roots) {
@@ -84,13 +95,14 @@ void PointerRouter::Press(Track& track, const std::vector<Node*>& roots) {
     track.press = FindHandlerNode<IPointerHandler>(hit);
     track.drag = FindHandlerNode<IDragHandler>(hit);
     PointerEventData data = track.data;
+    Deliver<IDragHandler>(track.drag, [&](IDragHandler& h) { h.OnInitializePotentialDrag(data); });
     Deliver<IPointerHandler>(track.press, [&](IPointerHandler& h) { h.OnPointerDown(data); });
 }
 
 void PointerRouter::Move(Track& track) {
     PointerEventData data = track.data;
     if (!track.dragging) {
-        if (!track.drag || (data.position - data.pressPosition).Magnitude() < IDragHandler::DRAG_THRESHOLD) return;
+        if (!track.drag || (data.position - data.pressPosition).Magnitude() < DragThresholdOf(track.drag)) return;
         track.dragging = true;
         if (track.press != track.drag) {  // the drag takes the pointer: no click for the pressed node
             Deliver<IPointerHandler>(track.press, [&](IPointerHandler& h) { h.OnPointerUp(data); });

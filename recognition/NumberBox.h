@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Color.h"
+#include "platform/IDragHandler.h"
+#include "platform/IPointerHandler.h"
+#include "platform/RoutineHandle.h"
+#include "recognition/DigitClassifier.h"
+#include "recognition/StrokeBox.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Orvane {
+
+// The handwriting digit box: records each stroke, draws it, and at every stroke
+// end recognises all strokes of the digit so far and shows the digit. Strokes
+// less than CLEAR_DELAY apart belong to one digit; CLEAR_DELAY after the last
+// one the lines go and the next stroke starts a new digit.
+class NumberBox : public Cloneable<NumberBox, StrokeBox>, public IPointerHandler, public IDragHandler {
+public:
+    using Evaluation = DigitClassifier::Evaluation;
+
+    static constexpr float CLEAR_DELAY = 0.7f;
+    static constexpr float PRESS_SCALE = 1.25f;
+    static constexpr float PRESS_SECONDS = 0.1f;
+    static constexpr float RELEASE_DELAY = 0.3f;
+    static constexpr float RELEASE_SECONDS = 0.1f;
+    static constexpr float SECOND_COLOR_SECONDS = 0.3f;
+    static constexpr float LAST_COLOR_SECONDS = 0.1f;
+    static constexpr int FRAME_RATE = 60;
+
+    Color firstTextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Color secondTextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Color lastTextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Raised after numberText shows a new digit and before recognizeNumber
+    // takes it, so a handler still sees the previous digit there.
+    std::function<void()> onTextChanged;
+    RoutineHandle clearDrawing;
+    bool drawingEnabled = false;
+    int32_t recognizeNumber = 0;
+
+    // The shared patterns, in load order (empty until the box starts).
+    const std::vector<NumberData>& NumberDatas() const;
+
+    void EnableDrawing(bool enable) { drawingEnabled = enable; }
+
+    void HandlePress(const PointerEventData& event);
+    void HandleRelease(const PointerEventData& event);
+    void HandleDragStart(const PointerEventData& event);
+    void HandleDragMove(const PointerEventData& event);
+    void HandleDragEnd(const PointerEventData& event);
+    void InitBeginDrag(const PointerEventData& event);
+
+    void IEClearDrawing();
+    void AnimateNumberText(int number);
+    void IEAnimateBox();
+    void AnimationBoxWhenPointerDown();
+
+    // The classifier over the shared patterns (see DigitClassifier).
+    int CheckNumber() const;
+    std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
+                                           const std::vector<int>& deltaXs, const std::vector<int>& deltaYs) const;
+    float Eval(const std::vector<Vector2>& _finalX, const std::vector<Vector2>& _finalY, int deltaX,
+               int deltaY) const;
+    static std::vector<Vector2> GetPositionWithX(float x, const std::vector<Vector2>& _finalX);
+    static std::vector<Vector2> GetPositionWithY(float y, const std::vector<Vector2>& _finalY);
+
+    // Every sample counts, from where the finger went down.
+    float DragThreshold() const override { return 0.0f; }
+    void OnPointerDown(const PointerEventData& event) override { HandlePress(event); }
+    void OnPointerUp(const PointerEventData& event) override { HandleRelease(event); }
+    void OnBeginDrag(const PointerEventData& event) override { HandleDragStart(event); }
+    void OnDrag(const PointerEventData& event) override { HandleDragMove(event); }
+    void OnEndDrag(const PointerEventData& event) override { HandleDragEnd(event); }
+
+    void Describe(nlohmann::json& state) const override;
+
+protected:
+    void Start() override;
+
+private:
+    void LoadPatterns();
+
+    std::optional<DigitClassifier> classifier;
+    bool stroking = false;  // a stroke began and has not ended
+};
+
+}  // namespace Orvane

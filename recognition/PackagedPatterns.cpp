@@ -1,0 +1,43 @@
+#include "recognition/PackagedPatterns.h"
+
+#include "platform/Log.h"
+#include "platform/ResourceReader.h"
+#include "platform/Services.h"
+#include "recognition/PatternFile.h"
+
+#include <map>
+#include <string>
+
+namespace Orvane {
+namespace {
+
+PatternSet Read(const ResourceReader& resources) {
+    Result<std::vector<ResourceText>> texts = resources.ReadFolder(PackagedPatterns::FOLDER);
+    std::vector<NumberData> loaded;
+    if (!texts) {
+        Log("Digit patterns: " + texts.ErrorMessage());
+        return PatternSet(std::move(loaded));
+    }
+    for (const ResourceText& text : *texts) {
+        std::string error;
+        if (std::optional<NumberData> data = PatternFile::Parse(text.text, error)) {
+            loaded.push_back(std::move(*data));
+        } else {
+            Log("Digit pattern skipped: " + std::string(PackagedPatterns::FOLDER) + "/" + text.name + ": " + error);
+        }
+    }
+    return PatternSet(std::move(loaded));
+}
+
+}  // namespace
+
+std::shared_ptr<const PatternSet> PackagedPatterns::Shared() {
+    // One set per resource service, so tests that install their own resources get theirs.
+    static std::map<const ResourceReader*, std::shared_ptr<const PatternSet>> loaded;
+    const ResourceReader& resources = Services::Resources();
+    std::shared_ptr<const PatternSet>& set = loaded[&resources];
+    if (!set) set = std::make_shared<const PatternSet>(Read(resources));
+    return set;
+}
+
+}  // namespace Orvane

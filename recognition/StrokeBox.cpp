@@ -1,0 +1,76 @@
+#include "recognition/StrokeBox.h"
+
+#include "platform/CloneMap.h"
+#include "platform/Log.h"
+#include "platform/Stage.h"
+#include "recognition/LinePooler.h"
+#include "recognition/NumberDetectionUtils.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane {
+
+void StrokeBox::AddAPosition(Vector2 position) {
+    const Stage* stage = GetStage();
+    const float pixelRatio = stage ? stage->PixelRatio() : 1.0f;
+    positions.emplace_back(position.x * pixelRatio, position.y * pixelRatio, 0.0f);
+    const Vector2 world = stage ? stage->ScreenToWorld(position) : position;
+    localPositions.push_back(GetNode().WorldToLocal(world));
+}
+
+void StrokeBox::ClearDrawing() {
+    LinePooler* pool = LinePooler::instance.Get();
+    for (const Ref<UILineRenderer>& line : lineRenderers) {
+        UILineRenderer* renderer = line.Get();
+        if (!renderer) continue;
+        renderer->points.clear();
+        if (pool) {
+            pool->Push(renderer->GetNode());
+        } else {
+            Destroy(renderer->GetNode());
+        }
+    }
+    lineRenderers.clear();
+}
+
+void StrokeBox::BeginStroke() {
+    positions.clear();
+    localPositions.clear();
+    currentLine.Reset();
+    LinePooler* pool = LinePooler::instance.Get();
+    if (!pool) {
+        Log("StrokeBox: no LinePooler in the scene; " + GetNode().PathFromRoot() + " draws no lines");
+        return;
+    }
+    Node& line = GetNode().AddChild(pool->GetPooledObject());
+    line.localScale = {1.0f, 1.0f};
+    line.SetLocalPosition({0.0f, 0.0f});
+    currentLine = line.GetComponent<UILineRenderer>();
+}
+
+void StrokeBox::ExtendLine() {
+    if (localPositions.size() >= 2 && currentLine) currentLine->points = localPositions;
+}
+
+void StrokeBox::FinishStroke() {
+    if (currentLine) lineRenderers.push_back(currentLine);
+    positions = NumberDetection::Utils::SmoothStroke(positions);
+    finalPositions.insert(finalPositions.end(), positions.begin(), positions.end());
+}
+
+std::optional<NumberData> StrokeBox::DigitFeatures() const {
+    std::vector<Vector3> copy = finalPositions;
+    return NumberDetection::Utils::GetNumberData(copy, 0);
+}
+
+void StrokeBox::RemapReferences(const CloneMap& map) {
+    map.Remap(numberText);
+    map.Remap(currentLine);
+}
+
+void StrokeBox::Describe(nlohmann::json& state) const {
+    state["strokes"] = lineRenderers.size();
+    state["points"] = finalPositions.size();
+}
+
+}  // namespace Orvane
