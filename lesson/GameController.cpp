@@ -1,5 +1,6 @@
 #include "lesson/GameController.h"
 
+#include "course/Topic.h"
 #include "course/Utils.h"
 #include "lesson/LessonLoader.h"
 #include "lesson/PracticeGenerator.h"
@@ -53,7 +54,7 @@ GameController::Question GameController::MakeQuestion(int A, int B, Operation op
 }
 
 std::vector<GameController::Question> GameController::LoadLesson(const std::string& topicId) {
-    if (topicId.find('x') != std::string::npos) return RandomQuestions(topicId);
+    if (Topic::IsPracticeId(topicId)) return RandomQuestions(topicId);
     return LessonLoader::Load(topicId, Utils::GetCurrentLessonInTopic(topicId));
 }
 

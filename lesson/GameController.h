@@ -6,8 +6,8 @@
 
 namespace Orvane {
 
-// The lesson controller. For now it carries the question model and the
-// operations that fill a lesson with questions; the scene side builds on them.
+// The lesson controller: the question model and the operations that fill a
+// lesson with questions, time them and work out their answers.
 class GameController {
 public:
     enum class Operation { Add = 0, Sub = 1, Mul = 2, Div = 3 };
