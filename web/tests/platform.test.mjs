@@ -1,0 +1,75 @@
+// The web platform services where they run: the cipher gives the bytes of the
+// shared vector (the same the OpenSSL cipher gives natively), the store keeps
+// typed values, a stored value survives a reload, and the app starts offline.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { DIST_DIR, launchBrowser, openApp, PHONE, serve, waitForFirstFrame, waitForLine } from './harness.mjs';
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+test('cipher vector and typed store values in the browser', async (t) => {
+  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
+  const context = await browser.newContext();
+  try {
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(checks.url);
+    const [, passed, failed] = await waitForLine(lines, /^web platform checks: (\d+) passed, (\d+) failed$/, 20000);
+    assert.deepEqual(lines.filter((line) => line.startsWith('FAILED')), []);
+    assert.equal(Number(failed), 0);
+    assert.ok(Number(passed) > 20);
+    t.diagnostic(`${passed} checks passed in the browser`);
+  } finally {
+    await context.close();
+    await checks.close();
+  }
+});
+
+test('a value written through the preferences store survives a reload', async () => {
+  const server = await serve();
+  const { context, page, lines } = await openApp(browser, server.url, PHONE);
+  try {
+    const [, before] = await waitForLine(lines, /^DemoApplication: (\d+) strokes kept/);
+    const cdp = await context.newCDPSession(page);
+    for (const x of [150, 200]) {
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: 400, id: 0 }] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: 460, id: 0 }] });
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    }
+    lines.length = 0;
+    await page.reload();
+    await waitForFirstFrame(page);
+    const [, after] = await waitForLine(lines, /^DemoApplication: (\d+) strokes kept/);
+    assert.equal(Number(after), Number(before) + 2);
+    assert.equal(await page.evaluate(() => localStorage.getItem('demo_strokes')), 'i' + (Number(before) + 2));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+});
+
+test('with the network cut after the first load, a reload still starts', async () => {
+  const server = await serve();
+  const { context, page, errors } = await openApp(browser, server.url, PHONE);
+  try {
+    // The service worker has cached everything once it controls the page.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    await server.close();
+    await context.setOffline(true);
+    await page.reload();
+    await waitForFirstFrame(page);
+    const drawn = await page.evaluate(() => document.getElementById('canvas').width);
+    assert.equal(drawn, PHONE.width * PHONE.scale);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -1,0 +1,100 @@
+// The web platform services checked inside a real browser, where they run:
+// the noble cipher against the shared vector of the OpenSSL cipher, and the
+// localStorage store's typed values. Prints one line per failure and a last
+// line "web platform checks: N passed, N failed".
+#include "platform/Utf16.h"
+#include "platform/web/WebPreferencesStore.h"
+#include "platform/web/WebStringCipher.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int passed = 0;
+int failed = 0;
+
+void Check(bool ok, const std::string& what) {
+    ok ? ++passed : ++failed;
+    if (!ok) std::printf("FAILED: %s\n", what.c_str());
+}
+
+std::array<std::uint8_t, 13> Salt(const std::string& hex) {
+    std::array<std::uint8_t, 13> salt{};
+    for (std::size_t i = 0; i < salt.size(); ++i) salt[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    return salt;
+}
+
+void CheckCipherVector(const nlohmann::json& vector) {
+    Orvane::WebStringCipher cipher(Salt(vector["cipherSalt"].get<std::string>()));
+    for (const auto& item : vector["vectors"]) {
+        const std::string password = item["password"];
+        const std::string cipherText = item["cipherText"];
+        const std::u16string plain = Orvane::Utf16::FromUtf8(item["plain"].get<std::string>());
+        Check(cipher.Encrypt(plain, password) == cipherText, "encrypt under " + password);
+        const auto back = cipher.Decrypt(cipherText, password);
+        Check(back.Ok() && *back == plain, "decrypt under " + password);
+    }
+    for (const auto& digest : vector["md5"])
+        Check(cipher.Md5Hex(digest["text"].get<std::string>()) == digest["hex"].get<std::string>(), "md5 of " + digest["text"].dump());
+    const auto& stored = vector["storedValue"];
+    const std::string password = cipher.Md5Hex(stored["key"].get<std::string>() + std::to_string(stored["salt"].get<int>()));
+    Check(cipher.Encrypt(Orvane::Utf16::FromUtf8(std::to_string(stored["value"].get<int>())), password) == stored["stored"].get<std::string>(),
+          "stored ruby balance");
+    const std::u16string masked{0xD800, 0x0000, 0xFFFF, 0xDFFF};
+    const auto unmasked = cipher.Decrypt(cipher.Encrypt(masked, "pw"), "pw");
+    Check(unmasked.Ok() && *unmasked == masked, "lone surrogates and NUL round-trip");
+    for (const char* bad : {"", "250", "AAAAAAAAAAAAAAAAAAAAAA==", "=AAAAAAAAAAAAAAAAAAAAAA=", "AAAA\nAAA"})
+        Check(!cipher.Decrypt(bad, "pw").Ok(), std::string("refuses ") + nlohmann::json(bad).dump());
+    Check(!cipher.Decrypt(vector["vectors"][0]["cipherText"].get<std::string>(), "another password").Ok(), "wrong password refused");
+}
+
+void CheckStore() {
+    Orvane::WebPreferencesStore store;
+    store.DeleteAll();
+    const std::int32_t ints[] = {0, -1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    for (std::int32_t value : ints) {
+        store.SetInt("numstar_topic1_lesson0", value);
+        Check(store.GetInt("numstar_topic1_lesson0") == value, "int " + std::to_string(value));
+    }
+    for (float value : {0.1f, -3.5e-20f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+        store.SetFloat("volume", value);
+        Check(store.GetFloat("volume") == value, "float " + std::to_string(value));
+    }
+    const struct {
+        std::string text;
+        const char* what;
+    } texts[] = {{"", "empty"}, {"Grüße 🦊", "UTF-8"}, {std::string("a\0b", 3), "NUL inside"},
+                 {"\xff\xfe not UTF-8", "not UTF-8"}, {"\xed\xa0\x80 lone surrogate", "WTF-8 surrogate"}};
+    for (const auto& [text, what] : texts) {
+        store.SetString("config", text);
+        Check(store.GetString("config") == text, std::string("string, ") + what);
+    }
+    store.SetInt("coins", 5);
+    Check(!store.GetString("coins") && !store.GetFloat("coins") && store.HasKey("coins"), "another kind reads as absent");
+    store.DeleteKey("coins");
+    Check(!store.HasKey("coins") && !store.GetInt("coins"), "deleted key is gone");
+    store.DeleteAll();
+    Check(!store.HasKey("config") && !store.HasKey("volume"), "delete all");
+}
+
+}  // namespace
+
+int main() {
+    std::ifstream in("/cipher_vector.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json vector = nlohmann::json::parse(text.str(), nullptr, false);
+    Check(!vector.is_discarded(), "/cipher_vector.json parses");
+    if (!vector.is_discarded()) CheckCipherVector(vector);
+    CheckStore();
+    std::printf("web platform checks: %d passed, %d failed\n", passed, failed);
+    return 0;
+}
