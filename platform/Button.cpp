@@ -13,6 +13,7 @@ Button::State Button::CurrentState() const {
 
 void Button::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Image>();
+    if (normalPicture.empty() && targetGraphic) normalPicture = targetGraphic->picture;
     ApplyLook();
 }
 
@@ -32,7 +33,7 @@ void Button::OnPointerClick(const PointerEventData&) {
 
 void Button::LateUpdate(float) { ApplyLook(); }
 
-void Button::ApplyLook() const {
+void Button::ApplyLook() {
     Image* graphic = targetGraphic.Get();
     if (!graphic) return;
     State state = CurrentState();
@@ -44,7 +45,7 @@ void Button::ApplyLook() const {
         const std::string& picture = state == State::Disabled  ? disabledPicture
                                      : state == State::Pressed ? pressedPicture
                                                                : normalPicture;
-        if (!picture.empty()) graphic->picture = picture;
+        graphic->picture = picture.empty() ? normalPicture : picture;
     }
 }
 

@@ -25,7 +25,7 @@ public:
     Color normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    std::string normalPicture, pressedPicture, disabledPicture;  // an empty one keeps the picture
+    std::string normalPicture, pressedPicture, disabledPicture;  // empty: the normal picture
     std::function<void()> onClick;
 
     State CurrentState() const;
@@ -41,7 +41,7 @@ protected:
     void LateUpdate(float deltaSeconds) override;
 
 private:
-    void ApplyLook() const;
+    void ApplyLook();
     bool pressed_ = false;
 };
 

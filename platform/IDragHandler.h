@@ -15,6 +15,8 @@ public:
     // How far the pointer must move from the press before the drag starts; a
     // handler that wants every sample of a stroke (handwriting) answers 0.
     virtual float DragThreshold() const { return DRAG_THRESHOLD; }
+    // At the press, before it is known whether a drag follows.
+    virtual void OnInitializePotentialDrag(const PointerEventData&) {}
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}

@@ -137,6 +137,23 @@ TEST_F(InputRoutingTest, ADragTakenByTheScrollViewCancelsTheButtonsClick) {
     EXPECT_EQ(buttonNode.GetComponent<Image>()->DrawColor(), button.disabledColor);
 }
 
+TEST_F(InputRoutingTest, ButtonPicturesFollowItsState) {
+    Node& node = Square(driver.Scene(), "start", {100, 100}, false);
+    node.GetComponent<Image>()->picture = "start";
+    auto& button = node.AddComponent<Button>();
+    button.transition = Button::Transition::PictureSwap;
+    button.pressedPicture = "start_pressed";
+    button.disabledPicture = "locked";
+    auto picture = [&node] { return node.GetComponent<Image>()->picture; };
+    driver.Press({100, 100});
+    EXPECT_EQ(picture(), "start_pressed");
+    driver.Release({100, 100});
+    EXPECT_EQ(picture(), "start");
+    button.interactable = false;
+    driver.Frames(1);
+    EXPECT_EQ(picture(), "locked");
+}
+
 TEST_F(InputRoutingTest, PersistentRootIsOnTopOfTheScene) {
     Square(driver.Scene(), "scene", {100, 100});
     Square(driver.stage.PersistentRoot(), "cover", {100, 100});

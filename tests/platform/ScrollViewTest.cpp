@@ -61,11 +61,17 @@ TEST_F(ScrollViewTest, AFlingLeavesVelocityThatDecaysWithInertia) {
         << "decelerationRate is the velocity kept per second";
 }
 
-TEST_F(ScrollViewTest, AFlingTheOtherWayGivesPositiveVelocity) {
+TEST_F(ScrollViewTest, AFlingTheOtherWayGivesPositiveVelocityAndATouchStopsIt) {
     scroll.SetHorizontalNormalizedPosition(0.5f);
     driver.Frames(1);
     driver.Drag({500, 400}, {800, 400}, 6);
     EXPECT_GT(scroll.velocity.x, 1000.0f);
+    driver.Frames(3);
+    driver.Press({600, 400});
+    float touched = X();
+    driver.Frames(10);
+    EXPECT_EQ(scroll.velocity.x, 0.0f);
+    EXPECT_EQ(X(), touched);
 }
 
 TEST_F(ScrollViewTest, ElasticContentStretchesPastTheEdgeAndSpringsBack) {
