@@ -6,6 +6,9 @@ namespace Orvane {
 
 void GameMaster::Awake() {
     if (instance && instance.Get() != this) {
+        // Deactivated first so that the copy's players and fader never wake
+        // and take their instances over from the live ones.
+        GetNode().SetActive(false);
         Destroy(GetNode());
         return;
     }

@@ -3,7 +3,9 @@
 #include "course/CUtils.h"
 #include "platform/PointerRouter.h"
 #include "shell/GameMaster.h"
+#include "shell/Music.h"
 #include "shell/ScreenFader.h"
+#include "shell/Sound.h"
 
 namespace Orvane {
 namespace {
@@ -110,13 +112,20 @@ TEST_F(ScreenFaderTest, CoverTakesThePointerWhileFading) {
     EXPECT_EQ(PointerRouter::Raycast(middle, roots), Fader().cover.Get());
 }
 
+// The copy goes before its players and fader take over their instances.
 TEST_F(ScreenFaderTest, ASecondGameMasterDestroysItself) {
     Ref<GameMaster> first = GameMaster::instance;
+    Ref<Sound> sound = Sound::instance;
+    Ref<Music> music = Music::instance;
+    Ref<ScreenFader> fader = ScreenFader::instance;
     Node& copy = Instantiate(templates.GameMasterTemplate(), stage.PersistentRoot());
     Ref<Node> second = copy;
     RunFrames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(GameMaster::instance, first);
+    EXPECT_EQ(Sound::instance, sound);
+    EXPECT_EQ(Music::instance, music);
+    EXPECT_EQ(ScreenFader::instance, fader);
 }
 
 }  // namespace
