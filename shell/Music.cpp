@@ -5,6 +5,8 @@
 #include "platform/Sequence.h"
 #include "shell/AudioChannels.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace Orvane {
@@ -89,6 +91,12 @@ void Music::SwitchTrack(Type type, float volume) {
         if (IsEnabled()) audioSource->Play();
     }
     SetVolume(volume);
+}
+
+void Music::Describe(nlohmann::json& state) const {
+    state["currentType"] = static_cast<int>(currentType);
+    state["volume"] = volume_;
+    state["playing"] = audioSource && audioSource->IsPlaying();
 }
 
 void Music::SetVolume(float volume) {

@@ -41,6 +41,8 @@ public:
     // The music channel's volume as last set.
     float Volume() const { return volume_; }
 
+    void Describe(nlohmann::json& state) const override;
+
 protected:
     void Awake() override;
     void Start() override;

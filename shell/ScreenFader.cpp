@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "platform/Stage.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 
 void ScreenFader::Awake() {
@@ -51,6 +53,8 @@ bool ScreenFader::IsIdle() const {
 void ScreenFader::OnSceneLoaded() {
     if (animator && animator->IsInState("ScreenFader_Out")) FadeIn();
 }
+
+void ScreenFader::Describe(nlohmann::json& state) const { state["idle"] = IsIdle(); }
 
 void ScreenFader::RemapReferences(const CloneMap& map) {
     map.Remap(animator);

@@ -31,6 +31,7 @@ public:
     bool IsIdle() const;
 
     void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
 
 protected:
     void Awake() override;

@@ -4,6 +4,8 @@
 #include "platform/Log.h"
 #include "shell/AudioChannels.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 
 Sound::Sound(const Sound& other)
@@ -60,6 +62,8 @@ void Sound::PlayLooping(Others type, float volume) {
 void Sound::StopLooping() {
     if (loopAudioSource) loopAudioSource->Stop();
 }
+
+void Sound::Describe(nlohmann::json& state) const { state["enabled"] = IsEnabled(); }
 
 std::string_view Sound::ClipAt(const std::vector<std::string>& clips, int index, std::string_view list) {
     if (index >= 0 && static_cast<std::size_t>(index) < clips.size()) return clips[index];

@@ -58,6 +58,8 @@ public:
     void PlayLooping(Others type, float volume = 1.0f);
     void StopLooping();
 
+    void Describe(nlohmann::json& state) const override;
+
 protected:
     void Awake() override;
     void Start() override;

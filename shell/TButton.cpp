@@ -2,6 +2,8 @@
 
 #include "platform/CloneMap.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 
 void TButton::SetIsOn(bool value) {
@@ -17,6 +19,8 @@ void TButton::OnButtonClick() {
     MyButton::OnButtonClick();
     SetIsOn(!isOn);
 }
+
+void TButton::Describe(nlohmann::json& state) const { state["isOn"] = isOn; }
 
 void TButton::RemapReferences(const CloneMap& map) {
     MyButton::RemapReferences(map);

@@ -22,6 +22,7 @@ public:
 
     void OnButtonClick() override;
     void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
 };
 
 }  // namespace Orvane

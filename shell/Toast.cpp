@@ -3,6 +3,8 @@
 #include "platform/CloneMap.h"
 #include "platform/Stage.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 
 void Toast::Awake() {
@@ -61,6 +63,12 @@ void Toast::SetChildrenActive(bool active) {
 double Toast::Now() const {
     const Stage* stage = GetStage();
     return stage ? stage->Clock().Time() : 0.0;
+}
+
+void Toast::Describe(nlohmann::json& state) const {
+    state["isShowing"] = isShowing;
+    state["queued"] = queue.size();
+    state["msg"] = text ? text->text : std::string();
 }
 
 void Toast::RemapReferences(const CloneMap& map) {

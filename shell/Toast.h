@@ -42,6 +42,7 @@ public:
     void CompleteHiding();
 
     void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
 
 protected:
     void Awake() override;
