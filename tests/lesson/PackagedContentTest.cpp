@@ -138,7 +138,11 @@ TEST_F(PackagedContentTest, AchievementChainsRiseAndStayWithinTheCurriculum) {
     for (const auto& item : *list) {
         for (const char* key : {"id", "description", "icon", "type", "reward_type"})
             ASSERT_TRUE(JsonFields::Text(item, key)) << key;
-        for (const char* key : {"isUnlocked", "isRewardReceived"}) ASSERT_TRUE(item[key].is_boolean()) << key;
+        for (const char* key : {"totalStep", "currentStep", "reward_number"}) ASSERT_TRUE(JsonFields::Int(item, key)) << key;
+        for (const char* key : {"isUnlocked", "isRewardReceived"}) {
+            const auto found = item.find(key);
+            ASSERT_TRUE(found != item.end() && found->is_boolean()) << key;
+        }
         EXPECT_TRUE(ids.insert(*JsonFields::Text(item, "id")).second);
         EXPECT_EQ(JsonFields::Int(item, "currentStep"), 0);
         chains[*JsonFields::Text(item, "type")].emplace_back(*JsonFields::Int(item, "totalStep"),
