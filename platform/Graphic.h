@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/Cloneable.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 

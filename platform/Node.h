@@ -130,7 +130,6 @@ public:
 
 private:
     friend class Stage;
-    friend class Component;
     friend class NodeLife;
     friend void Destroy(Node&);
 

@@ -1,6 +1,7 @@
 #include "platform/ScrollView.h"
 
 #include "platform/CloneMap.h"
+#include "platform/LayoutGroup.h"
 #include "platform/Lerp.h"
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 Node& ScrollView::View() const { return viewport ? *viewport : GetNode(); }
+
+void ScrollView::EnsureContentLayout() {
+    auto* layout = content ? content->GetComponent<LayoutGroup>() : nullptr;
+    if (layout && layout->Enabled()) layout->Arrange();
+}
 
 ScrollView::Bounds ScrollView::ViewBounds() const {
     Rect rect = View().LocalRect();
@@ -102,6 +108,7 @@ float ScrollView::AxisNormalized(int axis) const {
 
 void ScrollView::SetAxisNormalized(int axis, float value) {
     if (!content) return;
+    EnsureContentLayout();
     Bounds bounds = ContentBounds();
     Bounds view = ViewBounds();
     float hidden = At(bounds.Size(), axis) - At(view.Size(), axis);
@@ -121,6 +128,7 @@ void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxisNormalized(
 
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     if (!content) return;
+    EnsureContentLayout();
     dragging_ = true;
     pointerStart_ = View().WorldToLocal(event.position);
     contentStart_ = content->anchoredPosition;
@@ -143,6 +151,7 @@ void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
 void ScrollView::LateUpdate(float deltaSeconds) {
     if (!content || deltaSeconds <= 0.0f) return;
+    EnsureContentLayout();
     if (!hasPrevious_) {
         previousPosition_ = content->anchoredPosition;
         hasPrevious_ = true;

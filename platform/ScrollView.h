@@ -9,7 +9,7 @@
 
 namespace Orvane {
 
-// Lets the learner drag `content` (a child of `viewport`, by default this node)
+// Lets the learner drag `content` (a direct child of `viewport`, by default this node)
 // within the viewport, horizontally and/or vertically. Past the edges an Elastic
 // view stretches with resistance and springs back (elasticity: seconds of the
 // smooth return); on release the content keeps its velocity and slows by
@@ -55,6 +55,8 @@ private:
         Vector2 Size() const { return max - min; }
     };
     Node& View() const;
+    // Lays the content out first, as its size decides the positions.
+    void EnsureContentLayout();
     Bounds ViewBounds() const;
     Bounds ContentBounds() const;
     Vector2 Offset(Vector2 delta) const;  // how far the content would sit outside the view

@@ -18,7 +18,6 @@ public:
 protected:
     // Makes every handle answer "gone" from now on, before the memory goes.
     void EndLife() { life_.reset(); }
-    bool Alive() const { return life_ != nullptr; }
 
 private:
     template <class T>

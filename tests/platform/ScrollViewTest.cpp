@@ -1,3 +1,4 @@
+#include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
 #include "platform/ScrollView.h"
@@ -43,6 +44,15 @@ TEST_F(ScrollViewTest, NormalisedPositionMapsTheHiddenLength) {
         EXPECT_FLOAT_EQ(X(), c.contentX);
         EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), c.normalized);
     }
+}
+
+TEST_F(ScrollViewTest, PositionsAccountForCardsAddedThisFrame) {
+    auto& cards = content.AddComponent<HorizontalLayoutGroup>();
+    cards.fitContent = true;
+    for (int i = 0; i < 5; ++i) content.CreateChild("card").sizeDelta = {400, 200};
+    scroll.SetHorizontalNormalizedPosition(0.5f);  // before any frame has laid the cards out
+    EXPECT_FLOAT_EQ(content.Size().x, 2000.0f);
+    EXPECT_FLOAT_EQ(X(), -800.0f);
 }
 
 TEST_F(ScrollViewTest, AFlingLeavesVelocityThatDecaysWithInertia) {
