@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace Orvane {
@@ -46,6 +47,31 @@ std::vector<Vector2> EntriesWithKey(float key, const std::vector<Vector2>& entri
     return found;
 }
 
+// The best CANDIDATES (index, score) pairs so far, best first; a later index
+// with an equal score does not displace an earlier one.
+class Leaders {
+public:
+    bool Full() const { return indexes.size() == DigitClassifier::CANDIDATES; }
+    float Last() const { return scores.back(); }
+
+    void Offer(int index, float score) {
+        if (Full() && !(score > scores.back())) return;
+        const size_t at = std::find_if(scores.begin(), scores.end(), [&](float s) { return score > s; }) -
+                          scores.begin();
+        indexes.insert(indexes.begin() + at, index);
+        scores.insert(scores.begin() + at, score);
+        if (indexes.size() > DigitClassifier::CANDIDATES) {
+            indexes.pop_back();
+            scores.pop_back();
+        }
+    }
+
+    std::vector<int> indexes;
+
+private:
+    std::vector<float> scores;
+};
+
 }  // namespace
 
 DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns_) : patterns(std::move(patterns_)) {
@@ -76,21 +102,26 @@ int DigitClassifier::CheckNumberLiteral(const std::optional<NumberData>& current
 std::vector<float> DigitClassifier::FirstPass(const GroupedFeatures& drawing) const {
     const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
     std::vector<float> scores(grouped.size());
-    for (size_t i = 0; i < grouped.size(); ++i) scores[i] = GroupedFeatures::Score(drawing, grouped[i], 0, 0);
+    size_t i = 0;
+    for (; i + GroupedFeatures::LANES <= grouped.size(); i += GroupedFeatures::LANES) {
+        GroupedFeatures::Lanes lanes;
+        bool onGrid = true;
+        for (int l = 0; l < GroupedFeatures::LANES; ++l) {
+            lanes[l] = &grouped[i + l];
+            onGrid = onGrid && lanes[l]->OnGrid();
+        }
+        if (!onGrid) break;
+        const auto laneScores = GroupedFeatures::ScoreLanes(drawing, lanes, 0, 0);
+        std::copy(laneScores.begin(), laneScores.end(), scores.begin() + i);
+    }
+    for (; i < grouped.size(); ++i) scores[i] = GroupedFeatures::Score(drawing, grouped[i], 0, 0);
     return scores;
 }
 
 std::vector<int> DigitClassifier::Candidates(const std::vector<float>& firstPass) {
-    std::vector<int> best;
-    best.reserve(CANDIDATES + 1);
-    for (int i = 0; i < static_cast<int>(firstPass.size()); ++i) {
-        if (best.size() == CANDIDATES && !(firstPass[i] > firstPass[best.back()])) continue;
-        // After every earlier index with an equal or higher score.
-        auto at = std::find_if(best.begin(), best.end(), [&](int j) { return firstPass[i] > firstPass[j]; });
-        best.insert(at, i);
-        if (best.size() > CANDIDATES) best.pop_back();
-    }
-    return best;
+    Leaders leaders;
+    for (int i = 0; i < static_cast<int>(firstPass.size()); ++i) leaders.Offer(i, firstPass[i]);
+    return leaders.indexes;
 }
 
 DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawing,

@@ -2,22 +2,34 @@
 
 #include "recognition/NumberData.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Orvane {
 
 // A NumberData with its column and row groups laid out once: the distinct keys
 // in ascending order, and per key the other coordinate of its entries sorted
-// ascending. Scoring two such records needs no allocation and finds each
-// pattern group by a merge walk instead of a scan from the list's start.
+// ascending. Keys on the feature grid also get a slot table, so a pattern's
+// group at any key is found by indexing; other keys fall back to a merge walk.
+// Scoring needs no allocation either way.
 class GroupedFeatures {
 public:
+    static constexpr int GRID = 16;
+    static constexpr int SLOTS = 64;           // keys -512 .. 496
+    static constexpr int FIRST_SLOT_KEY = -512;
+    static constexpr int PAD = 2;              // empty slots on each side, for shifts up to 2 slots
+
     // Entries of one axis grouped by key; `values[offsets[g] .. offsets[g + 1])`
-    // belong to `keys[g]`.
+    // belong to `keys[g]`, whose grid slot is `slots[g]`. With `onGrid`, the
+    // entries of slot s are `values[slotStart[s + PAD] .. slotStart[s + PAD + 1])`.
     struct Groups {
         std::vector<float> keys;
-        std::vector<unsigned> offsets;
+        std::vector<uint16_t> offsets;
+        std::vector<int> slots;
         std::vector<float> values;
+        std::array<uint16_t, SLOTS + 2 * PAD + 1> slotStart{};
+        bool onGrid = true;
     };
 
     // `data`'s lists must be sorted by their key coordinate, as GetNumberData and
@@ -30,6 +42,16 @@ public:
     // The classifier's score of `drawing` against `pattern` at a grid shift:
     // the same float operations, in the same order, as DigitClassifier::Eval.
     static float Score(const GroupedFeatures& drawing, const GroupedFeatures& pattern, int deltaX, int deltaY);
+
+    // Scores of `drawing` against LANES patterns at once, each lane bit for bit
+    // equal to Score: independent sums that the processor overlaps, where one
+    // sum alone waits on every addition. All must be OnGrid.
+    static constexpr int LANES = 4;
+    using Lanes = std::array<const GroupedFeatures*, LANES>;
+    static std::array<float, LANES> ScoreLanes(const GroupedFeatures& drawing, const Lanes& patterns, int deltaX,
+                                               int deltaY);
+
+    bool OnGrid() const { return columns.onGrid && rows.onGrid; }
 
 private:
     Groups columns;

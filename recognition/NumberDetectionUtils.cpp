@@ -67,10 +67,13 @@ std::optional<NumberData> Utils::GetNumberData(std::vector<Vector3>& positions, 
     const Vector3 centre((minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 0.0f);
     const float scale = 400.0f / extent;
     for (Vector3& p : positions) p = (p - centre) * scale;
+    return GridFeatures(positions);
+}
 
+NumberData Utils::GridFeatures(const std::vector<Vector3>& normalised) {
     NumberData data;
-    data.finalX = GridRuns(positions, 0);
-    data.finalY = GridRuns(positions, 1);
+    data.finalX = GridRuns(normalised, 0);
+    data.finalY = GridRuns(normalised, 1);
     std::stable_sort(data.finalX.begin(), data.finalX.end(),
                      [](const Vector2& a, const Vector2& b) { return a.x < b.x; });
     std::stable_sort(data.finalY.begin(), data.finalY.end(),

@@ -21,6 +21,10 @@ public:
     // points coincide (no extent to scale by).
     static std::optional<NumberData> GetNumberData(std::vector<Vector3>& positions, int rotateAngle);
 
+    // The grid-run entries of points already normalised (the second half of
+    // GetNumberData): columns and rows of consecutive points, stably sorted.
+    static NumberData GridFeatures(const std::vector<Vector3>& normalised);
+
     // Spline samples per control point: round(longest step / 8); -1 steps for a
     // list of fewer than two points give 0.
     static int GetSmoothValue(const std::vector<Vector3>& points);

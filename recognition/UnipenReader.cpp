@@ -2,27 +2,53 @@
 
 #include "recognition/TextFile.h"
 
-#include <sstream>
+#include <charconv>
 
 namespace Orvane {
 namespace {
+
+// Whitespace-separated words of one line, read in order.
+class Words {
+public:
+    explicit Words(std::string_view line_) : line(line_) {}
+
+    bool Next(std::string_view& word) {
+        const size_t begin = line.find_first_not_of(" \t\r");
+        if (begin == std::string_view::npos) return false;
+        const size_t end = line.find_first_of(" \t\r", begin);
+        word = line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+        return true;
+    }
+
+    template <typename Number>
+    bool Next(Number& value) {
+        std::string_view word;
+        if (!Next(word)) return false;
+        const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
+        return failure == std::errc() && stop == word.data() + word.size();
+    }
+
+private:
+    std::string_view line;
+};
 
 class DigitParser {
 public:
     std::vector<UnipenReader::Digit> digits;
 
     // False with `error` set when the line does not fit where it stands.
-    bool Take(const std::string& line, std::string& error) {
-        std::istringstream in(line);
-        std::string word;
-        if (!(in >> word)) return true;
+    bool Take(std::string_view line, std::string& error) {
+        Words in(line);
+        std::string_view word;
+        if (!in.Next(word)) return true;
         if (word == ".SEGMENT") return StartDigit();
         if (word == ".COMMENT") return Name(in, error);
         if (word == ".PEN_DOWN") return StartStroke(error);
         if (word == ".PEN_UP") return EndStroke(error);
         if (word == ".DT") return Pause(in, error);
         if (word[0] == '.') return true;
-        return Sample(line, error);
+        return Sample(Words(line), error);
     }
 
     bool Finish(std::string& error) {
@@ -41,10 +67,10 @@ private:
         clock = 0.0f;
         return true;
     }
-    bool Name(std::istringstream& in, std::string& error) {
+    bool Name(Words& in, std::string& error) {
         if (digits.empty()) return true;  // a file-level comment
         UnipenReader::Digit& digit = digits.back();
-        if (in >> digit.label >> digit.writer >> digit.index) return true;
+        if (in.Next(digit.label) && in.Next(digit.writer) && in.Next(digit.index)) return true;
         error = ".COMMENT needs label, writer and index";
         return false;
     }
@@ -67,19 +93,18 @@ private:
         if (!stroke.empty()) clock = stroke.back().t;
         return true;
     }
-    bool Pause(std::istringstream& in, std::string& error) {
+    bool Pause(Words& in, std::string& error) {
         float milliseconds = 0.0f;
-        if (!(in >> milliseconds)) {
+        if (!in.Next(milliseconds)) {
             error = ".DT needs a pause in milliseconds";
             return false;
         }
         clock += milliseconds / 1000.0f;
         return true;
     }
-    bool Sample(const std::string& line, std::string& error) {
-        std::istringstream in(line);
+    bool Sample(Words in, std::string& error) {
         float x = 0.0f, y = 0.0f;
-        if (!penDown || !(in >> x >> y)) {
+        if (!penDown || !in.Next(x) || !in.Next(y)) {
             error = "expected \"x y\" inside a stroke";
             return false;
         }
@@ -94,9 +119,10 @@ private:
 
 std::optional<std::vector<UnipenReader::Digit>> UnipenReader::Parse(std::string_view text, std::string& error) {
     DigitParser parser;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1; !text.empty(); ++number) {
+        const size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (!parser.Take(line, error)) {
             error = "line " + std::to_string(number) + ": " + error;
             return std::nullopt;

@@ -1,0 +1,146 @@
+// Chooses the shipped digit patterns from a UNIPEN file by greedy forward
+// selection and swap refinement (see GreedySelection.h). Candidates are the
+// digits of the non-held-out writers authored through the live protocol at
+// each --author-size; they are judged on the same writers' digits drawn at each
+// --drawing-size, never against a pattern of the drawing's own writer. Held-out
+// writers are left out entirely, for measuring the result with recognizer_eval.
+#include "GreedySelection.h"
+#include "ScoreTable.h"
+#include "recognition/LiveProtocol.h"
+#include "recognition/PatternFile.h"
+#include "recognition/PatternRecorder.h"
+#include "recognition/UnipenReader.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Orvane::UnipenReader;
+
+struct Options {
+    std::string unipen;
+    std::filesystem::path out;
+    int count = 200;
+    int sweeps = 2;
+    float clip = 50.0f;
+    std::set<int> holdout;
+    std::vector<float> authorSizes{360.0f};
+    std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
+};
+
+constexpr char USAGE[] =
+    "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
+    "                        [--holdout W1,W2,...] [--author-sizes S,...] [--drawing-sizes S,...]\n";
+
+template <typename T>
+std::vector<T> ParseList(const std::string& text) {
+    std::vector<T> values;
+    std::istringstream list(text);
+    for (std::string item; std::getline(list, item, ',');) values.push_back(static_cast<T>(std::atof(item.c_str())));
+    return values;
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i], value = argv[i + 1];
+        if (flag == "--unipen") o.unipen = value;
+        else if (flag == "--out") o.out = value;
+        else if (flag == "--count") o.count = std::atoi(value.c_str());
+        else if (flag == "--sweeps") o.sweeps = std::atoi(value.c_str());
+        else if (flag == "--clip") o.clip = std::strtof(value.c_str(), nullptr);
+        else if (flag == "--holdout") for (int w : ParseList<int>(value)) o.holdout.insert(w);
+        else if (flag == "--author-sizes") o.authorSizes = ParseList<float>(value);
+        else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
+        else return false;
+    }
+    return argc % 2 == 1 && !o.unipen.empty() && !o.out.empty() && o.count >= 5 && !o.authorSizes.empty() &&
+           !o.drawingSizes.empty();
+}
+
+std::string PatternName(const UnipenReader::Digit& d, float size) {
+    return std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index) + "-s" +
+           std::to_string(static_cast<int>(size));
+}
+
+bool WriteChosen(const std::filesystem::path& out, const std::vector<Orvane::NumberData>& patterns) {
+    std::error_code failure;
+    std::filesystem::create_directories(out, failure);
+    for (const auto& entry : std::filesystem::directory_iterator(out, failure)) {
+        if (entry.path().extension() == ".json") std::filesystem::remove(entry.path(), failure);
+    }
+    for (const Orvane::NumberData& pattern : patterns) {
+        std::string error;
+        if (!Orvane::PatternFile::Save(out, pattern, error)) {
+            std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, o)) {
+        std::fputs(USAGE, stderr);
+        return 2;
+    }
+    std::string error;
+    const auto digits = UnipenReader::Load(o.unipen, error);
+    if (!digits) {
+        std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<Orvane::NumberData> patterns;
+    std::vector<ScoreSample> candidates, drawings;
+    for (const UnipenReader::Digit& d : *digits) {
+        if (o.holdout.contains(d.writer)) continue;
+        for (float size : o.authorSizes) {
+            auto pattern = Orvane::PatternRecorder::Record(PatternName(d, size),
+                                                           Orvane::LiveProtocol::ToScreen(d.strokes, size), error);
+            if (!pattern) continue;
+            candidates.push_back({Orvane::GroupedFeatures(*pattern), d.label, d.writer});
+            patterns.push_back(std::move(*pattern));
+        }
+        for (float size : o.drawingSizes) {
+            auto features = Orvane::LiveProtocol::DrawingFeatures(Orvane::LiveProtocol::ToScreen(d.strokes, size));
+            if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
+        }
+    }
+    std::fprintf(stderr, "%zu candidates, %zu validation drawings\n", candidates.size(), drawings.size());
+    const ScoreTable table(candidates, drawings);
+    std::vector<int> candidateLabels, drawingLabels;
+    for (const ScoreSample& c : candidates) candidateLabels.push_back(c.label);
+    for (const ScoreSample& d : drawings) drawingLabels.push_back(d.label);
+    GreedySelection selection(table, candidateLabels, drawingLabels, o.clip);
+    while (static_cast<int>(selection.Chosen().size()) < o.count && selection.Grow()) {
+        const size_t n = selection.Chosen().size();
+        if (n % 10 == 0) std::fprintf(stderr, "%4zu patterns: objective %.0f, validation %.2f %%\n", n,
+                                      selection.Objective(), 100.0 * selection.Accuracy());
+    }
+    for (int sweep = 1; sweep <= o.sweeps; ++sweep) {
+        const int swaps = selection.Refine();
+        std::fprintf(stderr, "sweep %d: %d swaps, objective %.0f, validation %.2f %%\n", sweep, swaps,
+                     selection.Objective(), 100.0 * selection.Accuracy());
+        if (swaps == 0) break;
+    }
+    std::vector<Orvane::NumberData> chosen;
+    std::map<int, int> perDigit;
+    for (int c : selection.Chosen()) {
+        chosen.push_back(patterns[c]);
+        ++perDigit[patterns[c].number];
+    }
+    std::printf("%zu patterns, validation %.2f %% (writers judged by other writers' patterns)\nper digit:",
+                chosen.size(), 100.0 * selection.Accuracy());
+    for (const auto& [digit, n] : perDigit) std::printf(" %d:%d", digit, n);
+    std::printf("\n");
+    return WriteChosen(o.out, chosen) ? 0 : 1;
+}
