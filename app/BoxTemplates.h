@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Node.h"
+
+#include <memory>
+
+namespace Orvane {
+
+// The templates of the handwriting boxes in the house style: the stroke line,
+// the working digit box, the answer box, the operand digit cell and the scratch
+// pad. Built once and kept while scenes copy them (boxes refer to the line
+// template through the scene's pool).
+class BoxTemplates {
+public:
+    static constexpr const char* NORMAL_PICTURE = "answer_box";
+    static constexpr const char* WRONG_PICTURE = "answer_box_wrong";
+    static constexpr const char* STRIKE_PICTURE = "strike";
+
+    BoxTemplates();
+
+    const Node& LineTemplate() const { return *line_; }
+    const Node& NumberBoxTemplate() const { return *numberBox_; }
+    const Node& WriteBoxTemplate() const { return *writeBox_; }
+    const Node& TextBoxTemplate() const { return *textBox_; }
+    const Node& DrawBoxTemplate() const { return *drawBox_; }
+
+    // The scene's line pool, as a hidden child of `parent`; add it before any box.
+    Node& AddLinePooler(Node& parent) const;
+
+private:
+    std::unique_ptr<Node> line_;
+    std::unique_ptr<Node> scratchLine_;
+    std::unique_ptr<Node> numberBox_;
+    std::unique_ptr<Node> writeBox_;
+    std::unique_ptr<Node> textBox_;
+    std::unique_ptr<Node> drawBox_;
+};
+
+}  // namespace Orvane
