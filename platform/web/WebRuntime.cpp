@@ -14,6 +14,9 @@ namespace {
 EM_JS(void, JsProbePointer, (int type, int pointerId, float x, float y), {
     if (globalThis.orvaneProbe && globalThis.orvaneProbe.pointer) globalThis.orvaneProbe.pointer(type, pointerId, x, y);
 });
+EM_JS(void, JsProbeKey, (int key, int pressed), {
+    if (globalThis.orvaneProbe && globalThis.orvaneProbe.key) globalThis.orvaneProbe.key(key, pressed);
+});
 
 // Frame times for the page"s own measurements, and the first-frame signal that
 // removes the loading indicator.
@@ -40,6 +43,7 @@ WebRuntime::WebRuntime(std::unique_ptr<Application> application)
           if (started_) application_->Pointer(event);
       }),
       keys_([this](const KeyEvent& event) {
+          JsProbeKey(static_cast<int>(event.key), event.pressed);
           if (started_) application_->Key(event);
       }) {
     LoadPackagedFonts();

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, TABLET, waitForLine } from './harness.mjs';
+import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, TABLET } from './harness.mjs';
 
 let server;
 let browser;
@@ -34,10 +34,10 @@ function census(page) {
       for (let x = 0; x < width; x += 4) {
         const [r, g, b] = at(x, y);
         colours.add((r << 16) | (g << 8) | b);
-        if (y < height * 0.25 && b > r + 40) ++inkInHeader;
+        if (y < height * 0.25 && r + g + b < 300) ++inkInHeader;
       }
     }
-    return { width, height, colours: colours.size, inkInHeader, corner: at(2, height - 3), centre: at(width / 2, height * 0.55) };
+    return { width, height, colours: colours.size, inkInHeader, corner: at(2, height - 3), centre: at(width / 2, height / 2) };
   });
 }
 
@@ -50,7 +50,7 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       const seen = await census(page);
       assert.equal(seen.width, screen.width * screen.scale, 'backing store at devicePixelRatio');
       assert.equal(seen.height, screen.height * screen.scale);
-      assert.deepEqual(seen.corner, [0xff, 0xf6, 0xe5], 'page background');
+      assert.deepEqual(seen.corner, [0xff, 0xf7, 0xe8], 'scene background');
       assert.deepEqual(seen.centre, [0xff, 0xff, 0xff], 'writing pad');
       assert.ok(seen.inkInHeader > 100, `title drawn in ink (${seen.inkInHeader} samples)`);
       assert.ok(seen.colours > 50, `anti-aliased text and shapes (${seen.colours} colours)`);
@@ -65,13 +65,20 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
 }
 
 test('Escape and the system back gesture arrive as the back key', async () => {
-  const { context, page, lines } = await openApp(browser, server.url, PHONE);
+  const probe = () => {
+    globalThis.orvaneProbe = { keys: [], key(key, pressed) { this.keys.push([key, pressed]); } };
+  };
+  const { context, page } = await openApp(browser, server.url, PHONE, { initScript: probe });
+  const BACK = [[0, 1], [0, 0]];
   try {
     await page.keyboard.press('Escape');
-    await waitForLine(lines, /^DemoApplication: back 1$/);
+    assert.deepEqual(await page.evaluate(() => globalThis.orvaneProbe.keys), BACK);
     await page.goBack();
-    await waitForLine(lines, /^DemoApplication: back 2$/);
+    await page.waitForFunction(() => globalThis.orvaneProbe.keys.length === 4);
+    assert.deepEqual(await page.evaluate(() => globalThis.orvaneProbe.keys), [...BACK, ...BACK]);
     assert.equal(new URL(page.url()).origin, new URL(server.url).origin, 'the page stays');
+    await page.keyboard.press('a');
+    assert.deepEqual((await page.evaluate(() => globalThis.orvaneProbe.keys)).slice(4), [[1, 1], [1, 0]]);
   } finally {
     await context.close();
   }

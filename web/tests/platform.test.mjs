@@ -33,26 +33,22 @@ test('cipher vector and typed store values in the browser', async (t) => {
   }
 });
 
-test('a value written through the preferences store survives a reload', async () => {
-  const server = await serve();
-  const { context, page, lines } = await openApp(browser, server.url, PHONE);
+test('values written through the preferences store survive a reload', async () => {
+  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
+  const context = await browser.newContext();
   try {
-    const [, before] = await waitForLine(lines, /^DemoApplication: (\d+) strokes kept/);
-    const cdp = await context.newCDPSession(page);
-    for (const x of [150, 200]) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: 400, id: 0 }] });
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: 460, id: 0 }] });
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    }
+    const page = await context.newPage();
+    const lines = [];
+    page.on('console', (message) => lines.push(message.text()));
+    await page.goto(checks.url);
+    await waitForLine(lines, /^web platform checks: visit 1 kept ""$/, 20000);
     lines.length = 0;
     await page.reload();
-    await waitForFirstFrame(page);
-    const [, after] = await waitForLine(lines, /^DemoApplication: (\d+) strokes kept/);
-    assert.equal(Number(after), Number(before) + 2);
-    assert.equal(await page.evaluate(() => localStorage.getItem('demo_strokes')), 'i' + (Number(before) + 2));
+    await waitForLine(lines, /^web platform checks: visit 2 kept "Grüße #1"$/, 20000);
+    assert.equal(await page.evaluate(() => localStorage.getItem('web_checks_visit')), 'i2');
   } finally {
     await context.close();
-    await server.close();
+    await checks.close();
   }
 });
 

@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
-import { launchBrowser, openApp, PHONE, serve, SHARED_DATA_DIR } from './harness.mjs';
+import { mkdirSync } from 'node:fs';
+import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, SHARED_DATA_DIR } from './harness.mjs';
 
 const PRESS = 0;
 const MOVE = 1;
@@ -18,6 +19,7 @@ let browser;
 before(async () => {
   server = await serve();
   browser = await launchBrowser();
+  mkdirSync(OUTPUT_DIR, { recursive: true });
 });
 after(async () => {
   await browser?.close();
@@ -74,6 +76,7 @@ test('real handwritten digits arrive point for point as finger strokes', async (
       points += strokes.flat().length;
     }
     assert.deepEqual(errors, []);
+    await page.screenshot({ path: join(OUTPUT_DIR, 'handwriting.png') });
     t.diagnostic(`${digits.length} digits, ${points} touch points matched`);
   } finally {
     await context.close();

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -87,7 +88,19 @@ void CheckStore() {
 
 }  // namespace
 
+// What an earlier load of the page left in the store, and what this one leaves.
+void ReportVisit(int visit, const std::optional<std::string>& note) {
+    Orvane::WebPreferencesStore store;
+    store.SetInt("web_checks_visit", visit);
+    store.SetString("web_checks_note", "Grüße #" + std::to_string(visit));
+    std::printf("web platform checks: visit %d kept \"%s\"\n", visit, note.value_or("").c_str());
+}
+
 int main() {
+    Orvane::WebPreferencesStore store;
+    const int visit = store.GetInt("web_checks_visit").value_or(0) + 1;
+    const std::optional<std::string> note = store.GetString("web_checks_note");
+
     std::ifstream in("/cipher_vector.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -95,6 +108,7 @@ int main() {
     Check(!vector.is_discarded(), "/cipher_vector.json parses");
     if (!vector.is_discarded()) CheckCipherVector(vector);
     CheckStore();
+    ReportVisit(visit, note);
     std::printf("web platform checks: %d passed, %d failed\n", passed, failed);
     return 0;
 }
