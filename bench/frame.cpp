@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +72,34 @@ void BM_FrameUpdateAndDraw(benchmark::State& state) {
     for (auto _ : state) screen.runtime.RunFrame();
 }
 BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
+
+// A finger writing: one polyline grows every frame, so its mask is redrawn.
+void BM_FrameWithLiveStroke(benchmark::State& state) {
+    BusyScreen screen;
+    UILineRenderer* line = screen.stage.Find("Line0")->GetComponent<UILineRenderer>();
+    int sample = 0;
+    for (auto _ : state) {
+        if (line->points.size() > 80) line->points.resize(40);
+        ++sample;
+        line->points.push_back({std::cos(sample * 0.3f) * 40.0f, std::sin(sample * 0.2f) * 60.0f});
+        screen.runtime.RunFrame();
+    }
+}
+BENCHMARK(BM_FrameWithLiveStroke)->Unit(benchmark::kMillisecond);
+
+// The worst case: every polyline moves each frame and is stroked anew.
+void BM_FrameWithAllPolylinesMoving(benchmark::State& state) {
+    BusyScreen screen;
+    std::vector<Node*> lines;
+    for (int i = 0; i < 20; ++i) lines.push_back(screen.stage.Find("Line" + std::to_string(i)));
+    int frame = 0;
+    for (auto _ : state) {
+        const float step = frame++ % 2 == 0 ? 0.37f : -0.37f;  // a mask unused for a frame is gone
+        for (Node* node : lines) node->anchoredPosition.y += step;
+        screen.runtime.RunFrame();
+    }
+}
+BENCHMARK(BM_FrameWithAllPolylinesMoving)->Unit(benchmark::kMillisecond);
 
 void BM_FrameDrawOnly(benchmark::State& state) {
     BusyScreen screen;

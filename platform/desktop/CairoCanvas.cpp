@@ -9,10 +9,9 @@
 
 namespace Orvane {
 
-CairoCanvas::CairoCanvas(cairo_t* cr, Vector2 logicalSize, float pixelRatio, PictureCache& pictures,
-                         const FontFaces& fonts)
-    : cr_(cr), size_(logicalSize), pixelRatio_(pixelRatio), pictures_(pictures), fonts_(fonts) {
-    cairo_set_font_options(cr_, fonts_.Options());
+CairoCanvas::CairoCanvas(cairo_t* cr, Vector2 logicalSize, float pixelRatio, CairoResources& resources)
+    : cr_(cr), size_(logicalSize), pixelRatio_(pixelRatio), resources_(resources) {
+    cairo_set_font_options(cr_, resources_.fonts.Options());
 }
 
 void CairoCanvas::Save() {
@@ -81,6 +80,30 @@ void CairoCanvas::StrokePath(const Path& path, float lineWidth, Color color) {
 
 void CairoCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth, Color color) {
     if (points.empty()) return;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
+    // Masks are kept in device pixels, which only an unrotated, evenly scaled
+    // frame maps to without distortion.
+    if (m.xy != 0.0 || m.yx != 0.0 || m.xx != m.yy || m.xx <= 0.0) {
+        StrokePolyline(points, lineWidth, color);
+        return;
+    }
+    devicePoints_.clear();
+    for (Vector2 p : points) {
+        devicePoints_.push_back(static_cast<float>((m.xx * p.x + m.x0) * pixelRatio_));
+        devicePoints_.push_back(static_cast<float>((m.yy * p.y + m.y0) * pixelRatio_));
+    }
+    const PolylineCache::Mask mask =
+        resources_.polylines.Find(devicePoints_, static_cast<float>(lineWidth * m.xx * pixelRatio_));
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_scale(cr_, 1.0 / pixelRatio_, 1.0 / pixelRatio_);
+    SetColor(color);
+    cairo_mask_surface(cr_, mask.surface, mask.x, mask.y);
+    cairo_restore(cr_);
+}
+
+void CairoCanvas::StrokePolyline(std::span<const Vector2> points, float lineWidth, Color color) {
     cairo_new_path(cr_);
     cairo_move_to(cr_, points[0].x, points[0].y);
     // A single point still shows as a dot: a zero-length segment gets round caps.
@@ -105,7 +128,7 @@ void CairoCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tin
     const double deviceScale = pixelRatio_;
     const int pixelWidth = std::max(1, static_cast<int>(std::ceil(std::hypot(wx, wy) * deviceScale)));
     const int pixelHeight = std::max(1, static_cast<int>(std::ceil(std::hypot(hx, hy) * deviceScale)));
-    cairo_surface_t* raster = pictures_.Raster(name, pixelWidth, pixelHeight, tint);
+    cairo_surface_t* raster = resources_.pictures.Raster(name, pixelWidth, pixelHeight, tint);
     if (!raster) return;
     cairo_save(cr_);
     cairo_translate(cr_, dest.x, dest.y);
@@ -119,28 +142,26 @@ void CairoCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tin
 
 void CairoCanvas::DrawText(std::string_view text, Vector2 origin, const TextStyle& style) {
     if (text.empty()) return;
-    const std::string utf8(text);
     SelectFont(style);
+    const TextRunCache::Run& run = resources_.textRuns.Find(cr_, text, style.bold, style.size);
     double x = origin.x;
-    if (style.align != TextAlign::Left) {
-        cairo_text_extents_t extents;
-        cairo_text_extents(cr_, utf8.c_str(), &extents);
-        x -= style.align == TextAlign::Center ? extents.x_advance * 0.5 : extents.x_advance;
+    if (style.align == TextAlign::Center) x -= run.advance * 0.5;
+    if (style.align == TextAlign::Right) x -= run.advance;
+    placedGlyphs_.assign(run.glyphs.begin(), run.glyphs.end());
+    for (cairo_glyph_t& glyph : placedGlyphs_) {
+        glyph.x += x;
+        glyph.y += origin.y;
     }
-    cairo_move_to(cr_, x, origin.y);
     SetColor(style.color);
-    cairo_show_text(cr_, utf8.c_str());
-    cairo_new_path(cr_);
+    cairo_show_glyphs(cr_, placedGlyphs_.data(), static_cast<int>(placedGlyphs_.size()));
 }
 
 TextMetrics CairoCanvas::MeasureText(std::string_view text, const TextStyle& style) {
     SelectFont(style);
     cairo_font_extents_t font;
     cairo_font_extents(cr_, &font);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr_, std::string(text).c_str(), &extents);
-    return {static_cast<float>(extents.x_advance), static_cast<float>(font.ascent),
-            static_cast<float>(font.descent)};
+    const double width = text.empty() ? 0.0 : resources_.textRuns.Find(cr_, text, style.bold, style.size).advance;
+    return {static_cast<float>(width), static_cast<float>(font.ascent), static_cast<float>(font.descent)};
 }
 
 void CairoCanvas::SetColor(Color color) {
@@ -148,7 +169,7 @@ void CairoCanvas::SetColor(Color color) {
 }
 
 void CairoCanvas::SelectFont(const TextStyle& style) {
-    cairo_set_font_face(cr_, fonts_.Face(style.bold));
+    cairo_set_font_face(cr_, resources_.fonts.Face(style.bold));
     cairo_set_font_size(cr_, style.size);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/Canvas.h"
-#include "platform/desktop/FontFaces.h"
-#include "platform/desktop/PictureCache.h"
+#include "platform/desktop/CairoResources.h"
 
 #include <cairo.h>
 
@@ -16,7 +15,7 @@ namespace Orvane {
 // Canvas2D's globalAlpha works; the canvas lives for one frame.
 class CairoCanvas final : public Canvas {
 public:
-    CairoCanvas(cairo_t* cr, Vector2 logicalSize, float pixelRatio, PictureCache& pictures, const FontFaces& fonts);
+    CairoCanvas(cairo_t* cr, Vector2 logicalSize, float pixelRatio, CairoResources& resources);
 
     Vector2 Size() const override { return size_; }
     float PixelRatio() const override { return pixelRatio_; }
@@ -45,12 +44,14 @@ private:
     void AppendPath(const Path& path);
     void AppendRoundedRect(const Rect& rect, float radius);
     void SelectFont(const TextStyle& style);
+    void StrokePolyline(std::span<const Vector2> points, float lineWidth, Color color);
 
     cairo_t* cr_;
     Vector2 size_;
     float pixelRatio_;
-    PictureCache& pictures_;
-    const FontFaces& fonts_;
+    CairoResources& resources_;
+    std::vector<cairo_glyph_t> placedGlyphs_;  // reused by DrawText
+    std::vector<float> devicePoints_;          // reused by DrawPolyline
     float opacity_ = 1.0f;
     std::vector<float> savedOpacity_;
 };

@@ -14,11 +14,9 @@ namespace Orvane {
 
 struct HeadlessRuntime::Surface {
     cairo_surface_t* image = nullptr;
-    PictureCache pictures;
-    FontFaces fonts;
+    CairoResources resources;
 
-    Surface(const Options& options)
-        : pictures(options.resourceRoot), fonts(options.resourceRoot) {
+    explicit Surface(const Options& options) : resources(options.resourceRoot) {
         const int width = std::max(1, static_cast<int>(std::lround(options.size.x * options.pixelRatio)));
         const int height = std::max(1, static_cast<int>(std::lround(options.size.y * options.pixelRatio)));
         image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -65,8 +63,11 @@ void HeadlessRuntime::RunSeconds(float seconds) {
 
 void HeadlessRuntime::Draw() {
     cairo_t* cr = cairo_create(surface_->image);
-    CairoCanvas canvas(cr, options_.size, options_.pixelRatio, surface_->pictures, surface_->fonts);
-    App().Draw(canvas);
+    {
+        CairoCanvas canvas(cr, options_.size, options_.pixelRatio, surface_->resources);
+        App().Draw(canvas);
+    }
+    surface_->resources.EndFrame();
     cairo_destroy(cr);
     cairo_surface_flush(surface_->image);
 }

@@ -23,10 +23,9 @@ struct NativeRuntime::Window {
     bool sized = false;  // the app has been told the current size
     bool closed = false;
     SdlInputTranslator input;
-    PictureCache pictures;
-    FontFaces fonts;
+    CairoResources resources;
 
-    explicit Window(const std::filesystem::path& root) : pictures(root), fonts(root) {}
+    explicit Window(const std::filesystem::path& root) : resources(root) {}
     ~Window() {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -65,9 +64,10 @@ struct NativeRuntime::Window {
         cairo_surface_set_device_scale(surface, pixelRatio, pixelRatio);
         cairo_t* cr = cairo_create(surface);
         {
-            CairoCanvas canvas(cr, logicalSize, pixelRatio, pictures, fonts);
+            CairoCanvas canvas(cr, logicalSize, pixelRatio, resources);
             app.Draw(canvas);
         }
+        resources.EndFrame();
         cairo_destroy(cr);
         cairo_surface_flush(surface);
         cairo_surface_destroy(surface);

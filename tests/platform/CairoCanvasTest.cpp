@@ -1,4 +1,5 @@
 #include "platform/desktop/PictureCache.h"
+#include "platform/desktop/PolylineCache.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/Log.h"
 #include "tests/platform/DrawingApp.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <numbers>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -118,6 +120,52 @@ TEST_F(CanvasFixture, PathsAndPolylines) {
     ExpectColor(r.PixelAt({70, 70}), BLUE, "a one-point polyline is a dot");
     ExpectColor(r.PixelAt({50, 90}), BLUE, "on the line");
     ExpectColor(r.PixelAt({9, 90}), BLUE, "round cap beyond the end point");
+}
+
+TEST_F(CanvasFixture, PolylinesFollowTransformsAtAnyPixelRatio) {
+    for (float ratio : {1.0f, 2.0f}) {
+        SCOPED_TRACE(ratio);
+        auto& r = Render([](Canvas& c) {
+            const Vector2 line[] = {{0, 0}, {10, 0}};
+            c.Save();
+            c.Translate({20, 20});
+            c.Scale({2, 2});
+            c.DrawPolyline(line, 2, BLUE);  // logical (20..40, 18..22)
+            c.Restore();
+            c.Save();
+            c.Translate({70, 50});
+            c.Rotate(std::numbers::pi_v<float> / 2);
+            c.DrawPolyline(line, 4, RED);  // logical (68..72, 50..60)
+            c.Restore();
+            c.MultiplyOpacity(0.5f);
+            const Vector2 faded[] = {{10, 80}, {90, 80}};
+            c.DrawPolyline(faded, 6, {0, 0, 0, 1});
+        }, ratio);
+        ExpectColor(r.PixelAt({30, 20}), BLUE, "scaled and moved");
+        ExpectColor(r.PixelAt({30, 24}), WHITE, "width scaled to 4");
+        ExpectColor(r.PixelAt({70, 55}), RED, "rotated");
+        ExpectColor(r.PixelAt({75, 55}), WHITE, "beside the rotated line");
+        ExpectColor(r.PixelAt({50, 80}), {0.5f, 0.5f, 0.5f, 1}, "opacity applies");
+    }
+}
+
+TEST(PolylineCacheTest, MasksLiveWhileTheyAreDrawnEachFrame) {
+    PolylineCache cache;
+    const std::vector<float> line{10, 10, 50, 30}, moved{11, 10, 51, 30};
+    const PolylineCache::Mask first = cache.Find(line, 6);
+    EXPECT_EQ(cache.Find(line, 6).surface, first.surface);
+    EXPECT_EQ(first.x, 6) << "the mask reaches half the width and an edge pixel beyond";
+    EXPECT_EQ(cairo_image_surface_get_width(first.surface), 48);
+    cache.Find(moved, 6);
+    cache.Find(line, 8);
+    EXPECT_EQ(cache.MaskCount(), 3u);
+    cache.EndFrame();
+    EXPECT_EQ(cache.MaskCount(), 3u) << "all drawn this frame";
+    cache.Find(line, 6);
+    cache.EndFrame();
+    EXPECT_EQ(cache.MaskCount(), 1u) << "the others were not drawn";
+    cache.EndFrame();
+    EXPECT_EQ(cache.MaskCount(), 0u);
 }
 
 TEST_F(CanvasFixture, PictureIsStretchedTintedAndFaded) {
