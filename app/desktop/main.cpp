@@ -1,6 +1,6 @@
 // The desktop app: a window by default, or the headless runtime replaying an
 // automation script (--headless --script FILE.json).
-#include "app/DemoScene.h"
+#include "app/AppScenes.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -47,8 +47,8 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
     UseAudio(runtime.Audio());
     Stage stage;
-    AddDemoScene(stage);
-    stage.LoadScene(0);
+    RegisterScenes(stage);
+    stage.LoadScene(static_cast<int>(SceneIndex::Home));
     runtime.Attach(stage);
     runtime.RunFrame();  // the first scene is built at the start of a frame
     AutomationRunner runner(runtime, stage, {launch.outputDir, LoadStrokes, nullptr});
@@ -70,8 +70,8 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
     }
     UseAudio(runtime.Audio());
     Stage stage;
-    AddDemoScene(stage);
-    stage.LoadScene(0);
+    RegisterScenes(stage);
+    stage.LoadScene(static_cast<int>(SceneIndex::Home));
     runtime.Run(stage);
     return 0;
 }
