@@ -8,7 +8,8 @@
 
 namespace Orvane {
 
-// One line of text in the packaged font, aligned in the rectangle.
+// Text in the packaged font, aligned in the rectangle: one line per '\n', and
+// with wrap on, lines broken between words to fit the width.
 class Text : public Cloneable<Text, Graphic> {
 public:
     enum class VerticalAlign { Top, Middle, Bottom };
@@ -20,9 +21,11 @@ public:
     bool bold = false;
     TextAlign alignment = TextAlign::Left;
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    bool wrap = false;
+    float lineSpacing = 1.2f;  // baseline to baseline, in font sizes
 
-    // The width the text needs, as measured when it was last drawn (0 before);
-    // measure now by passing a canvas.
+    // The width the text needs unwrapped (its widest line), as measured when it
+    // was last drawn (0 before); measure now by passing a canvas.
     float PreferredWidth() const { return preferredWidth_; }
     float PreferredWidth(Canvas& canvas) const;
 

@@ -98,6 +98,23 @@ TEST(StageTest, TextAlignsInItsRectangleAndKnowsItsPreferredWidth) {
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 80.0f);
 }
 
+TEST(StageTest, WrappedTextStacksItsLinesInTheRectangle) {
+    StageDriver driver;
+    auto& text = Place(driver.Scene(), "message", {0, 0}, {100, 200}).AddComponent<Text>();
+    text.text = "Ad is not available";  // 10 px per byte at size 20
+    text.fontSize = 20;
+    text.wrap = true;
+    text.verticalAlignment = Text::VerticalAlign::Top;
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+    ASSERT_EQ(canvas.calls.size(), 2u);
+    EXPECT_EQ(canvas.calls[0].label, "Ad is not");
+    EXPECT_EQ(canvas.calls[1].label, "available");
+    EXPECT_FLOAT_EQ(canvas.calls[0].bounds.y, 600 + 16);
+    EXPECT_FLOAT_EQ(canvas.calls[1].bounds.y, 600 + 16 + 24);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 190.0f) << "the preferred width is the unwrapped one";
+}
+
 TEST(StageTest, PolylinePointsAreInTheNodesOwnFrame) {
     StageDriver driver;
     Node& box = driver.Scene().CreateChild("box");
