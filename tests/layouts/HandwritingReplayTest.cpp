@@ -1,0 +1,134 @@
+// Real handwriting through the real answer box: digits of writers whose
+// digits were never used to pick the patterns are replayed as finger drags on
+// the headless runtime, and the box must read each exactly as the evaluation
+// pipeline reads the same samples.
+#include "app/BoxTemplates.h"
+#include "layouts/WriteBox.h"
+#include "platform/FileResourceReader.h"
+#include "platform/Instantiate.h"
+#include "platform/ScopedServices.h"
+#include "platform/Stage.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "recognition/DigitClassifier.h"
+#include "recognition/LiveProtocol.h"
+#include "recognition/PackagedPatterns.h"
+#include "recognition/UnipenReader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+// Writers kept out of the pattern selection (docs/recognizer.md).
+const std::set<int> HELD_OUT{5, 10, 15, 20, 25, 30};
+constexpr size_t STRIDE = 8;               // every 8th digit of those writers
+constexpr Vector2 CANVAS{240.0f, 240.0f};  // logical pixels
+constexpr float PIXEL_RATIO = 2.0f;
+constexpr float DIGIT_PIXELS = 160.0f;     // device pixels: 80 logical, a tablet's answer digit
+
+std::vector<UnipenReader::Digit> HeldOutDigits() {
+    std::string error;
+    auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+    EXPECT_TRUE(all) << error;
+    std::vector<UnipenReader::Digit> picked;
+    size_t seen = 0;
+    for (const UnipenReader::Digit& digit : all ? *all : std::vector<UnipenReader::Digit>{}) {
+        if (HELD_OUT.contains(digit.writer) && seen++ % STRIDE == 0) picked.push_back(digit);
+    }
+    return picked;
+}
+
+// The digit's screen strokes moved into the box, in logical canvas pixels (y
+// down) on a 1/8 px grid, so the runtime's conversions back to device pixels are exact.
+std::vector<std::vector<Vector2>> CanvasStrokes(const std::vector<TimedStroke>& screen) {
+    std::vector<std::vector<Vector2>> canvas;
+    for (const TimedStroke& stroke : screen) {
+        auto& out = canvas.emplace_back();
+        for (const TimedPoint& p : stroke) {
+            const Vector2 logical = p.position * (1.0f / PIXEL_RATIO) + (CANVAS * 0.5f - Vector2{40.0f, 40.0f});
+            out.push_back({std::round(logical.x * 8.0f) / 8.0f, CANVAS.y - std::round(logical.y * 8.0f) / 8.0f});
+        }
+    }
+    return canvas;
+}
+
+// The same samples as the box receives them, in device pixels with y up.
+std::vector<TimedStroke> Delivered(const std::vector<std::vector<Vector2>>& canvas) {
+    std::vector<TimedStroke> screen;
+    for (const auto& stroke : canvas) {
+        auto& out = screen.emplace_back();
+        for (Vector2 p : stroke) out.push_back({Vector2{p.x, CANVAS.y - p.y} * PIXEL_RATIO, 0.0f});
+    }
+    return screen;
+}
+
+class HandwritingReplayTest : public ::testing::Test {
+protected:
+    HandwritingReplayTest() {
+        stage.AddScene([this](Node& root) {
+            templates.AddLinePooler(root);
+            Node& node = Instantiate(templates.WriteBoxTemplate(), root);
+            node.sizeDelta = {120.0f, 120.0f};
+        });
+        stage.LoadScene(0);
+        runtime.Attach(stage);
+        runtime.RunFrame();
+        box = stage.SceneRoot().FindDescendant("WriteBox")->GetComponent<WriteBox>();
+        box->EnableDrawing(true);
+    }
+
+    void Draw(const std::vector<std::vector<Vector2>>& strokes) {
+        for (const auto& stroke : strokes) {
+            runtime.Pointer({PointerEvent::Type::Press, 0, stroke.front()});
+            runtime.RunFrame();
+            for (size_t i = 1; i < stroke.size(); ++i) {
+                runtime.Pointer({PointerEvent::Type::Move, 0, stroke[i]});
+                runtime.RunFrame();
+            }
+            runtime.Pointer({PointerEvent::Type::Release, 0, stroke.back()});
+            runtime.RunFrames(6);  // the tablet's 0.1 s pause between strokes
+        }
+        runtime.RunSeconds(0.75f);  // the box clears: the next digit starts afresh
+    }
+
+    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    ScopedServices services{{.resources = &resources}};
+    BoxTemplates templates;
+    HeadlessRuntime runtime{{CANVAS, PIXEL_RATIO, ORVANE_RESOURCE_DIR}};
+    Stage stage;
+    WriteBox* box = nullptr;
+};
+
+TEST_F(HandwritingReplayTest, BoxReadsHeldOutWritersAsTheEvaluationDoes) {
+    const DigitClassifier classifier(PackagedPatterns::Shared());
+    const std::vector<UnipenReader::Digit> digits = HeldOutDigits();
+    ASSERT_GE(digits.size(), 150u);
+    int right = 0, sameAsUnmoved = 0;
+    for (const UnipenReader::Digit& digit : digits) {
+        const std::vector<TimedStroke> screen = LiveProtocol::ToScreen(digit.strokes, DIGIT_PIXELS);
+        const auto canvas = CanvasStrokes(screen);
+        const auto features = LiveProtocol::DrawingFeatures(Delivered(canvas));
+        const int expected = classifier.CheckNumber(features);
+        Draw(canvas);
+        // A drawing read as no digit hides the label and leaves the last digit.
+        const int read = box->numberText->GetNode().ActiveSelf() ? box->recognizeNumber : -1;
+        const std::string name = "writer " + std::to_string(digit.writer) + " sample " + std::to_string(digit.index);
+        EXPECT_EQ(box->currentData, features) << name;
+        EXPECT_EQ(read, expected) << name;
+        right += expected == digit.label;
+        sameAsUnmoved += expected == classifier.CheckNumber(LiveProtocol::DrawingFeatures(screen));
+    }
+    std::printf("replayed %zu held-out digits at %g device px: %d read right, %d as on the unmoved samples\n",
+                digits.size(), DIGIT_PIXELS, right, sameAsUnmoved);
+    EXPECT_EQ(sameAsUnmoved, static_cast<int>(digits.size())) << "moving a digit into the box changed readings";
+    EXPECT_GE(right, static_cast<int>(digits.size() * 0.9));
+}
+
+}  // namespace
+}  // namespace Orvane
