@@ -46,6 +46,32 @@ TEST(StageTest, LoadSceneReplacesTheSceneAndKeepsThePersistentRoot) {
     EXPECT_EQ(loaded, (std::vector<int>{1}));
 }
 
+TEST(StageTest, TheOldSceneIsGoneBeforeTheNewOneWakes) {
+    // What scene services with a static instance rely on.
+    class Announcer : public Cloneable<Announcer> {
+    public:
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+
+    protected:
+        void Awake() override { log->push_back(name + " awake"); }
+        void OnDestroy() override { log->push_back(name + " destroyed"); }
+    };
+    std::vector<std::string> log;
+    auto scene = [&log](const char* name) {
+        return [&log, name](Node& root) {
+            auto& announcer = root.CreateChild(name).AddComponent<Announcer>();
+            announcer.log = &log;
+            announcer.name = name;
+        };
+    };
+    StageDriver driver(scene("home"));
+    driver.stage.AddScene(scene("lesson"));
+    driver.stage.LoadScene(1);
+    driver.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"home awake", "home destroyed", "lesson awake"}));
+}
+
 TEST(StageTest, SceneComponentsWakeOnlyAfterTheBuilderHasSetThemUp) {
     class Reader : public Cloneable<Reader> {
     public:
