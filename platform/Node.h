@@ -100,6 +100,14 @@ public:
             if (T* found = child->GetComponentInChildren<T>()) return found;
         return nullptr;
     }
+    // Every match in this node and its descendants, depth-first, active or not.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren() const {
+        std::vector<T*> found = GetComponents<T>();
+        for (auto& child : children_)
+            for (T* match : child->GetComponentsInChildren<T>()) found.push_back(match);
+        return found;
+    }
     // This node first, then its ancestors.
     template <class T>
     T* GetComponentInParent() const {

@@ -137,6 +137,16 @@ TEST_F(InputRoutingTest, ADragTakenByTheScrollViewCancelsTheButtonsClick) {
     EXPECT_EQ(buttonNode.GetComponent<Image>()->DrawColor(), button.disabledColor);
 }
 
+TEST_F(InputRoutingTest, EveryDragHandlerOnTheNodeHearsTheDrag) {
+    // A pager sits beside the scroll view on one node and snaps when the drag ends.
+    Node& view = Square(driver.Scene(), "pager", {300, 300});
+    view.AddComponent<ScrollView>().content = view.CreateChild("content");
+    driver.Drag({300, 300}, {250, 300}, 5);
+    EXPECT_EQ(log, (std::vector<std::string>{"pager.down", "pager.begin", "pager.drag", "pager.drag", "pager.drag",
+                                             "pager.drag", "pager.drag", "pager.up", "pager.click", "pager.end"}));
+    EXPECT_FALSE(view.GetComponent<ScrollView>()->Dragging()) << "the scroll view heard the end too";
+}
+
 TEST_F(InputRoutingTest, ButtonPicturesFollowItsState) {
     Node& node = Square(driver.Scene(), "start", {100, 100}, false);
     node.GetComponent<Image>()->picture = "start";

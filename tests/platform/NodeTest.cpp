@@ -144,7 +144,9 @@ TEST(NodeTest, SiblingOrderAndFinding) {
     root.CreateChild("e", 1);
     EXPECT_EQ(order(), "becda");
 
-    root.Find("c")->CreateChild("deep").CreateChild("leaf");
+    root.Find("c")->CreateChild("deep").CreateChild("leaf").AddComponent<Text>();
+    root.Find("a")->AddComponent<Text>();
+    EXPECT_EQ(root.GetComponentsInChildren<Text>().size(), 2u);
     EXPECT_EQ(root.Find("c/deep/leaf")->name, "leaf");
     EXPECT_EQ(root.Find("c/missing"), nullptr);
     EXPECT_EQ(root.FindDescendant("leaf")->PathFromRoot(), "root/c/deep/leaf");
