@@ -94,7 +94,8 @@ void Animator::Sample() const {
         Node* target = track.targetPath.empty() ? &GetNode() : GetNode().Find(track.targetPath);
         if (!target || !track.apply) continue;
         float local = stateTime_ - track.delay;
-        float t = track.duration <= 0.0f ? (local >= 0.0f ? 1.0f : 0.0f) : std::clamp(local / track.duration, 0.0f, 1.0f);
+        float t = track.duration <= 0.0f ? (local >= 0.0f ? 1.0f : 0.0f)
+                                         : std::clamp(local / track.duration, 0.0f, 1.0f);
         track.apply(*target, Evaluate(track.ease, t));
     }
 }

@@ -10,8 +10,8 @@ namespace Orvane {
 namespace {
 
 template <class Value, class Set>
-AnimatorClip::Track MakeTrack(Value from, Value to, float duration, Ease ease, std::string targetPath, float delay,
-                              Set set) {
+AnimatorClip::Track MakeTrack(Value from, Value to, float duration, Ease ease, std::string targetPath,
+                              float delay, Set set) {
     return {std::move(targetPath), delay, duration, ease,
             [=](Node& target, float progress) { set(target, Lerp(from, to, progress)); }};
 }
@@ -32,17 +32,18 @@ AnimatorClip& AnimatorClip::Scale(Vector2 from, Vector2 to, float duration, Ease
 
 AnimatorClip& AnimatorClip::Opacity(float from, float to, float duration, Ease ease, std::string targetPath,
                                     float delay) {
-    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, float v) { n.opacity = v; }));
+    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
+                         [](Node& n, float v) { n.opacity = v; }));
 }
 
-AnimatorClip& AnimatorClip::Position(Vector2 from, Vector2 to, float duration, Ease ease, std::string targetPath,
-                                     float delay) {
+AnimatorClip& AnimatorClip::Position(Vector2 from, Vector2 to, float duration, Ease ease,
+                                     std::string targetPath, float delay) {
     return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
                          [](Node& n, Vector2 v) { n.anchoredPosition = v; }));
 }
 
-AnimatorClip& AnimatorClip::ColorTrack(Color from, Color to, float duration, Ease ease, std::string targetPath,
-                                       float delay) {
+AnimatorClip& AnimatorClip::ColorTrack(Color from, Color to, float duration, Ease ease,
+                                       std::string targetPath, float delay) {
     return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, Color v) {
         if (auto* graphic = n.GetComponent<Graphic>()) graphic->color = v;
     }));

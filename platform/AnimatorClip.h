@@ -28,10 +28,10 @@ struct AnimatorClip {
 
     float Length() const;
 
-    AnimatorClip& Scale(Vector2 from, Vector2 to, float duration, Ease ease = Ease::Linear, std::string targetPath = {},
-                        float delay = 0.0f);
-    AnimatorClip& Opacity(float from, float to, float duration, Ease ease = Ease::Linear, std::string targetPath = {},
-                          float delay = 0.0f);
+    AnimatorClip& Scale(Vector2 from, Vector2 to, float duration, Ease ease = Ease::Linear,
+                        std::string targetPath = {}, float delay = 0.0f);
+    AnimatorClip& Opacity(float from, float to, float duration, Ease ease = Ease::Linear,
+                          std::string targetPath = {}, float delay = 0.0f);
     AnimatorClip& Position(Vector2 from, Vector2 to, float duration, Ease ease = Ease::Linear,
                            std::string targetPath = {}, float delay = 0.0f);
     // Colour of the target's first Graphic.

@@ -27,7 +27,8 @@ bool Component::IsActiveAndEnabled() const {
 }
 
 bool Component::IsRaycastTarget() const {
-    return enabled_ && (dynamic_cast<const IPointerHandler*>(this) || dynamic_cast<const IDragHandler*>(this));
+    return enabled_ &&
+           (dynamic_cast<const IPointerHandler*>(this) || dynamic_cast<const IDragHandler*>(this));
 }
 
 RoutineHandle Component::StartSequence(Sequence sequence) {
@@ -38,7 +39,9 @@ RoutineHandle Component::Schedule(float seconds, std::function<void()> action) {
     return StartSequence(Sequence().Wait(seconds).Then(std::move(action)));
 }
 
-RoutineHandle Component::StartTween(Tween tween) { return Adopt(std::make_shared<Tween>(std::move(tween))); }
+RoutineHandle Component::StartTween(Tween tween) {
+    return Adopt(std::make_shared<Tween>(std::move(tween)));
+}
 
 void Component::StopAllRoutines() {
     for (auto& routine : routines_) routine->Cancel();

@@ -12,7 +12,9 @@
 namespace Orvane {
 namespace {
 
-Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Times(Vector2 a, Vector2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 std::size_t InsertPosition(int index, std::size_t count) {
     return index < 0 || static_cast<std::size_t>(index) > count ? count : static_cast<std::size_t>(index);
@@ -107,7 +109,9 @@ Node* Node::FindDescendant(std::string_view descendantName) const {
     return nullptr;
 }
 
-std::string Node::PathFromRoot() const { return parent_ ? parent_->PathFromRoot() + "/" + name : name; }
+std::string Node::PathFromRoot() const {
+    return parent_ ? parent_->PathFromRoot() + "/" + name : name;
+}
 
 bool Node::ActiveInHierarchy() const {
     for (const Node* node = this; node; node = node->parent_)
@@ -130,7 +134,9 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-Rect Node::ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
+Rect Node::ParentRect() const {
+    return parent_ ? parent_->LocalRect() : Rect{};
+}
 
 Vector2 Node::Size() const {
     Rect parent = ParentRect();
@@ -153,9 +159,13 @@ Vector2 Node::AnchorPoint() const {
     return parent.Min() + Times(anchor, {parent.width, parent.height});
 }
 
-Vector2 Node::LocalPosition() const { return AnchorPoint() + anchoredPosition; }
+Vector2 Node::LocalPosition() const {
+    return AnchorPoint() + anchoredPosition;
+}
 
-void Node::SetLocalPosition(Vector2 position) { anchoredPosition = position - AnchorPoint(); }
+void Node::SetLocalPosition(Vector2 position) {
+    anchoredPosition = position - AnchorPoint();
+}
 
 Transform2D Node::LocalToParent() const {
     constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180.0f;
@@ -167,7 +177,9 @@ Transform2D Node::LocalToWorld() const {
     return parent_ ? parent_->LocalToWorld() * LocalToParent() : LocalToParent();
 }
 
-void Node::SetWorldPosition(Vector2 world) { SetLocalPosition(parent_ ? parent_->WorldToLocal(world) : world); }
+void Node::SetWorldPosition(Vector2 world) {
+    SetLocalPosition(parent_ ? parent_->WorldToLocal(world) : world);
+}
 
 Vector2 Node::LocalToDrawing(Vector2 local) const {
     Rect rect = LocalRect();

@@ -119,8 +119,8 @@ public:
 
     // Geometry.
     Vector2 Size() const;
-    void SetSize(Vector2 size);  // adjusts sizeDelta so that Size() == size
-    Rect LocalRect() const;      // own rectangle in own frame
+    void SetSize(Vector2 size);     // adjusts sizeDelta so that Size() == size
+    Rect LocalRect() const;         // own rectangle in own frame
     Vector2 LocalPosition() const;  // pivot in the parent's frame
     void SetLocalPosition(Vector2 position);
     Transform2D LocalToParent() const;

@@ -29,7 +29,8 @@ void ParticleEffect::Emit() {
 void ParticleEffect::Update(float deltaSeconds) {
     if (playing_) {
         playedFor_ += deltaSeconds;
-        for (emissionDebt_ += emissionRate * deltaSeconds; emissionDebt_ >= 1.0f; emissionDebt_ -= 1.0f) Emit();
+        for (emissionDebt_ += emissionRate * deltaSeconds; emissionDebt_ >= 1.0f; emissionDebt_ -= 1.0f)
+            Emit();
         if (!loop && playedFor_ >= duration) playing_ = false;
     }
     for (Particle& particle : particles_) {

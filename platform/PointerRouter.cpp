@@ -55,7 +55,8 @@ float DragThresholdOf(const Ref<Node>& target) {
     float threshold = IDragHandler::DRAG_THRESHOLD;
     if (Node* node = target.Get())
         for (auto& component : node->Components())
-            if (auto* handler = dynamic_cast<IDragHandler*>(component.get()); handler && component->IsActiveAndEnabled())
+            if (auto* handler = dynamic_cast<IDragHandler*>(component.get());
+                handler && component->IsActiveAndEnabled())
                 threshold = std::min(threshold, handler->DragThreshold());
     return threshold;
 }
@@ -68,7 +69,8 @@ Node* PointerRouter::Raycast(Vector2 position, const std::vector<Node*>& roots) 
     return nullptr;
 }
 
-void PointerRouter::Route(PointerEvent::Type type, int pointerId, Vector2 position, const std::vector<Node*>& roots) {
+void PointerRouter::Route(PointerEvent::Type type, int pointerId, Vector2 position,
+                          const std::vector<Node*>& roots) {
     if (type == PointerEvent::Type::Press) {
         Track& track = pointers_[pointerId] = Track{};
         track.data = {pointerId, position, position, {}};
@@ -102,7 +104,8 @@ void PointerRouter::Press(Track& track, const std::vector<Node*>& roots) {
 void PointerRouter::Move(Track& track) {
     PointerEventData data = track.data;
     if (!track.dragging) {
-        if (!track.drag || (data.position - data.pressPosition).Magnitude() < DragThresholdOf(track.drag)) return;
+        if (!track.drag || (data.position - data.pressPosition).Magnitude() < DragThresholdOf(track.drag))
+            return;
         track.dragging = true;
         if (track.press != track.drag) {  // the drag takes the pointer: no click for the pressed node
             Deliver<IPointerHandler>(track.press, [&](IPointerHandler& h) { h.OnPointerUp(data); });
@@ -116,7 +119,8 @@ void PointerRouter::Move(Track& track) {
 void PointerRouter::Release(Track& track, const std::vector<Node*>& roots, bool cancelled) {
     PointerEventData data = track.data;
     Deliver<IPointerHandler>(track.press, [&](IPointerHandler& h) { h.OnPointerUp(data); });
-    if (!cancelled && track.press && FindHandlerNode<IPointerHandler>(Raycast(data.position, roots)) == track.press.Get())
+    if (!cancelled && track.press &&
+        FindHandlerNode<IPointerHandler>(Raycast(data.position, roots)) == track.press.Get())
         Deliver<IPointerHandler>(track.press, [&](IPointerHandler& h) { h.OnPointerClick(data); });
     if (track.dragging) Deliver<IDragHandler>(track.drag, [&](IDragHandler& h) { h.OnEndDrag(data); });
 }

@@ -21,8 +21,7 @@ public:
         if (target) *this = Ref(*target);
     }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or null when it is gone or was never set.
     T* Get() const { return life_.expired() ? nullptr : target_; }

@@ -13,12 +13,17 @@
 namespace Orvane {
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far a drag past the edge moves the content: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {
-    return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize * (overStretch < 0 ? -1.0f : 1.0f);
+    return (1.0f - 1.0f / (std::fabs(overStretch) * 0.55f / viewSize + 1.0f)) * viewSize *
+           (overStretch < 0 ? -1.0f : 1.0f);
 }
 
 // A critically damped spring toward target that settles in about smoothTime.
@@ -40,7 +45,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-Node& ScrollView::View() const { return viewport ? *viewport : GetNode(); }
+Node& ScrollView::View() const {
+    return viewport ? *viewport : GetNode();
+}
 
 void ScrollView::EnsureContentLayout() {
     auto* layout = content ? content->GetComponent<LayoutGroup>() : nullptr;
@@ -58,7 +65,8 @@ ScrollView::Bounds ScrollView::ContentBounds() const {
     Transform2D toView = view.LocalToWorld().Inverse() * content->LocalToWorld();
     Bounds bounds{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
                   {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vector2 corner : {rect.Min(), rect.Max(), Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y}}) {
+    for (Vector2 corner : {rect.Min(), rect.Max(), Vector2{rect.x, rect.y + rect.height},
+                           Vector2{rect.x + rect.width, rect.y}}) {
         Vector2 p = toView.Apply(corner);
         bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
         bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
@@ -116,15 +124,21 @@ void ScrollView::SetAxisNormalized(int axis, float value) {
     At(content->anchoredPosition, axis) += shift;
 }
 
-Vector2 ScrollView::NormalizedPosition() const { return {AxisNormalized(0), AxisNormalized(1)}; }
+Vector2 ScrollView::NormalizedPosition() const {
+    return {AxisNormalized(0), AxisNormalized(1)};
+}
 
 void ScrollView::SetNormalizedPosition(Vector2 position) {
     SetAxisNormalized(0, position.x);
     SetAxisNormalized(1, position.y);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxisNormalized(0, value); }
-void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxisNormalized(1, value); }
+void ScrollView::SetHorizontalNormalizedPosition(float value) {
+    SetAxisNormalized(0, value);
+}
+void ScrollView::SetVerticalNormalizedPosition(float value) {
+    SetAxisNormalized(1, value);
+}
 
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     if (!content) return;
@@ -142,12 +156,15 @@ void ScrollView::OnDrag(const PointerEventData& event) {
     if (movementType == MovementType::Elastic) {
         Vector2 viewSize = ViewBounds().Size();
         for (int axis = 0; axis < 2; ++axis)
-            if (At(offset, axis) != 0.0f) At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
+            if (At(offset, axis) != 0.0f)
+                At(position, axis) -= RubberDelta(At(offset, axis), At(viewSize, axis));
     }
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
+void ScrollView::OnEndDrag(const PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollView::LateUpdate(float deltaSeconds) {
     if (!content || deltaSeconds <= 0.0f) return;
@@ -177,8 +194,8 @@ void ScrollView::Settle(float deltaSeconds) {
         if (!(axis == 0 ? horizontal : vertical)) {
             speed = 0.0f;
         } else if (movementType == MovementType::Elastic && At(offset, axis) != 0.0f) {
-            At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, elasticity,
-                                            deltaSeconds);
+            At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed,
+                                            elasticity, deltaSeconds);
             if (std::fabs(speed) < 1.0f) speed = 0.0f;
         } else if (inertia) {
             speed *= std::pow(decelerationRate, deltaSeconds);

@@ -39,7 +39,9 @@ public:
     void StopMovement() { velocity = {}; }
     bool Dragging() const { return dragging_; }
 
-    void OnInitializePotentialDrag(const PointerEventData&) override { StopMovement(); }  // a touch stops a glide
+    void OnInitializePotentialDrag(const PointerEventData&) override {
+        StopMovement();
+    }  // a touch stops a glide
     void OnBeginDrag(const PointerEventData&) override;
     void OnDrag(const PointerEventData&) override;
     void OnEndDrag(const PointerEventData&) override;

@@ -23,9 +23,16 @@ public:
     bool Advance(float deltaSeconds) override;
 
 private:
-    struct WaitStep { float seconds; };
-    struct ActionStep { std::function<void()> action; };
-    struct LoopStep { float interval; std::function<bool()> body; };
+    struct WaitStep {
+        float seconds;
+    };
+    struct ActionStep {
+        std::function<void()> action;
+    };
+    struct LoopStep {
+        float interval;
+        std::function<bool()> body;
+    };
     using Step = std::variant<WaitStep, ActionStep, LoopStep>;
 
     // Runs the current step; false when it needs more time this frame.

@@ -3,8 +3,8 @@
 namespace Orvane {
 namespace {
 
-void WrapParagraph(std::string_view paragraph, float maxWidth, const std::function<float(std::string_view)>& width,
-                   std::vector<std::string>& lines) {
+void WrapParagraph(std::string_view paragraph, float maxWidth,
+                   const std::function<float(std::string_view)>& width, std::vector<std::string>& lines) {
     std::string line;
     std::size_t start = 0;
     while (start <= paragraph.size()) {

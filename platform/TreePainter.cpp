@@ -12,11 +12,14 @@ namespace Orvane {
 namespace {
 
 // A collapsed scale would leave the backend without an invertible transform.
-bool Collapsed(Vector2 scale) { return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f; }
+bool Collapsed(Vector2 scale) {
+    return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f;
+}
 
 void PaintComponents(const Node& node, Canvas& canvas) {
     bool drawsAny = false;
-    for (auto& component : node.Components()) drawsAny = drawsAny || (component->Enabled() && component->Draws());
+    for (auto& component : node.Components())
+        drawsAny = drawsAny || (component->Enabled() && component->Draws());
     if (!drawsAny) return;
     Rect rect = node.LocalRect();
     canvas.Save();

@@ -29,30 +29,37 @@ Tween Make(Target& target, Value to, float duration, Ease ease, Get get, Set set
 
 }  // namespace
 
-Tween::Tween(float duration, Ease ease, Begin begin) : duration_(duration), ease_(ease), begin_(std::move(begin)) {}
+Tween::Tween(float duration, Ease ease, Begin begin)
+    : duration_(duration), ease_(ease), begin_(std::move(begin)) {}
 
 Tween Tween::Scale(Node& target, Vector2 to, float duration, Ease ease) {
-    return Make(target, to, duration, ease, [](Node& n) { return n.localScale; },
-                [](Node& n, Vector2 v) { n.localScale = v; });
+    return Make(
+        target, to, duration, ease, [](Node& n) { return n.localScale; },
+        [](Node& n, Vector2 v) { n.localScale = v; });
 }
 
 Tween Tween::Position(Node& target, Vector2 to, float duration, Ease ease) {
-    return Make(target, to, duration, ease, [](Node& n) { return n.anchoredPosition; },
-                [](Node& n, Vector2 v) { n.anchoredPosition = v; });
+    return Make(
+        target, to, duration, ease, [](Node& n) { return n.anchoredPosition; },
+        [](Node& n, Vector2 v) { n.anchoredPosition = v; });
 }
 
 Tween Tween::Opacity(Node& target, float to, float duration, Ease ease) {
-    return Make(target, to, duration, ease, [](Node& n) { return n.opacity; }, [](Node& n, float v) { n.opacity = v; });
+    return Make(
+        target, to, duration, ease, [](Node& n) { return n.opacity; },
+        [](Node& n, float v) { n.opacity = v; });
 }
 
 Tween Tween::ColorTo(Graphic& target, Color to, float duration, Ease ease) {
-    return Make(target, to, duration, ease, [](Graphic& g) { return g.color; },
-                [](Graphic& g, Color v) { g.color = v; });
+    return Make(
+        target, to, duration, ease, [](Graphic& g) { return g.color; },
+        [](Graphic& g, Color v) { g.color = v; });
 }
 
 Tween Tween::Fade(Graphic& target, float alpha, float duration, Ease ease) {
-    return Make(target, alpha, duration, ease, [](Graphic& g) { return g.color.a; },
-                [](Graphic& g, float v) { g.color.a = v; });
+    return Make(
+        target, alpha, duration, ease, [](Graphic& g) { return g.color.a; },
+        [](Graphic& g, float v) { g.color.a = v; });
 }
 
 Tween& Tween::OnComplete(std::function<void()> action) {

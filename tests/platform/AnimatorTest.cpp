@@ -23,7 +23,8 @@ struct AnimatorTest : ::testing::Test {
     AnimatorTest() {
         cover.AddComponent<Image>();
         animator.AddState("Idle", {});
-        animator.AddState("FadeOut", AnimatorClip().Opacity(0, 1, 0.25f, Ease::Linear, "cover"), "ScreenFader_Out");
+        animator.AddState("FadeOut", AnimatorClip().Opacity(0, 1, 0.25f, Ease::Linear, "cover"),
+                          "ScreenFader_Out");
         animator.AddState("ScreenFader_Out", AnimatorClip().Opacity(1, 1, 0.0f, Ease::Linear, "cover"));
         animator.AddState("FadeIn", AnimatorClip().Opacity(1, 0, 0.25f, Ease::Linear, "cover"), "Idle");
         animator.AddTrigger("fade_out", "Idle", "FadeOut");
@@ -46,7 +47,8 @@ TEST_F(AnimatorTest, TriggersMoveThroughStatesAndReportClipEnds) {
     driver.Run(0.25f);
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_FLOAT_EQ(cover.opacity, 0.0f);
-    EXPECT_EQ(ended, (std::vector<std::string>{"FadeOut", "FadeIn"})) << "ScreenFader_Out was left before it ran";
+    EXPECT_EQ(ended, (std::vector<std::string>{"FadeOut", "FadeIn"}))
+        << "ScreenFader_Out was left before it ran";
 }
 
 TEST_F(AnimatorTest, ATriggerWithoutATransitionWaitsUntilOneApplies) {
@@ -55,7 +57,8 @@ TEST_F(AnimatorTest, ATriggerWithoutATransitionWaitsUntilOneApplies) {
     EXPECT_EQ(animator.CurrentState(), "Idle");
     animator.SetTrigger("fade_out");
     driver.Run(0.3f);
-    EXPECT_EQ(animator.CurrentState(), "FadeIn") << "the waiting fade_in fired once ScreenFader_Out was reached";
+    EXPECT_EQ(animator.CurrentState(), "FadeIn")
+        << "the waiting fade_in fired once ScreenFader_Out was reached";
 }
 
 TEST_F(AnimatorTest, BoolTransitionsFollowTheValue) {

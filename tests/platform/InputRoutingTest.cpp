@@ -100,8 +100,8 @@ TEST_F(InputRoutingTest, DragStartsOnlyPastTheThreshold) {
     driver.Move({109, 100});
     driver.Move({120, 100});
     driver.Release({120, 100});
-    EXPECT_EQ(log, (std::vector<std::string>{"box.down", "box.begin", "box.drag", "box.drag", "box.up", "box.click",
-                                             "box.end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"box.down", "box.begin", "box.drag", "box.drag", "box.up",
+                                             "box.click", "box.end"}));
 }
 
 TEST_F(InputRoutingTest, ADragTakenByTheScrollViewCancelsTheButtonsClick) {
@@ -142,8 +142,9 @@ TEST_F(InputRoutingTest, EveryDragHandlerOnTheNodeHearsTheDrag) {
     Node& view = Square(driver.Scene(), "pager", {300, 300});
     view.AddComponent<ScrollView>().content = view.CreateChild("content");
     driver.Drag({300, 300}, {250, 300}, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"pager.down", "pager.begin", "pager.drag", "pager.drag", "pager.drag",
-                                             "pager.drag", "pager.drag", "pager.up", "pager.click", "pager.end"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"pager.down", "pager.begin", "pager.drag", "pager.drag", "pager.drag",
+                                        "pager.drag", "pager.drag", "pager.up", "pager.click", "pager.end"}));
     EXPECT_FALSE(view.GetComponent<ScrollView>()->Dragging()) << "the scroll view heard the end too";
 }
 

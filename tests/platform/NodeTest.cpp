@@ -1,5 +1,5 @@
-#include "platform/Cloneable.h"
 #include "platform/CloneMap.h"
+#include "platform/Cloneable.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
 #include "platform/Node.h"
@@ -119,9 +119,9 @@ TEST(NodeTest, DestructionDuringTraversalWaitsForTheEndOfTheFrame) {
     };
     journal.clear();
     driver.Frames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"first.Start", "second.Start", "first.Update", "second.Update",
-                                                 "second.OnDisable", "second.OnDestroy", "first.OnDisable",
-                                                 "first.OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"first.Start", "second.Start", "first.Update",
+                                                 "second.Update", "second.OnDisable", "second.OnDestroy",
+                                                 "first.OnDisable", "first.OnDestroy"}));
     EXPECT_FALSE(secondRef);
     EXPECT_EQ(driver.Scene().ChildCount(), 0u);
 }
@@ -164,7 +164,7 @@ TEST(NodeTest, AnchorsAndPivotPlaceTheRectangle) {
         {{0, 0}, {0, 0}, {0, 0}, {5, 6}, {20, 10}, {5, 6}, {20, 10}},
         {{1, 1}, {1, 1}, {1, 1}, {-10, -5}, {20, 10}, {190, 95}, {20, 10}},
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {100, 50}, {180, 90}},  // stretched with margins
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {100, 100}, {200, 30}},        // a top bar
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}, {100, 100}, {200, 30}},       // a top bar
     };
     for (const auto& c : cases) {
         Node parent("parent");

@@ -28,7 +28,8 @@ public:
     std::vector<Call> calls;
 
     const Call* Find(const std::string& label) const {
-        auto found = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.label == label; });
+        auto found =
+            std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.label == label; });
         return found == calls.end() ? nullptr : &*found;
     }
 
@@ -39,9 +40,15 @@ public:
         state_ = stack_.back();
         stack_.pop_back();
     }
-    void Translate(Vector2 offset) override { state_.transform = state_.transform * Transform2D::Translation(offset); }
-    void Rotate(float radians) override { state_.transform = state_.transform * Transform2D::Rotation(radians); }
-    void Scale(Vector2 factors) override { state_.transform = state_.transform * Transform2D::Scaling(factors); }
+    void Translate(Vector2 offset) override {
+        state_.transform = state_.transform * Transform2D::Translation(offset);
+    }
+    void Rotate(float radians) override {
+        state_.transform = state_.transform * Transform2D::Rotation(radians);
+    }
+    void Scale(Vector2 factors) override {
+        state_.transform = state_.transform * Transform2D::Scaling(factors);
+    }
     void MultiplyOpacity(float opacity) override { state_.opacity *= opacity; }
     void ClipRect(const Rect& rect) override {
         ++state_.clips;
@@ -51,9 +58,13 @@ public:
 
     void Clear(Color) override { calls.clear(); }
     void FillRoundedRect(const Rect& rect, float, Color color) override { Record("rect", "", rect, color); }
-    void StrokeRoundedRect(const Rect& rect, float, float, Color color) override { Record("rect", "", rect, color); }
+    void StrokeRoundedRect(const Rect& rect, float, float, Color color) override {
+        Record("rect", "", rect, color);
+    }
     void FillPath(const Path& path, Color color) override { Record("path", "", PathBounds(path), color); }
-    void StrokePath(const Path& path, float, Color color) override { Record("path", "", PathBounds(path), color); }
+    void StrokePath(const Path& path, float, Color color) override {
+        Record("path", "", PathBounds(path), color);
+    }
     void DrawPolyline(std::span<const Vector2> points, float, Color color) override {
         Record("polyline", std::to_string(points.size()), PointBounds(points), color);
     }
@@ -78,7 +89,8 @@ private:
     };
 
     Rect Map(const Rect& rect) const {
-        Vector2 corners[] = {rect.Min(), rect.Max(), {rect.x, rect.y + rect.height}, {rect.x + rect.width, rect.y}};
+        Vector2 corners[] = {
+            rect.Min(), rect.Max(), {rect.x, rect.y + rect.height}, {rect.x + rect.width, rect.y}};
         std::vector<Vector2> mapped;
         for (Vector2 corner : corners) mapped.push_back(state_.transform.Apply(corner));
         return Bounds(mapped);

@@ -55,7 +55,8 @@ TEST_F(RoutineTest, CancelledStepsNeverRun) {
     RoutineHandle byHandle = owner.Schedule(0.1f, [&] { log.push_back("handle"); });
     byHandle.Cancel();
     RoutineHandle self;
-    self = owner.StartSequence(Sequence().Wait(0.1f).Then([&] { self.Cancel(); }).Then([&] { log.push_back("after"); }));
+    self = owner.StartSequence(
+        Sequence().Wait(0.1f).Then([&] { self.Cancel(); }).Then([&] { log.push_back("after"); }));
     driver.Run(1.0f);
     EXPECT_TRUE(log.empty());
 }
@@ -108,9 +109,9 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
         float atHalf;
     };
     const Case cases[] = {
-        {Ease::Linear, 0.5f},       {Ease::InSine, 0.2929f},  {Ease::OutSine, 0.7071f}, {Ease::InOutSine, 0.5f},
-        {Ease::InQuad, 0.25f},      {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},
-        {Ease::OutCubic, 0.875f},   {Ease::OutBack, 1.0877f},
+        {Ease::Linear, 0.5f},     {Ease::InSine, 0.2929f},  {Ease::OutSine, 0.7071f}, {Ease::InOutSine, 0.5f},
+        {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f}, {Ease::OutBack, 1.0877f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -124,7 +125,8 @@ TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
 TEST_F(RoutineTest, TweenReachesItsTargetAtItsDuration) {
     node.localScale = {1, 1};
     bool completed = false;
-    owner.StartTween(Tween::Scale(node, {1.25f, 1.25f}, 0.1f, Ease::OutQuad).OnComplete([&] { completed = true; }));
+    owner.StartTween(
+        Tween::Scale(node, {1.25f, 1.25f}, 0.1f, Ease::OutQuad).OnComplete([&] { completed = true; }));
     EXPECT_EQ(node.localScale, (Vector2{1, 1})) << "a tween starts on the next frame";
     driver.Frames(3);  // t = 0.5
     EXPECT_NEAR(node.localScale.x, 1.0f + 0.25f * 0.75f, 1e-4);

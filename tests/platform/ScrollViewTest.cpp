@@ -67,7 +67,8 @@ TEST_F(ScrollViewTest, AFlingLeavesVelocityThatDecaysWithInertia) {
     EXPECT_LT(X(), released) << "it glides on";
     EXPECT_GT(scroll.velocity.x, releaseVelocity) << "and slows down";
     driver.Run(0.9f);
-    EXPECT_NEAR(scroll.velocity.x, releaseVelocity * std::pow(0.135f, 1.0f), std::fabs(releaseVelocity) * 0.05f)
+    EXPECT_NEAR(scroll.velocity.x, releaseVelocity * std::pow(0.135f, 1.0f),
+                std::fabs(releaseVelocity) * 0.05f)
         << "decelerationRate is the velocity kept per second";
 }
 
@@ -118,7 +119,8 @@ TEST_F(ScrollViewTest, WithoutInertiaTheContentStaysWhereReleased) {
     float released = X();
     driver.Run(0.5f);
     EXPECT_FLOAT_EQ(X(), released);
-    EXPECT_NEAR(released, -750.0f, 0.01f) << "the first 50 px step starts the drag; the other three move the content";
+    EXPECT_NEAR(released, -750.0f, 0.01f)
+        << "the first 50 px step starts the drag; the other three move the content";
 }
 
 }  // namespace

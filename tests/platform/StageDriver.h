@@ -4,8 +4,20 @@
 #include "platform/Stage.h"
 
 #include <functional>
+#include <string>
 
 namespace Orvane {
+
+// A child with fixed anchors and its pivot at the bottom-left corner, which sits at
+// `bottomLeft` in the parent's frame (the parent's own bottom-left, for a parent
+// whose pivot is there too).
+inline Node& Place(Node& parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
+    Node& node = parent.CreateChild(name);
+    node.anchorMin = node.anchorMax = node.pivot = {0, 0};
+    node.anchoredPosition = bottomLeft;
+    node.sizeDelta = size;
+    return node;
+}
 
 // Runs a stage by hand: a scene built by the test, frames of a fixed length, and
 // pointer gestures given in world space (y up), sent as a runtime would (y down).

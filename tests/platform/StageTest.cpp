@@ -17,14 +17,6 @@
 namespace Orvane {
 namespace {
 
-Node& Place(Node& parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
-    Node& node = parent.CreateChild(name);
-    node.anchorMin = node.anchorMax = node.pivot = {0, 0};
-    node.anchoredPosition = bottomLeft;
-    node.sizeDelta = size;
-    return node;
-}
-
 TEST(StageTest, LoadSceneReplacesTheSceneAndKeepsThePersistentRoot) {
     std::vector<int> loaded;
     StageDriver driver([](Node& root) { root.CreateChild("home"); });

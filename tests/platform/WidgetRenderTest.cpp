@@ -7,6 +7,8 @@
 #include "platform/UILineRenderer.h"
 #include "platform/headless/HeadlessRuntime.h"
 
+#include "StageDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,15 +20,8 @@ namespace {
 constexpr Color BACKGROUND{1, 1, 1, 1};
 constexpr Color FILL{0.2f, 0.5f, 0.9f, 1};
 
-Node& Place(Node& parent, const std::string& name, Vector2 bottomLeft, Vector2 size) {
-    Node& node = parent.CreateChild(name);
-    node.anchorMin = node.anchorMax = node.pivot = {0, 0};
-    node.anchoredPosition = bottomLeft;
-    node.sizeDelta = size;
-    return node;
-}
-
-Image& Filled(Node& parent, const std::string& name, Vector2 bottomLeft, Image::FillMethod method, float amount) {
+Image& Filled(Node& parent, const std::string& name, Vector2 bottomLeft, Image::FillMethod method,
+              float amount) {
     auto& image = Place(parent, name, bottomLeft, {160, 160}).AddComponent<Image>();
     image.color = FILL;
     image.fillMethod = method;
