@@ -62,11 +62,16 @@ void ExpectColor(Color actual, Color expected, const char* where) {
 TEST_F(CanvasFixture, RoundedRectFillsInsideAndLeavesCornersAtAnyPixelRatio) {
     for (float ratio : {1.0f, 2.0f}) {
         SCOPED_TRACE(ratio);
-        auto& r = Render([](Canvas& c) { c.FillRoundedRect({10, 10, 80, 40}, 15, RED); }, ratio);
+        auto& r = Render([](Canvas& c) {
+            c.FillRoundedRect({10, 10, 80, 40}, 15, RED);
+            c.StrokeRoundedRect({10, 60, 80, 30}, 10, 4, BLUE);
+        }, ratio);
         ExpectColor(r.PixelAt({50, 30}), RED, "centre");
         ExpectColor(r.PixelAt({11, 11}), WHITE, "rounded corner");
         ExpectColor(r.PixelAt({50, 11}), RED, "top edge");
-        ExpectColor(r.PixelAt({50, 60}), WHITE, "below");
+        ExpectColor(r.PixelAt({50, 55}), WHITE, "between");
+        ExpectColor(r.PixelAt({50, 60}), BLUE, "outline");
+        ExpectColor(r.PixelAt({50, 75}), WHITE, "inside the outline");
     }
 }
 
@@ -114,7 +119,17 @@ TEST_F(CanvasFixture, PathsAndPolylines) {
         c.DrawPolyline(dot, 10, BLUE);
         const Vector2 line[] = {{10, 90}, {90, 90}};
         c.DrawPolyline(line, 4, BLUE);
+        Path diamond;
+        diamond.MoveTo({80, 0}).LineTo({100, 20}).LineTo({80, 40}).LineTo({60, 20}).Close();
+        c.Save();
+        c.ClipPath(diamond);
+        c.FillRoundedRect({60, 0, 40, 40}, 0, RED);
+        c.Restore();
+        c.StrokePath(diamond, 3, BLUE);
     });
+    ExpectColor(r.PixelAt({80, 20}), RED, "inside the clip path");
+    ExpectColor(r.PixelAt({64, 4}), WHITE, "outside the clip path");
+    ExpectColor(r.PixelAt({90, 10}), BLUE, "on the stroked path");
     ExpectColor(r.PixelAt({5, 5}), RED, "inside the triangle");
     ExpectColor(r.PixelAt({35, 35}), WHITE, "beyond the hypotenuse");
     ExpectColor(r.PixelAt({70, 70}), BLUE, "a one-point polyline is a dot");
@@ -249,7 +264,7 @@ TEST_F(CanvasFixture, TextIsMeasuredAndAligned) {
     EXPECT_NEAR(three.width, 3 * one.width, 0.5f);
     EXPECT_GT(one.ascent, 10.0f);
     EXPECT_GT(one.descent, 0.0f);
-    EXPECT_GT(bold.width, 0.0f);
+    EXPECT_GT(bold.width, three.width) << "the packaged bold face is wider";
     auto inkInRow = [&](float y, float from, float to) {
         for (float x = from; x < to; x += 0.5f)
             if (r.PixelAt({x, y}).r < 0.5f) return true;
