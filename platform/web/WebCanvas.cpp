@@ -73,20 +73,33 @@ EM_JS(void, JsInstall2d, (), {
     Module.orvane2d = g;
 });
 
+// The element's CSS size comes from a ResizeObserver: asking for it every
+// frame (getBoundingClientRect) would force a style and layout pass each time.
 EM_JS(int, JsSyncSize, (float* out), {
     var g = Module.orvane2d;
-    var box = g.el.getBoundingClientRect();
+    if (!g.observer) {
+        var box = g.el.getBoundingClientRect();
+        g.cssWidth = box.width;
+        g.cssHeight = box.height;
+        g.observer = new ResizeObserver(function(entries) {
+            var size = entries[entries.length - 1].contentRect;
+            g.cssWidth = size.width;
+            g.cssHeight = size.height;
+        });
+        g.observer.observe(g.el);
+    }
     var ratio = window.devicePixelRatio || 1;
-    var width = Math.max(1, Math.round(box.width * ratio));
-    var height = Math.max(1, Math.round(box.height * ratio));
+    var width = Math.max(1, Math.round(g.cssWidth * ratio));
+    var height = Math.max(1, Math.round(g.cssHeight * ratio));
     var changed = g.el.width !== width || g.el.height !== height || HEAPF32[(out >> 2) + 2] !== Math.fround(ratio);
+    if (!changed) return 0;
     if (g.el.width !== width) g.el.width = width;
     if (g.el.height !== height) g.el.height = height;
-    HEAPF32[out >> 2] = box.width;
-    HEAPF32[(out >> 2) + 1] = box.height;
+    HEAPF32[out >> 2] = g.cssWidth;
+    HEAPF32[(out >> 2) + 1] = g.cssHeight;
     HEAPF32[(out >> 2) + 2] = ratio;
     g.font = "";
-    return changed ? 1 : 0;
+    return 1;
 });
 
 EM_JS(void, JsBeginFrame, (float ratio), {

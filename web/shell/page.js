@@ -27,7 +27,11 @@
     },
   };
 
-  window.addEventListener('orvane-first-frame', () => loading.classList.add('done'), { once: true });
+  // Gone for good once faded out: its spinner would otherwise keep animating unseen.
+  window.addEventListener('orvane-first-frame', () => {
+    loading.addEventListener('transitionend', () => { loading.hidden = true; }, { once: true });
+    loading.classList.add('done');
+  }, { once: true });
   window.addEventListener('error', (event) => {
     if (!loading.classList.contains('done')) fail('This browser could not start the app.');
     console.error(event.message);
