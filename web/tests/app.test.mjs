@@ -1,22 +1,11 @@
 // The app in a real browser: it renders sharp at phone and tablet sizes, and
 // the back key (Escape, or the system back gesture) reaches it.
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, TABLET } from './harness.mjs';
+import { test } from 'node:test';
+import { openApp, OUTPUT_DIR, PHONE, TABLET, useBrowser } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-  mkdirSync(OUTPUT_DIR, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = useBrowser();
 
 // Colour census of the canvas on a coarse grid, in device pixels.
 function census(page) {
@@ -43,7 +32,7 @@ function census(page) {
 
 for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
   test(`renders the first screen on a ${name} (${screen.width}x${screen.height} @${screen.scale}x)`, async (t) => {
-    const { context, page, errors } = await openApp(browser, server.url, screen);
+    const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen);
     try {
       await page.waitForTimeout(300);
       await page.screenshot({ path: join(OUTPUT_DIR, `${name}.png`) });
@@ -68,7 +57,7 @@ test('Escape and the system back gesture arrive as the back key', async () => {
   const probe = () => {
     globalThis.orvaneProbe = { keys: [], key(key, pressed) { this.keys.push([key, pressed]); } };
   };
-  const { context, page } = await openApp(browser, server.url, PHONE, { initScript: probe });
+  const { context, page } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   const BACK = [[0, 1], [0, 0]];
   try {
     await page.keyboard.press('Escape');
@@ -76,7 +65,7 @@ test('Escape and the system back gesture arrive as the back key', async () => {
     await page.goBack();
     await page.waitForFunction(() => globalThis.orvaneProbe.keys.length === 4);
     assert.deepEqual(await page.evaluate(() => globalThis.orvaneProbe.keys), [...BACK, ...BACK]);
-    assert.equal(new URL(page.url()).origin, new URL(server.url).origin, 'the page stays');
+    assert.equal(new URL(page.url()).origin, new URL(shared.server.url).origin, 'the page stays');
     await page.keyboard.press('a');
     assert.deepEqual((await page.evaluate(() => globalThis.orvaneProbe.keys)).slice(4), [[1, 1], [1, 0]]);
   } finally {

@@ -1,9 +1,10 @@
 // Shared pieces of the browser tests: a static server on loopback, Debian's
 // Chromium through playwright-core, and a touch-capable page of the app.
-import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -101,4 +102,38 @@ export async function waitForLine(lines, pattern, timeoutMs = 5000) {
     if (Date.now() > end) throw new Error(`no console line matched ${pattern}; got:\n${lines.join('\n')}`);
     await new Promise((done) => setTimeout(done, 50));
   }
+}
+
+// For a test file: the app served and a browser running from before its first
+// test until after its last. The fields fill in once the tests start.
+export function useBrowser() {
+  const shared = { server: null, browser: null };
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launchBrowser();
+    mkdirSync(OUTPUT_DIR, { recursive: true });
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
+// A plain page (no touch) of the in-browser platform checks, served on its own.
+export async function openChecks(browser) {
+  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const lines = [];
+  page.on('console', (message) => lines.push(message.text()));
+  await page.goto(checks.url);
+  return {
+    page,
+    lines,
+    close: async () => {
+      await context.close();
+      await checks.close();
+    },
+  };
 }

@@ -2,9 +2,8 @@
 // shared vector (the same the OpenSSL cipher gives natively), the store keeps
 // typed values, a stored value survives a reload, and the app starts offline.
 import assert from 'node:assert/strict';
-import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { DIST_DIR, launchBrowser, openApp, PHONE, serve, waitForFirstFrame, waitForLine } from './harness.mjs';
+import { launchBrowser, openApp, openChecks, PHONE, serve, waitForFirstFrame, waitForLine } from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -15,40 +14,28 @@ after(async () => {
 });
 
 test('cipher vector and typed store values in the browser', async (t) => {
-  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
-  const context = await browser.newContext();
+  const { lines, close } = await openChecks(browser);
   try {
-    const page = await context.newPage();
-    const lines = [];
-    page.on('console', (message) => lines.push(message.text()));
-    await page.goto(checks.url);
     const [, passed, failed] = await waitForLine(lines, /^web platform checks: (\d+) passed, (\d+) failed$/, 20000);
     assert.deepEqual(lines.filter((line) => line.startsWith('FAILED')), []);
     assert.equal(Number(failed), 0);
     assert.ok(Number(passed) > 20);
     t.diagnostic(`${passed} checks passed in the browser`);
   } finally {
-    await context.close();
-    await checks.close();
+    await close();
   }
 });
 
 test('values written through the preferences store survive a reload', async () => {
-  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
-  const context = await browser.newContext();
+  const { page, lines, close } = await openChecks(browser);
   try {
-    const page = await context.newPage();
-    const lines = [];
-    page.on('console', (message) => lines.push(message.text()));
-    await page.goto(checks.url);
     await waitForLine(lines, /^web platform checks: visit 1 kept ""$/, 20000);
     lines.length = 0;
     await page.reload();
     await waitForLine(lines, /^web platform checks: visit 2 kept "Grüße #1"$/, 20000);
     assert.equal(await page.evaluate(() => localStorage.getItem('web_checks_visit')), 'i2');
   } finally {
-    await context.close();
-    await checks.close();
+    await close();
   }
 });
 

@@ -4,27 +4,16 @@
 // stroke per finger and no mouse events besides.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
-import { mkdirSync } from 'node:fs';
-import { launchBrowser, openApp, OUTPUT_DIR, PHONE, serve, SHARED_DATA_DIR } from './harness.mjs';
+import { openApp, OUTPUT_DIR, PHONE, SHARED_DATA_DIR, useBrowser } from './harness.mjs';
 
 const PRESS = 0;
 const MOVE = 1;
 const RELEASE = 2;
 const DIGIT_SIZE = 160;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve();
-  browser = await launchBrowser();
-  mkdirSync(OUTPUT_DIR, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = useBrowser();
 
 const probe = () => {
   globalThis.orvaneProbe = { events: [], pointer(type, id, x, y) { this.events.push([type, id, x, y]); } };
@@ -58,7 +47,7 @@ function expectedEvents(strokes, id) {
 
 test('real handwritten digits arrive point for point as finger strokes', async (t) => {
   const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
-  const { context, page, errors } = await openApp(browser, server.url, PHONE, { initScript: probe });
+  const { context, page, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   try {
     const cdp = await context.newCDPSession(page);
     const left = (PHONE.width - DIGIT_SIZE) / 2;
@@ -84,7 +73,7 @@ test('real handwritten digits arrive point for point as finger strokes', async (
 });
 
 test('two fingers at once are two strokes with their own ids', async () => {
-  const { context, page } = await openApp(browser, server.url, PHONE, { initScript: probe });
+  const { context, page } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   try {
     const cdp = await context.newCDPSession(page);
     const finger = (id, step) => ({ id, x: 100 + 150 * id, y: 300 + 10 * step });
@@ -107,7 +96,7 @@ test('two fingers at once are two strokes with their own ids', async () => {
 });
 
 test('a mouse drag is one stroke of pointer 0', async () => {
-  const { context, page } = await openApp(browser, server.url, PHONE, { initScript: probe });
+  const { context, page } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   try {
     await page.mouse.move(120, 400);
     await page.mouse.down();
