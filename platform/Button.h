@@ -13,7 +13,9 @@
 namespace Orvane {
 
 // Calls onClick when clicked while interactable. Its look follows its state on
-// targetGraphic (the Image on its node unless set): tints or pictures.
+// targetGraphic (the Image on its node unless set): a tint on top of the image's
+// colour, or pictures. With PictureSwap the button owns the image's picture: change
+// normalPicture (taken from the image when the button wakes, if empty), not the image.
 class Button : public Cloneable<Button>, public IPointerHandler {
 public:
     enum class Transition { None, ColorTint, PictureSwap };
