@@ -4,10 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+#include <cstdlib>
+
 namespace Orvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The double whose shortest decimal form is the float's, so that files show
+// 248.84955 rather than the float's exact binary value.
+double Readable(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::strtod(std::string(text, end).c_str(), nullptr);
+}
 
 bool NumberField(const Json& point, const char* key, float& value) {
     const auto found = point.find(key);
@@ -23,7 +34,7 @@ std::string StrokeFile::Write(const std::vector<TimedStroke>& strokes) {
     for (const TimedStroke& stroke : strokes) {
         Json points = Json::array();
         for (const TimedPoint& p : stroke) {
-            points.push_back({{"x", p.position.x}, {"y", p.position.y}, {"t", p.t}});
+            points.push_back({{"x", Readable(p.position.x)}, {"y", Readable(p.position.y)}, {"t", Readable(p.t)}});
         }
         json.push_back(std::move(points));
     }

@@ -1,6 +1,7 @@
 // Runs the live protocol over a UNIPEN digit file against a pattern folder and
 // prints, per digit size, accuracy, rejection, the confusion table and the time
 // of one recognition (features plus classification, single-threaded).
+#include "recognition/ClassifierCrossCheck.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/LiveProtocol.h"
 #include "recognition/PatternSet.h"
@@ -26,14 +27,22 @@ struct Options {
     std::string unipen;
     std::vector<float> sizes;
     std::set<int> writers;  // empty: every writer
+    bool crossCheck = false;
 };
 
 constexpr char USAGE[] =
-    "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n";
+    "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
+    "                       [--cross-check]   also prove the indexed classifier equal to the literal one\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; i += 2) {
         const std::string flag = argv[i];
+        if (flag == "--cross-check") {
+            options.crossCheck = true;
+            --i;
+            continue;
+        }
+        if (i + 1 == argc) return false;
         const std::string value = argv[i + 1];
         if (flag == "--patterns") {
             options.patterns = value;
@@ -48,11 +57,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             return false;
         }
     }
-    return argc % 2 == 1 && !options.patterns.empty() && !options.unipen.empty() && !options.sizes.empty() &&
+    return !options.patterns.empty() && !options.unipen.empty() && !options.sizes.empty() &&
            std::all_of(options.sizes.begin(), options.sizes.end(), [](float s) { return s > 0.0f; });
 }
 
 struct SizeResult {
+    int differences = 0;  // drawings on which the indexed and literal classifiers disagree
     std::array<std::array<int, 11>, 10> confusion{};  // [truth][answer], column 10 is -1
     std::vector<double> micros;
     int total = 0;
@@ -61,14 +71,21 @@ struct SizeResult {
 };
 
 SizeResult Measure(const Orvane::DigitClassifier& classifier, const std::vector<UnipenReader::Digit>& digits,
-                   float size) {
+                   float size, bool crossCheck) {
     SizeResult result;
     Orvane::ProgressBar progress("size " + std::to_string(static_cast<int>(size)), digits.size());
     for (const UnipenReader::Digit& digit : digits) {
         const auto strokes = Orvane::LiveProtocol::ToScreen(digit.strokes, size);
         const auto start = std::chrono::steady_clock::now();
-        const int answer = classifier.CheckNumber(Orvane::LiveProtocol::DrawingFeatures(strokes));
+        const auto features = Orvane::LiveProtocol::DrawingFeatures(strokes);
+        const int answer = classifier.CheckNumber(features);
         const auto stop = std::chrono::steady_clock::now();
+        if (crossCheck && features) {
+            if (const auto difference = Orvane::CrossCheckClassifier(classifier, *features)) {
+                std::fprintf(stderr, "\nwriter %d sample %d: %s\n", digit.writer, digit.index, difference->c_str());
+                ++result.differences;
+            }
+        }
         result.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
         ++result.total;
         result.right += answer == digit.label;
@@ -85,11 +102,14 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5)];
 }
 
-void Print(float size, const SizeResult& r) {
+void Print(float size, const SizeResult& r, bool crossCheck) {
     const double total = std::max(1, r.total);
     std::printf("size %g px: %d digits, accuracy %.2f %%, rejection %.2f %%, median %.1f us, p99 %.1f us\n", size,
                 r.total, 100.0 * r.right / total, 100.0 * r.rejected / total, Percentile(r.micros, 0.5),
                 Percentile(r.micros, 0.99));
+    if (crossCheck) {
+        std::printf("cross-check: %d of %d drawings differ from the literal classifier\n", r.differences, r.total);
+    }
     std::printf("truth\\read    0    1    2    3    4    5    6    7    8    9   -1\n");
     for (int truth = 0; truth < 10; ++truth) {
         std::printf("%10d", truth);
@@ -120,6 +140,8 @@ int main(int argc, char** argv) {
     std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),
                 options.patterns.c_str(), digits->size(), options.unipen.c_str());
     const Orvane::DigitClassifier classifier(patterns);
-    for (float size : options.sizes) Print(size, Measure(classifier, *digits, size));
+    for (float size : options.sizes) {
+        Print(size, Measure(classifier, *digits, size, options.crossCheck), options.crossCheck);
+    }
     return 0;
 }
