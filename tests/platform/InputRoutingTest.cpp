@@ -165,6 +165,18 @@ TEST_F(InputRoutingTest, ButtonPicturesFollowItsState) {
     EXPECT_EQ(picture(), "locked");
 }
 
+TEST_F(InputRoutingTest, FingersAreTrackedApartAndACancelGivesNoClick) {
+    Square(driver.Scene(), "left", {100, 100});
+    Square(driver.Scene(), "right", {400, 100});
+    driver.Send(PointerEvent::Type::Press, {100, 100}, 1);
+    driver.Send(PointerEvent::Type::Press, {400, 100}, 2);
+    driver.Send(PointerEvent::Type::Move, {420, 100}, 2);
+    driver.Send(PointerEvent::Type::Release, {100, 100}, 1);
+    driver.Send(PointerEvent::Type::Cancel, {420, 100}, 2);
+    EXPECT_EQ(log, (std::vector<std::string>{"left.down", "right.down", "right.begin", "right.drag", "left.up",
+                                             "left.click", "right.up", "right.end"}));
+}
+
 TEST_F(InputRoutingTest, PersistentRootIsOnTopOfTheScene) {
     Square(driver.Scene(), "scene", {100, 100});
     Square(driver.stage.PersistentRoot(), "cover", {100, 100});
