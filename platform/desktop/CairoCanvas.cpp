@@ -95,6 +95,10 @@ void CairoCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth,
     }
     const PolylineCache::Mask mask =
         resources_.polylines.Find(devicePoints_, static_cast<float>(lineWidth * m.xx * pixelRatio_));
+    if (!mask.surface) {
+        StrokePolyline(points, lineWidth, color);
+        return;
+    }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_scale(cr_, 1.0 / pixelRatio_, 1.0 / pixelRatio_);

@@ -21,13 +21,17 @@ public:
         int x = 0, y = 0;  // device pixel of the surface's top-left
     };
 
+    // Lines reaching further are not kept (the canvas strokes them directly).
+    static constexpr int MAX_EXTENT = 4096;
+
     PolylineCache() = default;
     ~PolylineCache();
     PolylineCache(const PolylineCache&) = delete;
     PolylineCache& operator=(const PolylineCache&) = delete;
 
     // The mask of the line through devicePoints (device pixels, at least one
-    // point) with round caps and joins; made on first use.
+    // point) with round caps and joins; made on first use. No surface when
+    // the line reaches beyond MAX_EXTENT.
     Mask Find(const std::vector<float>& devicePoints, float deviceWidth);
     // Drops the masks that were not asked for since the previous EndFrame.
     void EndFrame();

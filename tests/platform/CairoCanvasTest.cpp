@@ -155,12 +155,15 @@ TEST_F(CanvasFixture, PolylinesFollowTransformsAtAnyPixelRatio) {
             c.MultiplyOpacity(0.5f);
             const Vector2 faded[] = {{10, 80}, {90, 80}};
             c.DrawPolyline(faded, 6, {0, 0, 0, 1});
+            const Vector2 endless[] = {{-50000, 95}, {50000, 95}};
+            c.DrawPolyline(endless, 4, {0, 0, 0, 1});
         }, ratio);
         ExpectColor(r.PixelAt({30, 20}), BLUE, "scaled and moved");
         ExpectColor(r.PixelAt({30, 24}), WHITE, "width scaled to 4");
         ExpectColor(r.PixelAt({70, 55}), RED, "rotated");
         ExpectColor(r.PixelAt({75, 55}), WHITE, "beside the rotated line");
         ExpectColor(r.PixelAt({50, 80}), {0.5f, 0.5f, 0.5f, 1}, "opacity applies");
+        ExpectColor(r.PixelAt({50, 95}), {0.5f, 0.5f, 0.5f, 1}, "a line too long to keep is stroked");
     }
 }
 
@@ -180,6 +183,8 @@ TEST(PolylineCacheTest, MasksLiveWhileTheyAreDrawnEachFrame) {
     cache.EndFrame();
     EXPECT_EQ(cache.MaskCount(), 1u) << "the others were not drawn";
     cache.EndFrame();
+    EXPECT_EQ(cache.MaskCount(), 0u);
+    EXPECT_EQ(cache.Find({0, 0, 100000, 0}, 6).surface, nullptr) << "too long to keep";
     EXPECT_EQ(cache.MaskCount(), 0u);
 }
 
