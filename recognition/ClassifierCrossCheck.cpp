@@ -1,13 +1,12 @@
 #include "recognition/ClassifierCrossCheck.h"
 
-#include <bit>
-#include <cstdint>
+#include <cstring>
 #include <map>
 
 namespace Orvane {
 namespace {
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 

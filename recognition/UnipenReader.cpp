@@ -1,8 +1,10 @@
 #include "recognition/UnipenReader.h"
 
+#include "platform/NumberText.h"
 #include "recognition/TextFile.h"
 
 #include <charconv>
+#include <optional>
 
 namespace Orvane {
 namespace {
@@ -27,6 +29,22 @@ public:
         if (!Next(word)) return false;
         const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
         return failure == std::errc() && stop == word.data() + word.size();
+    }
+
+    // The recordings hold whole numbers, read as such; other forms take the
+    // general parser (the web build's library has no from_chars for floats).
+    bool Next(float& value) {
+        std::string_view word;
+        int whole = 0;
+        if (!Next(word)) return false;
+        const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), whole);
+        if (failure == std::errc() && stop == word.data() + word.size()) {
+            value = static_cast<float>(whole);
+            return true;
+        }
+        const std::optional<float> parsed = NumberText::ParseFloat(word);
+        if (parsed) value = *parsed;
+        return parsed.has_value();
     }
 
 private:
