@@ -1,11 +1,13 @@
 #include "app/AppScenes.h"
 
+#include "app/BenchScene.h"
 #include "app/HomeScene.h"
 #include "app/LessonScene.h"
 #include "app/ShellTemplates.h"
 #include "app/Theme.h"
 #include "platform/Stage.h"
 
+#include <cassert>
 #include <memory>
 
 namespace Orvane {
@@ -15,6 +17,9 @@ void RegisterScenes(Stage& stage) {
     auto templates = std::make_shared<const ShellTemplates>();
     stage.AddScene([templates](Node& root) { HomeScene::Build(root, *templates); });
     stage.AddScene([templates](Node& root) { LessonScene::Build(root, *templates); });
+    const int bench = AddBenchScene(stage);
+    assert(bench == static_cast<int>(SceneIndex::Bench));
+    (void)bench;
     stage.clearColor = Theme::BACKGROUND;
 }
 

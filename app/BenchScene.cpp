@@ -3,12 +3,15 @@
 #include "app/BoxTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/ListView.h"
 #include "platform/Button.h"
+#include "platform/CanvasScaler.h"
 #include "platform/Image.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
 #include "recognition/NumberBox2.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,8 +20,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float PAD_SIZE = 440.0f;
-constexpr float LIST_SIZE = 17.0f;
+constexpr float LIST_SIZE = 15.0f;
 
 Node& Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
     node.anchorMin = node.anchorMax = anchor;
@@ -91,69 +93,87 @@ void AddStepper(Node& parent, const Stepper& stepper, Vector2 position) {
                 Theme::PRIMARY, Theme::ON_PRIMARY, change(stepper.step));
 }
 
-NumberBox2& AddWritingPad(Node& canvas, const BoxTemplates& templates) {
-    Node& pad = Panel(canvas, "WritingPad", {Theme::MARGIN, -132.0f}, {PAD_SIZE, PAD_SIZE}, Theme::SURFACE);
-    templates.AddLinePooler(canvas);
+// Three columns: the pad with its tuning values, the readouts with the
+// actions, the two ranked lists. Side by side when the canvas is wide enough,
+// otherwise the lists go below.
+constexpr float PAD_WIDTH = 360.0f;
+constexpr float MIDDLE_WIDTH = 260.0f;
+constexpr float LIST_WIDTH = 250.0f;
+constexpr float GAP = 16.0f;
+constexpr float COLUMNS_TOP = -120.0f;
+
+Node& Column(Node& canvas, std::string name, Vector2 topLeft, Vector2 size) {
+    return Place(canvas.CreateChild(std::move(name)), {0.0f, 1.0f}, topLeft, size, {0.0f, 1.0f});
+}
+
+NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates) {
+    Node& pad = Panel(column, "WritingPad", {0.0f, 0.0f}, {PAD_WIDTH, PAD_WIDTH}, Theme::SURFACE);
+    templates.AddLinePooler(column);
     NumberBox2& box = pad.AddComponent<NumberBox2>();
-    TextAt(canvas, "Hint", {Theme::MARGIN, -88.0f}, {PAD_SIZE, 36.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
-        "Write one digit in the box";
-    return box;
-}
-
-void AddReadouts(Node& canvas, NumberBox2& box) {
-    const float left = Theme::MARGIN * 2.0f + PAD_SIZE;
-    Node& card = Panel(canvas, "ResultCard", {left, -132.0f}, {240.0f, 200.0f}, Theme::SURFACE);
-    TextAt(card, "ReadsAs", {20.0f, -12.0f}, {200.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text = "Reads as";
-    box.numberText = TextAt(card, "Digit", {0.0f, -40.0f}, {234.0f, 150.0f}, 120.0f, Theme::PRIMARY, true,
-                            TextAlign::Center);
-    box.numberText->GetNode().SetActive(false);
-
-    Text& firstTitle = TextAt(canvas, "FirstPassTitle", {left + 264.0f, -132.0f}, {260.0f, 32.0f},
-                              Theme::CAPTION_SIZE, Theme::INK_SOFT);
-    firstTitle.text = "Best unshifted";
-    box.numberText2 = TextAt(canvas, "FirstPassDigit", {left + 264.0f, -164.0f}, {100.0f, 80.0f}, Theme::DIGIT_SIZE,
-                             Theme::INK, true);
-    box.time1Text = TextAt(canvas, "Time1", {left + 264.0f, -252.0f}, {300.0f, 32.0f}, Theme::CAPTION_SIZE,
-                           Theme::INK_SOFT);
-    box.time2Text = TextAt(canvas, "Time2", {left + 264.0f, -290.0f}, {300.0f, 32.0f}, Theme::CAPTION_SIZE,
-                           Theme::INK_SOFT);
-
-    const char* titles[] = {"First pass", "Second pass"};
-    Ref<Text>* lists[] = {&box.resultText, &box.resultText2};
-    for (int i = 0; i < 2; ++i) {
-        const Vector2 at{left + i * 350.0f, -352.0f};
-        Node& panel = Panel(canvas, std::string("List") + std::to_string(i + 1), at, {334.0f, 420.0f},
-                            Theme::BACKGROUND_ALT.WithAlpha(0.45f));
-        TextAt(panel, "Title", {16.0f, -10.0f}, {300.0f, 30.0f}, Theme::CAPTION_SIZE, Theme::INK, true).text =
-            titles[i];
-        Text& list = TextAt(panel, "Lines", {16.0f, -46.0f}, {300.0f, 364.0f}, LIST_SIZE, Theme::INK);
-        list.verticalAlignment = Text::VerticalAlign::Top;
-        list.lineSpacing = 1.15f;
-        *lists[i] = list;
-    }
-}
-
-void AddControls(Node& canvas, NumberBox2& box) {
-    const float top = -600.0f;
     const Stepper steppers[] = {
-        {"Pair weight", "%.2f", 0.05, [&box] { return box.value1; }, [&box](double v) { box.SetValue1(static_cast<float>(v)); }},
-        {"Count penalty", "%.1f", 1.0, [&box] { return box.value2; }, [&box](double v) { box.SetValue2(static_cast<float>(v)); }},
+        {"Pair weight", "%.2f", 0.05, [&box] { return box.value1; },
+         [&box](double v) { box.SetValue1(static_cast<float>(v)); }},
+        {"Count penalty", "%.1f", 1.0, [&box] { return box.value2; },
+         [&box](double v) { box.SetValue2(static_cast<float>(v)); }},
         {"Candidates", "%.0f", 1.0, [&box] { return box.value3; },
          [&box](double v) { box.SetValue3(std::max(1, static_cast<int>(v + 0.5))); }},
     };
-    for (int i = 0; i < 3; ++i) AddStepper(canvas, steppers[i], {Theme::MARGIN, top - i * 64.0f});
+    for (int i = 0; i < 3; ++i) AddStepper(column, steppers[i], {0.0f, -PAD_WIDTH - 24.0f - i * 64.0f});
+    return box;
+}
 
-    Node& refine = SmallButton(canvas, "RefineGroup", "Merge groups: off", {Theme::MARGIN + 360.0f, top}, 260.0f,
+void AddMiddleColumn(Node& column, NumberBox2& box) {
+    Node& card = Panel(column, "ResultCard", {0.0f, 0.0f}, {MIDDLE_WIDTH, 190.0f}, Theme::SURFACE);
+    TextAt(card, "ReadsAs", {20.0f, -12.0f}, {200.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text = "Reads as";
+    box.numberText = TextAt(card, "Digit", {0.0f, -36.0f}, {MIDDLE_WIDTH - 6.0f, 144.0f}, 112.0f, Theme::PRIMARY,
+                            true, TextAlign::Center);
+    box.numberText->GetNode().SetActive(false);
+    TextAt(column, "FirstPassTitle", {4.0f, -206.0f}, {180.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
+        "Best unshifted";
+    box.numberText2 = TextAt(column, "FirstPassDigit", {190.0f, -198.0f}, {70.0f, 48.0f}, 40.0f, Theme::INK, true);
+    box.time1Text = TextAt(column, "Time1", {4.0f, -246.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
+                           Theme::INK_SOFT);
+    box.time2Text = TextAt(column, "Time2", {4.0f, -278.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
+                           Theme::INK_SOFT);
+
+    SmallButton(column, "Recheck", "Recheck", {0.0f, -330.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
+                [&box] { box.Recheck(); });
+    SmallButton(column, "Preset", "Preset drawing", {0.0f, -394.0f}, MIDDLE_WIDTH, Theme::PRIMARY,
+                Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
+    Node& refine = SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -458.0f}, MIDDLE_WIDTH,
                                Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
     Text& refineLabel = *refine.FindDescendant("Label")->GetComponent<Text>();
     refine.GetComponent<Button>()->onClick = [&box, &refineLabel] {
         box.SetRefineGroup(!box.RefineGroup());
         refineLabel.text = box.RefineGroup() ? "Merge groups: on" : "Merge groups: off";
     };
-    SmallButton(canvas, "Recheck", "Recheck", {Theme::MARGIN + 360.0f, top - 64.0f}, 260.0f, Theme::ACCENT,
-                Theme::INK, [&box] { box.Recheck(); });
-    SmallButton(canvas, "Preset", "Preset drawing", {Theme::MARGIN + 360.0f, top - 128.0f}, 260.0f, Theme::PRIMARY,
-                Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
+}
+
+void AddListColumn(Node& column, NumberBox2& box, float height) {
+    const char* titles[] = {"First pass", "Second pass"};
+    Ref<Text>* lists[] = {&box.resultText, &box.resultText2};
+    for (int i = 0; i < 2; ++i) {
+        Node& panel = Panel(column, std::string("List") + std::to_string(i + 1),
+                            {i * (LIST_WIDTH + GAP), 0.0f}, {LIST_WIDTH, height}, Theme::SURFACE);
+        TextAt(panel, "Title", {14.0f, -10.0f}, {LIST_WIDTH - 28.0f, 30.0f}, Theme::CAPTION_SIZE, Theme::INK, true)
+            .text = titles[i];
+        Text& shown = TextAt(panel, "Lines", {14.0f, -46.0f}, {LIST_WIDTH - 20.0f, height - 56.0f}, LIST_SIZE,
+                             Theme::INK);
+        shown.verticalAlignment = Text::VerticalAlign::Top;
+        shown.lineSpacing = 1.12f;
+        Text& list = TextAt(panel, "Result", {0.0f, 0.0f}, {1.0f, 1.0f}, LIST_SIZE, Theme::INK);
+        list.GetNode().SetActive(false);  // the bench writes here; the view shows it
+        *lists[i] = list;
+        ListView& view = panel.AddComponent<ListView>();
+        view.source = list;
+        view.shown = shown;
+    }
+}
+
+// The canvas size in reference units for the current screen.
+Vector2 CanvasSize(const Node& sceneRoot, const Node& canvas) {
+    const Vector2 screen = sceneRoot.sizeDelta;
+    return screen * (1.0f / canvas.GetComponent<CanvasScaler>()->ScaleFactor(screen));
 }
 
 }  // namespace
@@ -163,9 +183,20 @@ void BenchScene::Build(Node& sceneRoot, const BoxTemplates& templates) {
     Widgets::Backdrop(canvas, Theme::BACKGROUND);
     TextAt(canvas, "Title", {Theme::MARGIN, -24.0f}, {700.0f, 64.0f}, Theme::HEADING_SIZE, Theme::INK, true).text =
         "Recogniser bench";
-    NumberBox2& box = AddWritingPad(canvas, templates);
-    AddReadouts(canvas, box);
-    AddControls(canvas, box);
+    TextAt(canvas, "Hint", {Theme::MARGIN, -78.0f}, {PAD_WIDTH, 34.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
+        "Write one digit in the box";
+    const Vector2 size = CanvasSize(sceneRoot, canvas);
+    const float listsLeft = Theme::MARGIN + PAD_WIDTH + MIDDLE_WIDTH + 2.0f * GAP;
+    const bool wide = listsLeft + 2.0f * LIST_WIDTH + GAP + Theme::MARGIN <= size.x;
+    const Vector2 listsAt = wide ? Vector2{listsLeft, COLUMNS_TOP} : Vector2{Theme::MARGIN, COLUMNS_TOP - 660.0f};
+    const float listHeight = std::min(size.y + listsAt.y - Theme::MARGIN, 520.0f);
+
+    NumberBox2& box = AddPadColumn(Column(canvas, "PadColumn", {Theme::MARGIN, COLUMNS_TOP}, {PAD_WIDTH, 640.0f}),
+                                   templates);
+    AddMiddleColumn(Column(canvas, "MiddleColumn", {Theme::MARGIN + PAD_WIDTH + GAP, COLUMNS_TOP},
+                           {MIDDLE_WIDTH, 640.0f}),
+                    box);
+    AddListColumn(Column(canvas, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box, listHeight);
 }
 
 int AddBenchScene(Stage& stage) {

@@ -48,7 +48,7 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     UseAudio(runtime.Audio());
     Stage stage;
     RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(SceneIndex::Home));
+    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
     runtime.Attach(stage);
     runtime.RunFrame();  // the first scene is built at the start of a frame
     AutomationRunner runner(runtime, stage, {launch.outputDir, LoadStrokes, nullptr});
@@ -71,7 +71,7 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
     UseAudio(runtime.Audio());
     Stage stage;
     RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(SceneIndex::Home));
+    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
     runtime.Run(stage);
     return 0;
 }
