@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <numbers>
 #include <fstream>
@@ -165,6 +167,32 @@ TEST_F(CanvasFixture, PolylinesFollowTransformsAtAnyPixelRatio) {
         ExpectColor(r.PixelAt({50, 80}), {0.5f, 0.5f, 0.5f, 1}, "opacity applies");
         ExpectColor(r.PixelAt({50, 95}), {0.5f, 0.5f, 0.5f, 1}, "a line too long to keep is stroked");
     }
+}
+
+TEST_F(CanvasFixture, KeptPolylineMasksLookLikeCairoStrokes) {
+    // Left: the kept mask; right: the same line in a (barely) rotated frame,
+    // which cairo strokes itself.
+    auto& r = Render([](Canvas& c) {
+        for (int side = 0; side < 2; ++side) {
+            c.Save();
+            c.Translate({side * 50.0f, 0});
+            if (side == 1) c.Rotate(1e-7f);
+            std::vector<Vector2> wave;
+            for (int i = 0; i < 12; ++i) wave.push_back({5 + i * 3.5f, 20 + std::sin(i * 0.6f) * 8});
+            c.DrawPolyline(wave, 6, BLUE);
+            const Vector2 corner[] = {{8, 50}, {40, 52}, {20, 90}};
+            c.DrawPolyline(corner, 9, RED);
+            c.Restore();
+        }
+    });
+    float worst = 0.0f;
+    for (float y = 0.5f; y < 100; ++y)
+        for (float x = 0.5f; x < 50; ++x) {
+            const Color kept = r.PixelAt({x, y}), stroked = r.PixelAt({x + 50, y});
+            worst = std::max({worst, std::abs(kept.r - stroked.r), std::abs(kept.g - stroked.g),
+                              std::abs(kept.b - stroked.b)});
+        }
+    EXPECT_LT(worst, 0.15f);
 }
 
 TEST(PolylineCacheTest, MasksLiveWhileTheyAreDrawnEachFrame) {
