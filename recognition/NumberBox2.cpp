@@ -5,6 +5,7 @@
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "recognition/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 
@@ -18,69 +19,6 @@
 
 namespace Orvane {
 namespace {
-
-struct Axis {
-    bool byX;
-    float Key(const Vector2& p) const { return byX ? p.x : p.y; }
-    float Value(const Vector2& p) const { return byX ? p.y : p.x; }
-    void SortByValue(std::vector<Vector2>& group) const {
-        std::stable_sort(group.begin(), group.end(), [this](const Vector2& a, const Vector2& b) {
-            return Value(a) < Value(b);
-        });
-    }
-};
-
-std::vector<Vector2> Refine(const std::vector<Vector2>& group, Axis axis) {
-    if (group.size() <= 1) return group;
-    std::vector<Vector2> merged;
-    float sum = 0.0f;
-    int count = 0;
-    for (size_t i = 0; i < group.size(); ++i) {
-        sum += axis.Value(group[i]);
-        ++count;
-        if (i + 1 == group.size() || axis.Value(group[i + 1]) - axis.Value(group[i]) > NumberBox2::CLUSTER_GAP) {
-            const float mean = sum / static_cast<float>(count);
-            const float key = axis.Key(group.front());
-            merged.push_back(axis.byX ? Vector2{key, mean} : Vector2{mean, key});
-            sum = 0.0f;
-            count = 0;
-        }
-    }
-    return merged;
-}
-
-struct Weights {
-    float pair;
-    float mismatch;
-    bool refine;
-};
-
-// One half of the score, added to `score` in the digit box's order: every
-// group of the drawing against the pattern's group at the shifted key.
-float ScoreHalf(float score, const std::vector<Vector2>& drawn, const std::vector<Vector2>& pattern, Axis axis,
-                int delta, const Weights& weights) {
-    for (size_t begin = 0, end = 0; begin < drawn.size(); begin = end) {
-        end = begin + 1;
-        while (end < drawn.size() && axis.Key(drawn[end]) == axis.Key(drawn[begin])) ++end;
-        std::vector<Vector2> group(drawn.begin() + begin, drawn.begin() + end);
-        const float key = axis.Key(drawn[begin]) + static_cast<float>(delta);
-        std::vector<Vector2> other = axis.byX ? DigitClassifier::GetPositionWithX(key, pattern)
-                                              : DigitClassifier::GetPositionWithY(key, pattern);
-        axis.SortByValue(group);
-        axis.SortByValue(other);
-        if (weights.refine) {
-            group = Refine(group, axis);
-            other = Refine(other, axis);
-        }
-        if (group.size() == other.size()) {
-            for (size_t i = 0; i < group.size(); ++i)
-                score += std::abs(axis.Value(group[i]) - axis.Value(other[i])) * -weights.pair + 10.0f;
-        } else {
-            score -= weights.mismatch * std::abs(static_cast<float>(group.size()) - static_cast<float>(other.size()));
-        }
-    }
-    return score;
-}
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -202,9 +140,9 @@ std::vector<NumberBox2::Evaluation> NumberBox2::GetEvaluations(const std::vector
 float NumberBox2::Eval(const std::vector<Vector2>& _finalX, const std::vector<Vector2>& _finalY, int deltaX,
                        int deltaY) const {
     if (!currentData) return 0.0f;
-    const Weights weights{value1, value2, refineGroup};
-    const float columns = ScoreHalf(0.0f, currentData->finalX, _finalX, Axis{true}, deltaX, weights);
-    return ScoreHalf(columns, currentData->finalY, _finalY, Axis{false}, deltaY, weights);
+    const GroupScore::Weights weights{value1, value2, refineGroup};
+    const float columns = GroupScore::AddHalf(0.0f, currentData->finalX, _finalX, true, deltaX, weights);
+    return GroupScore::AddHalf(columns, currentData->finalY, _finalY, false, deltaY, weights);
 }
 
 std::string NumberBox2::GetLogResult(const std::vector<Evaluation>& evaluations) {
@@ -216,9 +154,9 @@ std::string NumberBox2::GetLogResult(const std::vector<Evaluation>& evaluations)
     return log.str().substr(0, LOG_CHARACTERS);
 }
 
-std::vector<Vector2> NumberBox2::RefineGroupX(const std::vector<Vector2>& group) { return Refine(group, Axis{true}); }
+std::vector<Vector2> NumberBox2::RefineGroupX(const std::vector<Vector2>& group) { return GroupScore::Refine(group, true); }
 
-std::vector<Vector2> NumberBox2::RefineGroupY(const std::vector<Vector2>& group) { return Refine(group, Axis{false}); }
+std::vector<Vector2> NumberBox2::RefineGroupY(const std::vector<Vector2>& group) { return GroupScore::Refine(group, false); }
 
 std::vector<const NumberData*> NumberBox2::Patterns() const {
     std::vector<const NumberData*> all;

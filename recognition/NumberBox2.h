@@ -24,7 +24,6 @@ public:
 
     static constexpr float JOIN_SECONDS = 0.7f;
     static constexpr size_t LOG_CHARACTERS = 500;
-    static constexpr float CLUSTER_GAP = 30.0f;
     static constexpr const char* PRESET = "preset";
 
     // The packaged drawing "preset": {"positions": [{"x":..,"y":..,"z":..}, ...]}.
@@ -65,8 +64,8 @@ public:
                int deltaY) const;
     // One line per evaluation: id, two tabs, score; the first LOG_CHARACTERS.
     static std::string GetLogResult(const std::vector<Evaluation>& evaluations);
-    // A column group sorted by y, its clusters (gaps over CLUSTER_GAP) merged
-    // into one entry each: the group's x, the cluster's mean y.
+    // A column group sorted by y, its clusters (gaps over 30) merged
+    // into one entry each: the group's x, the cluster's mean y (GroupScore::Refine).
     static std::vector<Vector2> RefineGroupX(const std::vector<Vector2>& group);
     static std::vector<Vector2> RefineGroupY(const std::vector<Vector2>& group);
 
