@@ -2,13 +2,12 @@
 
 #include "platform/Component.h"
 #include "platform/Node.h"
+#include "platform/NodeState.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cxxabi.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,22 +15,12 @@
 #include <iostream>
 #include <limits>
 #include <memory>
-#include <typeinfo>
 
 namespace Orvane {
 namespace {
 
 using Json = nlohmann::json;
 constexpr float STROKE_MARGIN = 0.15f;  // of the node's size, on each side
-
-std::string TypeName(const Component& component) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status),
-                                                 std::free);
-    std::string readable = status == 0 && name ? name.get() : typeid(component).name();
-    if (readable.starts_with("Orvane::")) readable.erase(0, 8);
-    return readable;
-}
 
 const char* ActionName(AudioRecord::Action action) {
     switch (action) {
@@ -204,35 +193,10 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
     return true;
 }
 
-Rect AutomationRunner::CanvasRect(const Node& node) const {
-    const Rect local = node.LocalRect();
-    const float height = runtime_.Size().y;
-    Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
-    for (Vector2 corner : {local.Min(), local.Max(), Vector2{local.x, local.y + local.height},
-                           Vector2{local.x + local.width, local.y}}) {
-        const Vector2 world = node.LocalToWorld(corner);
-        const Vector2 canvas{world.x, height - world.y};
-        low = {std::min(low.x, canvas.x), std::min(low.y, canvas.y)};
-        high = {std::max(high.x, canvas.x), std::max(high.y, canvas.y)};
-    }
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
+Rect AutomationRunner::CanvasRect(const Node& node) const { return NodeState::CanvasRect(node, runtime_.Size().y); }
 
 Json AutomationRunner::Describe(const Node& node, bool withChildren) const {
-    const Rect rect = CanvasRect(node);
-    Json state{{"name", node.name}, {"path", node.PathFromRoot()}, {"active", node.ActiveInHierarchy()},
-               {"rect", {rect.x, rect.y, rect.width, rect.height}}, {"components", Json::array()}};
-    for (const auto& component : node.Components()) {
-        Json described{{"type", TypeName(*component)}, {"enabled", component->Enabled()}};
-        component->Describe(described);
-        state["components"].push_back(std::move(described));
-    }
-    if (withChildren) {
-        state["children"] = Json::array();
-        for (const auto& child : node.Children()) state["children"].push_back(Describe(*child, true));
-    }
-    return state;
+    return NodeState::Describe(node, runtime_.Size().y, withChildren);
 }
 
 std::filesystem::path AutomationRunner::Output(const std::string& file) const {
