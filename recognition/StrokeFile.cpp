@@ -1,24 +1,20 @@
 #include "recognition/StrokeFile.h"
 
+#include "platform/NumberText.h"
 #include "recognition/TextFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
-#include <cstdlib>
 
 namespace Orvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The double whose shortest decimal form is the float's, so that files show
-// 248.84955 rather than the float's exact binary value.
-double Readable(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::strtod(std::string(text, end).c_str(), nullptr);
-}
+// The double of the float's short decimal form (7 significant digits, or 9
+// when 7 do not read back), so that files show 248.8495 rather than the
+// float's exact binary value. (The web build's library has no float to_chars.)
+double Readable(float value) { return NumberText::ParseDouble(NumberText::FormatFloat(value)).value_or(value); }
 
 bool NumberField(const Json& point, const char* key, float& value) {
     const auto found = point.find(key);
