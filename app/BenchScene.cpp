@@ -1,5 +1,6 @@
 #include "app/BenchScene.h"
 
+#include "app/BenchGames.h"
 #include "app/BoxTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -170,6 +172,20 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
     }
 }
 
+constexpr float MODE_WIDTH = 120.0f;
+
+// One tab per mode; a tab shows its mode and hides the others.
+void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft) {
+    const char* labels[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
+    for (size_t i = 0; i < modes.size(); ++i) {
+        SmallButton(canvas, std::string("Mode") + labels[i], labels[i],
+                    topLeft + Vector2{static_cast<float>(i) * (MODE_WIDTH + 8.0f), 0.0f}, MODE_WIDTH, Theme::BACKGROUND_ALT,
+                    Theme::INK, [modes, i] {
+                        for (size_t j = 0; j < modes.size(); ++j) modes[j]->SetActive(i == j);
+                    });
+    }
+}
+
 // The canvas size in reference units for the current screen.
 Vector2 CanvasSize(const Node& sceneRoot, const Node& canvas) {
     const Vector2 screen = sceneRoot.sizeDelta;
@@ -183,20 +199,29 @@ void BenchScene::Build(Node& sceneRoot, const BoxTemplates& templates) {
     Widgets::Backdrop(canvas, Theme::BACKGROUND);
     TextAt(canvas, "Title", {Theme::MARGIN, -24.0f}, {700.0f, 64.0f}, Theme::HEADING_SIZE, Theme::INK, true).text =
         "Recogniser bench";
-    TextAt(canvas, "Hint", {Theme::MARGIN, -78.0f}, {PAD_WIDTH, 34.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
-        "Write one digit in the box";
     const Vector2 size = CanvasSize(sceneRoot, canvas);
     const float listsLeft = Theme::MARGIN + PAD_WIDTH + MIDDLE_WIDTH + 2.0f * GAP;
     const bool wide = listsLeft + 2.0f * LIST_WIDTH + GAP + Theme::MARGIN <= size.x;
-    const Vector2 listsAt = wide ? Vector2{listsLeft, COLUMNS_TOP} : Vector2{Theme::MARGIN, COLUMNS_TOP - 660.0f};
+    // Narrow screens take the mode tabs under the title.
+    const float top = wide ? COLUMNS_TOP : COLUMNS_TOP - 30.0f;
+    Text& hint = TextAt(canvas, "Hint", {Theme::MARGIN, top + 42.0f}, {PAD_WIDTH, 34.0f}, Theme::CAPTION_SIZE,
+                        Theme::INK_SOFT);
+    hint.text = "Write one digit in the box";
+    hint.GetNode().SetActive(wide);
+    const Vector2 listsAt = wide ? Vector2{listsLeft, top} : Vector2{Theme::MARGIN, top - 660.0f};
     const float listHeight = std::min(size.y + listsAt.y - Theme::MARGIN, 520.0f);
 
-    NumberBox2& box = AddPadColumn(Column(canvas, "PadColumn", {Theme::MARGIN, COLUMNS_TOP}, {PAD_WIDTH, 640.0f}),
-                                   templates);
-    AddMiddleColumn(Column(canvas, "MiddleColumn", {Theme::MARGIN + PAD_WIDTH + GAP, COLUMNS_TOP},
-                           {MIDDLE_WIDTH, 640.0f}),
+    Node& bench = Widgets::Stretch(canvas.CreateChild("NumberBox2Mode"));
+    NumberBox2& box = AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {PAD_WIDTH, 640.0f}), templates);
+    AddMiddleColumn(Column(bench, "MiddleColumn", {Theme::MARGIN + PAD_WIDTH + GAP, top}, {MIDDLE_WIDTH, 640.0f}),
                     box);
-    AddListColumn(Column(canvas, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box, listHeight);
+    AddListColumn(Column(bench, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box, listHeight);
+
+    std::vector<Node*> modes{&bench};
+    for (Node* game : BenchGames::Add(canvas, templates, {Theme::MARGIN, top})) modes.push_back(game);
+    const Vector2 tabsAt = wide ? Vector2{size.x - Theme::MARGIN - 5.0f * MODE_WIDTH - 4.0f * 8.0f, -28.0f}
+                                : Vector2{Theme::MARGIN, -80.0f};
+    AddModeTabs(canvas, modes, tabsAt);
 }
 
 int AddBenchScene(Stage& stage) {

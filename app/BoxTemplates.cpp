@@ -89,6 +89,16 @@ std::unique_ptr<Node> BuildDrawBox(const Node& scratchLine) {
     return node;
 }
 
+std::unique_ptr<Node> BuildDot() {
+    auto node = std::make_unique<Node>("Dot");
+    node->sizeDelta = {8.0f, 8.0f};
+    Image& image = node->AddComponent<Image>();
+    image.color = Theme::PRIMARY;
+    image.cornerRadius = 4.0f;
+    image.raycastTarget = false;
+    return node;
+}
+
 }  // namespace
 
 BoxTemplates::BoxTemplates()
@@ -97,7 +107,8 @@ BoxTemplates::BoxTemplates()
       numberBox_(BuildDigitBox<NumberBox>("NumberBox")),
       writeBox_(BuildWriteBox()),
       textBox_(BuildTextBox()),
-      drawBox_(BuildDrawBox(*scratchLine_)) {}
+      drawBox_(BuildDrawBox(*scratchLine_)),
+      dot_(BuildDot()) {}
 
 Node& BoxTemplates::AddLinePooler(Node& parent) const {
     // Filled in before it joins the tree, so its Awake finds the template.

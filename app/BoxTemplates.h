@@ -23,6 +23,8 @@ public:
     const Node& WriteBoxTemplate() const { return *writeBox_; }
     const Node& TextBoxTemplate() const { return *textBox_; }
     const Node& DrawBoxTemplate() const { return *drawBox_; }
+    // A small dot, for marking sample points on the recogniser bench.
+    const Node& DotTemplate() const { return *dot_; }
 
     // The scene's line pool, as a hidden child of `parent`; add it before any box.
     Node& AddLinePooler(Node& parent) const;
@@ -34,6 +36,7 @@ private:
     std::unique_ptr<Node> writeBox_;
     std::unique_ptr<Node> textBox_;
     std::unique_ptr<Node> drawBox_;
+    std::unique_ptr<Node> dot_;
 };
 
 }  // namespace Orvane

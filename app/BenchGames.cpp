@@ -1,0 +1,91 @@
+#include "app/BenchGames.h"
+
+#include "app/BoxTemplates.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "recognition/BenchPointer.h"
+#include "recognition/MathGame1.h"
+#include "recognition/MathGame2.h"
+#include "recognition/MathGame3.h"
+#include "recognition/MathGame4.h"
+
+#include <functional>
+#include <string>
+
+namespace Orvane {
+namespace {
+
+const char* const NOTES[] = {
+    "One stroke, grid points against the saved digits 0-9",
+    "One stroke, raw samples against every pattern",
+    "One stroke, every pattern ranked with its time",
+    "Several strokes, scored as the answer box does",
+};
+
+Node& TopLeft(Node& node, Vector2 at, Vector2 size) {
+    node.anchorMin = node.anchorMax = node.pivot = {0.0f, 1.0f};
+    node.anchoredPosition = at;
+    node.sizeDelta = size;
+    return node;
+}
+
+Node& Action(Node& parent, std::string label, float y, std::function<void()> onClick) {
+    Node& face = Widgets::PillButton(parent, label, label, Theme::PRIMARY, Theme::ON_PRIMARY);
+    TopLeft(*face.Parent(), {BenchGames::PAD_SIZE + 24.0f, y}, {220.0f, Theme::TOUCH_MIN + 8.0f});
+    face.FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
+    face.GetComponent<Button>()->onClick = std::move(onClick);
+    return face;
+}
+
+// The game's node: a titled pad with a BenchPointer, hidden.
+Node& GamePad(Node& canvas, int number, Vector2 topLeft, Node*& pad) {
+    Node& game = TopLeft(canvas.CreateChild("MathGame" + std::to_string(number)), topLeft, {640.0f, 480.0f});
+    Node& note = Widgets::Label(game, "Note", NOTES[number - 1], Theme::CAPTION_SIZE, Theme::INK_SOFT, false,
+                                TextAlign::Left);
+    TopLeft(note, {0.0f, -BenchGames::PAD_SIZE - 12.0f}, {640.0f, 34.0f});
+    Node& log = Widgets::Label(game, "Log", "The reports go to the log.", Theme::CAPTION_SIZE, Theme::INK_SOFT,
+                               false, TextAlign::Left);
+    TopLeft(log, {0.0f, -BenchGames::PAD_SIZE - 46.0f}, {640.0f, 34.0f});
+    pad = &TopLeft(game.CreateChild("GamePad"), {0.0f, 0.0f}, {BenchGames::PAD_SIZE, BenchGames::PAD_SIZE});
+    Image& surface = pad->AddComponent<Image>();
+    surface.color = Theme::SURFACE;
+    surface.cornerRadius = Theme::PANEL_RADIUS;
+    pad->AddComponent<BenchPointer>();
+    game.SetActive(false);
+    return game;
+}
+
+}  // namespace
+
+std::vector<Node*> BenchGames::Add(Node& canvas, const BoxTemplates& templates, Vector2 topLeft) {
+    std::vector<Node*> games;
+    Node* pad = nullptr;
+
+    games.push_back(&GamePad(canvas, 1, topLeft, pad));
+    MathGame1& first = pad->AddComponent<MathGame1>();
+    first.pointer = pad->GetComponent<BenchPointer>();
+    first.markerTemplate = templates.DotTemplate();
+    Action(*games.back(), "Check", 0.0f, [&first] { first.CheckNumber(); });
+
+    games.push_back(&GamePad(canvas, 2, topLeft, pad));
+    MathGame2& second = pad->AddComponent<MathGame2>();
+    second.pointer = pad->GetComponent<BenchPointer>();
+    Action(*games.back(), "Check", 0.0f, [&second] { second.CheckNumber(); });
+
+    games.push_back(&GamePad(canvas, 3, topLeft, pad));
+    MathGame3& third = pad->AddComponent<MathGame3>();
+    third.pointer = pad->GetComponent<BenchPointer>();
+    third.lineTemplate = templates.LineTemplate();
+    Action(*games.back(), "Clear", 0.0f, [&third] { third.Clear(); });
+
+    games.push_back(&GamePad(canvas, 4, topLeft, pad));
+    MathGame4& fourth = pad->AddComponent<MathGame4>();
+    fourth.pointer = pad->GetComponent<BenchPointer>();
+    fourth.lineTemplate = templates.LineTemplate();
+    return games;
+}
+
+}  // namespace Orvane
