@@ -1,8 +1,10 @@
 // The browser entry point: installs the page's platform services and runs the
-// same stage and scenes as the desktop app.
-#include "app/DemoScene.h"
+// same stage and scenes as the desktop app ("?bench" opens the recogniser bench).
+#include "app/AppScenes.h"
+#include "app/web/SceneStateProbe.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
+#include "platform/web/PageParameters.h"
 #include "platform/web/WebRuntime.h"
 #include "platform/web/WebServices.h"
 
@@ -10,17 +12,19 @@
 #include <memory>
 
 int main() {
-    auto services = Orvane::WebServices::Start();
+    using namespace Orvane;
+    auto services = WebServices::Start();
     if (!services) {
-        Orvane::Log("orvane: cannot start: " + services.ErrorMessage());
+        Log("orvane: cannot start: " + services.ErrorMessage());
         std::abort();
     }
-    auto stage = std::make_unique<Orvane::Stage>();
-    Orvane::AddDemoScene(*stage);
-    stage->LoadScene(0);
+    auto stage = std::make_unique<Stage>();
+    RegisterScenes(*stage);
+    stage->LoadScene(static_cast<int>(PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home));
+    ExposeSceneState(*stage);
     // Both live as long as the page: the frame loop keeps running after main returns.
-    static std::unique_ptr<Orvane::WebServices> installed = std::move(services).Value();
-    static Orvane::WebRuntime runtime(std::move(stage));
+    static std::unique_ptr<WebServices> installed = std::move(services).Value();
+    static WebRuntime runtime(std::move(stage));
     runtime.Start();
     return 0;
 }

@@ -18,20 +18,20 @@ function census(page) {
       return [pixels[i], pixels[i + 1], pixels[i + 2]];
     };
     const colours = new Set();
-    let inkInHeader = 0;
+    let ink = 0;
     for (let y = 0; y < height; y += 4) {
       for (let x = 0; x < width; x += 4) {
         const [r, g, b] = at(x, y);
         colours.add((r << 16) | (g << 8) | b);
-        if (y < height * 0.25 && r + g + b < 300) ++inkInHeader;
+        if (r + g + b < 300) ++ink;
       }
     }
-    return { width, height, colours: colours.size, inkInHeader, corner: at(2, height - 3), centre: at(width / 2, height / 2) };
+    return { width, height, colours: colours.size, ink, corner: at(2, height - 3) };
   });
 }
 
 for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
-  test(`renders the first screen on a ${name} (${screen.width}x${screen.height} @${screen.scale}x)`, async (t) => {
+  test(`renders the home screen on a ${name} (${screen.width}x${screen.height} @${screen.scale}x)`, async (t) => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen);
     try {
       await page.waitForTimeout(300);
@@ -40,8 +40,7 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       assert.equal(seen.width, screen.width * screen.scale, 'backing store at devicePixelRatio');
       assert.equal(seen.height, screen.height * screen.scale);
       assert.deepEqual(seen.corner, [0xff, 0xf7, 0xe8], 'scene background');
-      assert.deepEqual(seen.centre, [0xff, 0xff, 0xff], 'writing pad');
-      assert.ok(seen.inkInHeader > 100, `title drawn in ink (${seen.inkInHeader} samples)`);
+      assert.ok(seen.ink > 200, `text drawn in ink (${seen.ink} samples)`);
       assert.ok(seen.colours > 50, `anti-aliased text and shapes (${seen.colours} colours)`);
       const hidden = await page.evaluate(() => document.getElementById('loading').classList.contains('done'));
       assert.ok(hidden, 'loading indicator removed after the first frame');
@@ -57,7 +56,8 @@ test('Escape and the system back gesture arrive as the back key', async () => {
   const probe = () => {
     globalThis.orvaneProbe = { keys: [], key(key, pressed) { this.keys.push([key, pressed]); } };
   };
-  const { context, page } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
+  // On the bench, whose back key does not close the app.
+  const { context, page } = await openApp(shared.browser, shared.server.url + '?bench', PHONE, { initScript: probe });
   const BACK = [[0, 1], [0, 0]];
   try {
     await page.keyboard.press('Escape');

@@ -11,6 +11,8 @@ const here = dirname(fileURLToPath(import.meta.url));
 export const SOURCE_DIR = resolve(here, '..', '..');
 export const DIST_DIR = resolve(process.env.ORVANE_WEB_DIST || join(SOURCE_DIR, 'build-web', 'dist'));
 export const SHARED_DATA_DIR = resolve(process.env.ORVANE_SHARED_DATA_DIR || join(SOURCE_DIR, '..', 'shared', 'data'));
+// The native build whose tools the browser tests compare with (scripts/test builds it first).
+export const NATIVE_BUILD_DIR = resolve(process.env.ORVANE_NATIVE_BUILD || join(SOURCE_DIR, 'build-asan'));
 export const OUTPUT_DIR = resolve(process.env.ORVANE_WEB_OUTPUT || join(DIST_DIR, '..', 'web-tests'));
 
 const TYPES = {

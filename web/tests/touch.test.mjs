@@ -3,10 +3,13 @@
 // same points in the same unit (CSS pixels of the canvas, y downwards), one
 // stroke per finger and no mouse events besides.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
-import { openApp, OUTPUT_DIR, PHONE, SHARED_DATA_DIR, useBrowser } from './harness.mjs';
+import { NATIVE_BUILD_DIR, openApp, OUTPUT_DIR, PHONE, SHARED_DATA_DIR, TABLET, useBrowser } from './harness.mjs';
 
 const PRESS = 0;
 const MOVE = 1;
@@ -68,6 +71,50 @@ test('real handwritten digits arrive point for point as finger strokes', async (
     await page.screenshot({ path: join(OUTPUT_DIR, 'handwriting.png') });
     t.diagnostic(`${digits.length} digits, ${points} touch points matched`);
   } finally {
+    await context.close();
+  }
+});
+
+// The native evaluation program's reading of the same strokes (a stroke
+// file in screen pixels with y up, as the native runtime sees them).
+function nativeReading(strokes, canvasHeight, folder, name) {
+  const tool = join(NATIVE_BUILD_DIR, 'tools', 'recognize_drawing');
+  assert.ok(existsSync(tool), `${tool} is missing: build the native tools first (scripts/build asan)`);
+  const file = join(folder, `${name}.json`);
+  const frame = 1 / SCREEN_RATE;
+  writeFileSync(file, JSON.stringify(strokes.map((stroke) =>
+    stroke.map((p, i) => ({ x: p.x, y: canvasHeight - p.y, t: i * frame })))));
+  return Number(/: (-?\d+)$/.exec(execFileSync(tool, [file], { encoding: 'utf8' }).trim())[1]);
+}
+
+test('real digits written in the bench box are read as the native recogniser reads them', async (t) => {
+  const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
+  const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?bench', TABLET);
+  const folder = mkdtempSync(join(tmpdir(), 'orvane-strokes-'));
+  try {
+    const cdp = await context.newCDPSession(page);
+    const describeBox = () => page.evaluate(() => Module.orvaneDescribe('WritingPad'));
+    const [x, y, width, height] = (await describeBox()).rect;
+    let matchesLabel = 0;
+    for (const digit of digits) {
+      const strokes = toPage(digit.strokes, DIGIT_SIZE, x + (width - DIGIT_SIZE) / 2, y + (height + DIGIT_SIZE) / 2);
+      for (const [i, stroke] of strokes.entries()) {
+        await sleep(Math.min(digit.pauses[i], 300));
+        await drawStroke(cdp, stroke, 0);
+      }
+      // Past the pause that closes a digit, so the next one starts afresh.
+      await sleep(1000);
+      const box = (await describeBox()).components.find((c) => c.type === 'NumberBox2');
+      const native = nativeReading(strokes, TABLET.height, folder, `digit${digit.label}`);
+      assert.equal(box.digit === '' ? -1 : Number(box.digit), native,
+        `digit ${digit.label} of writer ${digit.writer}: browser ${JSON.stringify(box.digit)}, native ${native}`);
+      if (native === digit.label) ++matchesLabel;
+    }
+    assert.deepEqual(errors, []);
+    await page.screenshot({ path: join(OUTPUT_DIR, 'bench.png') });
+    t.diagnostic(`${digits.length} digits read alike in the browser and natively; ${matchesLabel} of them as written`);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
     await context.close();
   }
 });
