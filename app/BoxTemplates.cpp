@@ -66,7 +66,8 @@ std::unique_ptr<Node> BuildWriteBox() {
     Text& answer = DigitLabel(*node, "AnswerText", Theme::CORNER_DIGIT_SIZE, Theme::SUCCESS_INK);
     Node& corner = answer.GetNode();
     corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 1.0f};
-    corner.anchoredPosition = {-2.0f, -2.0f};
+    // Centred on the badge that the wrong picture draws in its top-right corner.
+    corner.anchoredPosition = {4.0f, 4.0f};
     box.answerText = answer;
     box.UpdateSize();
     return node;

@@ -2,6 +2,8 @@
 
 #include "app/AppScenes.h"
 #include "course/CUtils.h"
+#include "platform/Button.h"
+#include "platform/Stage.h"
 #include "shell/Toast.h"
 
 namespace Orvane {
@@ -18,6 +20,11 @@ std::vector<TourShot> TourShot::All() {
          0.5f},
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
         {"lesson", lesson, {}, 1.0f},
+        {"bench_preset", static_cast<int>(SceneIndex::Bench),
+         [](Stage& stage) {
+             if (Node* preset = stage.Find("Preset")) preset->GetComponentInChildren<Button>()->onClick();
+         },
+         0.5f},
     };
 }
 
