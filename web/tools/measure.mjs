@@ -1,8 +1,8 @@
 // Figures of the web build, measured in Debian's Chromium on loopback:
 //   node web/tools/measure.mjs [dist folder]
 // download sizes (raw and gzip), time to first frame of a cold load, and the
-// time the app spends per frame (events excluded: Frame + Draw) on a busy
-// screen: a tablet page with 30 handwritten digits of ink on it.
+// time the app spends per frame (events excluded: Frame + Draw) on the
+// busiest screen: the recogniser bench on a tablet while digits are written.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -37,26 +37,27 @@ try {
   console.log(`first frame after navigation start (cold, 5 loads): median ${median(firstFrames).toFixed(0)} ms, ` +
     `max ${Math.max(...firstFrames).toFixed(0)} ms`);
 
-  const { context, page } = await openApp(browser, server.url, TABLET);
+  const { context, page } = await openApp(browser, server.url + '?bench', TABLET);
   const cdp = await context.newCDPSession(page);
-  const digits = readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen'));
-  const ink = [...oneOfEachDigit(digits), ...oneOfEachDigit(digits.slice(500)), ...oneOfEachDigit(digits.slice(1000))];
-  for (const [n, digit] of ink.entries()) {
-    const left = 480 + (n % 6) * 55;
-    const bottom = 260 + Math.floor(n / 6) * 75;
-    for (const stroke of toPage(digit.strokes, 50, left, bottom)) {
+  const [x, y, width, height] = (await page.evaluate(() => Module.orvaneDescribe('WritingPad'))).rect;
+  const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
+  await page.evaluate(() => { Module.orvaneFrameTimes.length = 0; });
+  // Written at 60 points a second, one digit a second: drawing, recognising and the ranked lists.
+  for (const digit of digits) {
+    const started = Date.now();
+    for (const stroke of toPage(digit.strokes, 200, x + (width - 200) / 2, y + (height + 200) / 2)) {
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...stroke[0], id: 0 }] });
       for (const point of stroke.slice(1)) {
+        await page.waitForTimeout(1000 / 60);
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...point, id: 0 }] });
       }
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
     }
+    await page.waitForTimeout(Math.max(0, 1000 - (Date.now() - started)) + 800);
   }
-  await page.evaluate(() => { Module.orvaneFrameTimes.length = 0; });
-  await page.waitForTimeout(3000);
   const times = await page.evaluate(() => Module.orvaneFrameTimes.slice());
-  await page.screenshot({ path: join(dist, '..', 'measure-busy.png') });
-  console.log(`frame time, tablet 1280x800 @2x with ${ink.length} digits of ink (${times.length} frames): ` +
+  await page.screenshot({ path: join(dist, '..', 'measure-bench.png') });
+  console.log(`frame time, bench on a tablet 1280x800 @2x, ${digits.length} digits written (${times.length} frames): ` +
     `median ${median(times).toFixed(2)} ms, p95 ${percentile(times, 0.95).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms`);
   await context.close();
 } finally {
