@@ -4,8 +4,10 @@
 #include "RealDigits.h"
 #include "platform/UILineRenderer.h"
 #include "recognition/DigitClassifier.h"
+#include "platform/TweenPath.h"
 #include "recognition/LinePooler.h"
 #include "recognition/LiveProtocol.h"
+#include "recognition/MoveOffset.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 
@@ -241,6 +243,25 @@ TEST_F(NumberBoxOnPhoneTest, RecognisesInDevicePixels) {
     EXPECT_EQ(box.recognizeNumber, Expected(strokes, 3.0f));
     const Vector2 first = strokes.front().front();
     EXPECT_EQ(box.finalPositions.front(), Vector3(first.x * 3.0f, first.y * 3.0f, 0.0f));
+}
+
+}  // namespace
+}  // namespace Orvane
+
+namespace Orvane {
+namespace {
+
+TEST_F(NumberBoxTest, MoveOffsetShiftsTheObjectAndItsPath) {
+    Node& node = stage.SceneRoot().CreateChild("Path");
+    TweenPath& path = node.AddComponent<TweenPath>();
+    path.waypoints = {{10.0f, 20.0f, 0.0f}, {30.0f, 40.0f, 5.0f}};
+    MoveOffset& mover = node.AddComponent<MoveOffset>();
+    mover.offset = {5.0f, -10.0f, 1.0f};
+    Frames(1);
+    const Vector2 before = node.WorldPosition();
+    mover.Move();
+    EXPECT_EQ(node.WorldPosition(), before + Vector2(5.0f, -10.0f));
+    EXPECT_EQ(path.waypoints, (std::vector<Vector3>{{15.0f, 10.0f, 1.0f}, {35.0f, 30.0f, 6.0f}}));
 }
 
 }  // namespace
