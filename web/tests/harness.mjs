@@ -123,12 +123,14 @@ export function useBrowser() {
 }
 
 // A plain page (no touch) of the in-browser platform checks, served on its own.
-export async function openChecks(browser) {
+// `prepare(page)` runs before the page loads (a clock to install, say).
+export async function openChecks(browser, { contextOptions = {}, prepare } = {}) {
   const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
-  const context = await browser.newContext();
+  const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
   const lines = [];
   page.on('console', (message) => lines.push(message.text()));
+  if (prepare) await prepare(page);
   await page.goto(checks.url);
   return {
     page,

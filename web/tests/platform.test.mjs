@@ -39,6 +39,21 @@ test('values written through the preferences store survive a reload', async () =
   }
 });
 
+test('the wall clock is the local time of the page clock', async () => {
+  // 2026-01-02 03:04:05 UTC is 04:04:05 in Berlin (UTC+1 in winter).
+  const utc = Date.UTC(2026, 0, 2, 3, 4, 5) / 1000;
+  const { lines, close } = await openChecks(browser, {
+    contextOptions: { timezoneId: 'Europe/Berlin' },
+    prepare: (page) => page.clock.setFixedTime(utc * 1000),
+  });
+  try {
+    const [, seconds] = await waitForLine(lines, /^web platform checks: local clock (\d+\.\d+)$/, 20000);
+    assert.equal(Number(seconds), utc + 3600);
+  } finally {
+    await close();
+  }
+});
+
 test('with the network cut after the first load, a reload still starts', async () => {
   const server = await serve();
   const { context, page, errors } = await openApp(browser, server.url, PHONE);

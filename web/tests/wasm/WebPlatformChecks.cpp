@@ -1,10 +1,11 @@
 // The web platform services checked inside a real browser, where they run:
 // the noble cipher against the shared vector of the OpenSSL cipher, and the
-// localStorage store's typed values. Prints one line per failure and a last
+// localStorage store's typed values; reports the local clock. Prints one line per failure and a last
 // line "web platform checks: N passed, N failed".
 #include "platform/Utf16.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
+#include "platform/web/WebWallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,7 @@ int main() {
     if (!vector.is_discarded()) CheckCipherVector(vector);
     CheckStore();
     ReportVisit(visit, note);
+    std::printf("web platform checks: local clock %.3f\n", Orvane::WebWallClock().LocalSecondsSince1970());
     std::printf("web platform checks: %d passed, %d failed\n", passed, failed);
     return 0;
 }
