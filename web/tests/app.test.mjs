@@ -1,5 +1,5 @@
-// The app in a real browser: it renders sharp at phone and tablet sizes, and
-// the back key (Escape, or the system back gesture) reaches it.
+// The app in a real browser: it renders sharp at phone and tablet sizes, the
+// back key (Escape, or the system back gesture) reaches it, and its music plays.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -68,6 +68,25 @@ test('Escape and the system back gesture arrive as the back key', async () => {
     assert.equal(new URL(page.url()).origin, new URL(shared.server.url).origin, 'the page stays');
     await page.keyboard.press('a');
     assert.deepEqual((await page.evaluate(() => globalThis.orvaneProbe.keys)).slice(4), [[1, 1], [1, 0]]);
+  } finally {
+    await context.close();
+  }
+});
+
+// Headless Chromium lets sound start without a gesture, so what this shows is
+// the decoding and playing of a packaged (Ogg) clip, not the resume on touch.
+test('the home music plays from the packaged clip', async () => {
+  const { page, context } = await openApp(shared.browser, shared.server.url, PHONE);
+  try {
+    await page.waitForFunction(() => Module.orvaneAudio.channels.some((c) => c && c.clip === 'music_home' && c.source !== null),
+      null, { timeout: 5000 });
+    const source = await page.evaluate(() => {
+      const channel = Module.orvaneAudio.channels.find((c) => c && c.clip === 'music_home');
+      return { state: Module.orvaneAudio.context.state, seconds: channel.source.buffer.duration, loop: channel.source.loop };
+    });
+    assert.equal(source.state, 'running');
+    assert.ok(source.seconds > 5, `a decoded music loop (${source.seconds} s)`);
+    assert.equal(source.loop, true);
   } finally {
     await context.close();
   }
