@@ -1,5 +1,6 @@
-// The app in a real browser: it renders sharp at phone and tablet sizes, the
-// back key (Escape, or the system back gesture) reaches it, and its music plays.
+// The app in a real browser: it renders sharp at phone and tablet sizes and
+// follows a turn to landscape, the back key (Escape, or the system back
+// gesture) reaches it, and its music plays.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -51,6 +52,23 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
     }
   });
 }
+
+test('turning the phone to landscape resizes the canvas and the scene', async () => {
+  const { context, page } = await openApp(shared.browser, shared.server.url, PHONE);
+  try {
+    await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+    await page.waitForFunction(([w, h]) => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === w && canvas.height === h;
+    }, [PHONE.height * PHONE.scale, PHONE.width * PHONE.scale], { timeout: 5000 });
+    await page.waitForTimeout(200);
+    await page.screenshot({ path: join(OUTPUT_DIR, 'phone-landscape.png') });
+    const seen = await census(page);
+    assert.ok(seen.ink > 200, `the scene is drawn again (${seen.ink} ink samples)`);
+  } finally {
+    await context.close();
+  }
+});
 
 test('Escape and the system back gesture arrive as the back key', async () => {
   const probe = () => {
