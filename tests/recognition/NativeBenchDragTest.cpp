@@ -18,7 +18,7 @@ namespace {
 // its pad, closes the app and prints what it logged.
 constexpr const char* DRAG_SCRIPT = R"(set -u
 ORVANE="$1"; DATA="$2"
-SDL_AUDIODRIVER=dummy "$ORVANE" --bench --window 1280x800 --data-dir "$DATA" 2> "$DATA/log.txt" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$ORVANE" --bench --window 1280x800 --data-dir "$DATA" 2> "$DATA/log.txt" &
 APP=$!
 W=""
 for i in $(seq 100); do W=$(xdotool search --name Orvane 2>/dev/null | head -1); [ -n "$W" ] && break; sleep 0.1; done

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,10 @@ TEST_F(NumberBoxTest, StartsDisabledWithNothingRecognised) {
     EXPECT_FALSE(box.drawingEnabled);
     EXPECT_EQ(box.recognizeNumber, 0);
     EXPECT_FALSE(box.numberText->GetNode().ActiveSelf());
-    EXPECT_EQ(box.NumberDatas().size(), 200u);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORVANE_RESOURCE_DIR "/Numbers"))
+        files += entry.path().extension() == ".json";
+    EXPECT_EQ(box.NumberDatas().size(), files);
     EXPECT_EQ(stage.TargetFrameRate(), NumberBox::FRAME_RATE);
 }
 
