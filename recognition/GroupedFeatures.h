@@ -46,7 +46,7 @@ public:
     // Scores of `drawing` against LANES patterns at once, each lane bit for bit
     // equal to Score: independent sums that the processor overlaps, where one
     // sum alone waits on every addition. All must be OnGrid.
-    static constexpr int LANES = 4;
+    static constexpr int LANES = 8;
     using Lanes = std::array<const GroupedFeatures*, LANES>;
     static std::array<float, LANES> ScoreLanes(const GroupedFeatures& drawing, const Lanes& patterns, int deltaX,
                                                int deltaY);
