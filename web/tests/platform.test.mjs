@@ -26,6 +26,19 @@ test('cipher vector and typed store values in the browser', async (t) => {
   }
 });
 
+test('web requests answer asynchronously, with the body or the HTTP error', async () => {
+  const { lines, close } = await openChecks(browser);
+  try {
+    await waitForLine(lines, /^web platform checks: \d+ passed/, 20000);
+    const summary = lines.findIndex((line) => /^web platform checks: \d+ passed/.test(line));
+    const [found] = await waitForLine(lines, /^web platform checks: fetched index\.html, \d+ bytes$/);
+    const [missing] = await waitForLine(lines, /^web platform checks: fetch failed: no-such-file\.txt: HTTP 404$/);
+    assert.ok(lines.indexOf(found) > summary && lines.indexOf(missing) > summary, 'answers come after main returned');
+  } finally {
+    await close();
+  }
+});
+
 test('values written through the preferences store survive a reload', async () => {
   const { page, lines, close } = await openChecks(browser);
   try {

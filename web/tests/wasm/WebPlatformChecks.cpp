@@ -1,8 +1,10 @@
 // The web platform services checked inside a real browser, where they run:
 // the noble cipher against the shared vector of the OpenSSL cipher, and the
-// localStorage store's typed values; reports the local clock. Prints one line per failure and a last
-// line "web platform checks: N passed, N failed".
+// localStorage store's typed values; reports the local clock and two fetches
+// (answered later). Prints one line per failure and the line
+// "web platform checks: N passed, N failed".
 #include "platform/Utf16.h"
+#include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
 #include "platform/web/WebWallClock.h"
@@ -97,6 +99,16 @@ void ReportVisit(int visit, const std::optional<std::string>& note) {
     std::printf("web platform checks: visit %d kept \"%s\"\n", visit, note.value_or("").c_str());
 }
 
+// Answers arrive after main has returned: the page shows them as they come.
+void StartFetches(Orvane::WebFetchRequest& web) {
+    for (const char* address : {"index.html", "no-such-file.txt"}) {
+        web.Get(address, [address](Orvane::Result<std::string> answer) {
+            if (answer) std::printf("web platform checks: fetched %s, %zu bytes\n", address, answer->size());
+            else std::printf("web platform checks: fetch failed: %s\n", answer.ErrorMessage().c_str());
+        });
+    }
+}
+
 int main() {
     Orvane::WebPreferencesStore store;
     const int visit = store.GetInt("web_checks_visit").value_or(0) + 1;
@@ -111,6 +123,8 @@ int main() {
     CheckStore();
     ReportVisit(visit, note);
     std::printf("web platform checks: local clock %.3f\n", Orvane::WebWallClock().LocalSecondsSince1970());
+    static Orvane::WebFetchRequest web;
+    StartFetches(web);
     std::printf("web platform checks: %d passed, %d failed\n", passed, failed);
     return 0;
 }
