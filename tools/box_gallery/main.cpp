@@ -138,15 +138,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "box_gallery: %s\n", error.c_str());
         return 1;
     }
-    std::vector<UnipenReader::Digit> picked(10);
-    for (const UnipenReader::Digit& digit : *digits)
-        if (digit.writer == WRITER && picked[digit.label].strokes.empty()) picked[digit.label] = digit;
+    // Per digit the writer's first sample, and the first of one stroke (the
+    // box stays raised while a single stroke is drawn).
+    std::vector<UnipenReader::Digit> picked(10), single(10);
+    for (const UnipenReader::Digit& digit : *digits) {
+        if (digit.writer != WRITER) continue;
+        if (picked[digit.label].strokes.empty()) picked[digit.label] = digit;
+        if (single[digit.label].strokes.empty() && digit.strokes.size() == 1) single[digit.label] = digit;
+    }
     const std::filesystem::path output = argv[1];
     std::filesystem::create_directories(output);
     const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f}, {"tablet", {1280.0f, 800.0f}, 2.0f}};
     for (const Screen& screen : screens) {
         Gallery gallery(screen, ORVANE_RESOURCE_DIR);
-        gallery.Write("Drawing", picked[5], false);
+        gallery.Write("Drawing", single[2], false);
         gallery.Save(output / (std::string("boxes_drawing_") + screen.name + ".png"));
         Gallery done(screen, ORVANE_RESOURCE_DIR);
         done.Write("Recognised", picked[4], true);
