@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 
 namespace Orvane {
 
@@ -56,8 +57,10 @@ void NumberBox::HandleDragMove(const PointerEventData& event) {
 }
 
 void NumberBox::HandleDragEnd(const PointerEventData&) {
-    if (!drawingEnabled) return;
-    stroking = false;
+    // A drag that began while drawing was off and got no move since has no
+    // stroke of its own: finishing it would take the last stroke's line twice.
+    const bool finishing = std::exchange(stroking, false);
+    if (!drawingEnabled || !finishing) return;
     IEClearDrawing();
     FinishStroke();
     currentData = DigitFeatures();

@@ -270,3 +270,29 @@ TEST_F(NumberBoxTest, MoveOffsetShiftsTheObjectAndItsPath) {
 
 }  // namespace
 }  // namespace Orvane
+
+namespace Orvane {
+namespace {
+
+TEST_F(NumberBoxTest, DragEndWithoutAStrokeOfItsOwnChangesNothing) {
+    NumberBox& box = AddNumberBox(BOX_CENTRE);
+    Line({400.0f, 360.0f}, {400.0f, 440.0f});
+    Seconds(NumberBox::CLEAR_DELAY + 0.05f);  // the line went back to the pool
+    const size_t pooled = LinePooler::instance->pooledObjects.size();
+    const std::vector<Vector3> before = box.finalPositions;
+    box.EnableDrawing(false);
+    Send(PointerEvent::Type::Press, {400.0f, 380.0f});
+    Frames(1);
+    Send(PointerEvent::Type::Move, {400.0f, 390.0f});
+    Frames(1);
+    box.EnableDrawing(true);  // switched on while the finger is down
+    Send(PointerEvent::Type::Release, {400.0f, 390.0f});
+    Frames(1);
+    EXPECT_TRUE(box.lineRenderers.empty());
+    EXPECT_EQ(box.finalPositions, before);
+    Seconds(NumberBox::CLEAR_DELAY + 0.05f);
+    EXPECT_EQ(LinePooler::instance->pooledObjects.size(), pooled) << "no line returned twice";
+}
+
+}  // namespace
+}  // namespace Orvane
