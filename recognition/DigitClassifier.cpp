@@ -126,13 +126,35 @@ std::vector<int> DigitClassifier::Candidates(const std::vector<float>& firstPass
 
 DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawing,
                                                    const std::vector<int>& candidates) const {
+    static_assert(CANDIDATES <= GroupedFeatures::LANES);
+    assert(candidates.size() <= GroupedFeatures::LANES);
+    const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
+    bool inLanes = !candidates.empty();
+    GroupedFeatures::Lanes lanes;
+    for (size_t l = 0; inLanes && l < lanes.size(); ++l) {
+        lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
+        inLanes = lanes[l]->OnGrid();
+    }
+    // scores[shift][candidate], shifts in (x, y) order
+    std::array<std::array<float, GroupedFeatures::LANES>, SHIFTS.size() * SHIFTS.size()> scores{};
+    for (size_t x = 0; x < SHIFTS.size(); ++x) {
+        for (size_t y = 0; y < SHIFTS.size(); ++y) {
+            auto& row = scores[x * SHIFTS.size() + y];
+            if (inLanes) {
+                row = GroupedFeatures::ScoreLanes(drawing, lanes, SHIFTS[x], SHIFTS[y]);
+                continue;
+            }
+            for (size_t c = 0; c < candidates.size(); ++c) {
+                row[c] = GroupedFeatures::Score(drawing, grouped[candidates[c]], SHIFTS[x], SHIFTS[y]);
+            }
+        }
+    }
     Match best;
-    for (int pattern : candidates) {
-        const GroupedFeatures& grouped = patterns->Grouped()[pattern];
-        for (int deltaX : SHIFTS) {
-            for (int deltaY : SHIFTS) {
-                const float eval = GroupedFeatures::Score(drawing, grouped, deltaX, deltaY);
-                if (best.pattern < 0 || eval > best.eval) best = {pattern, deltaX, deltaY, eval};
+    for (size_t c = 0; c < candidates.size(); ++c) {
+        for (size_t x = 0; x < SHIFTS.size(); ++x) {
+            for (size_t y = 0; y < SHIFTS.size(); ++y) {
+                const float eval = scores[x * SHIFTS.size() + y][c];
+                if (best.pattern < 0 || eval > best.eval) best = {candidates[c], SHIFTS[x], SHIFTS[y], eval};
             }
         }
     }

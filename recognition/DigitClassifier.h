@@ -49,7 +49,8 @@ public:
 
     // Indexed passes: unshifted score per pattern (set order); the indexes of the
     // best CANDIDATES scores, best first, earlier pattern on ties; the best
-    // shifted score over those candidates, earlier candidate and shift on ties.
+    // shifted score over those candidates (at most GroupedFeatures::LANES),
+    // earlier candidate and shift on ties.
     std::vector<float> FirstPass(const GroupedFeatures& drawing) const;
     static std::vector<int> Candidates(const std::vector<float>& firstPass);
     Match SecondPass(const GroupedFeatures& drawing, const std::vector<int>& candidates) const;

@@ -30,6 +30,7 @@ struct Options {
     int count = 200;
     int sweeps = 2;
     float clip = 50.0f;
+    bool wholeSet = false;  // margins over the whole set instead of the first pass's five
     std::set<int> holdout;
     std::vector<float> authorSizes{360.0f};
     std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
@@ -37,7 +38,8 @@ struct Options {
 
 constexpr char USAGE[] =
     "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
-    "                        [--holdout W1,W2,...] [--author-sizes S,...] [--drawing-sizes S,...]\n";
+    "                        [--holdout W1,W2,...] [--author-sizes S,...] [--drawing-sizes S,...]\n"
+    "                        [--objective first-pass|whole-set]\n";
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -58,6 +60,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--holdout") for (int w : ParseList<int>(value)) o.holdout.insert(w);
         else if (flag == "--author-sizes") o.authorSizes = ParseList<float>(value);
         else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
+        else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
         else return false;
     }
     return argc % 2 == 1 && !o.unipen.empty() && !o.out.empty() && o.count >= 5 && !o.authorSizes.empty() &&
@@ -83,6 +86,24 @@ bool WriteChosen(const std::filesystem::path& out, const std::vector<Orvane::Num
         }
     }
     return true;
+}
+
+template <typename Selection>
+std::vector<int> Select(Selection selection, const Options& o) {
+    while (static_cast<int>(selection.Chosen().size()) < o.count && selection.Grow()) {
+        const size_t n = selection.Chosen().size();
+        if (n % 10 == 0) {
+            std::fprintf(stderr, "%4zu patterns: objective %.0f, validation %.2f %%\n", n, selection.Objective(),
+                         100.0 * selection.Accuracy());
+        }
+    }
+    for (int sweep = 1; sweep <= o.sweeps; ++sweep) {
+        const int swaps = selection.Refine();
+        std::fprintf(stderr, "sweep %d: %d swaps, objective %.0f, validation %.2f %%\n", sweep, swaps,
+                     selection.Objective(), 100.0 * selection.Accuracy());
+        if (swaps == 0) break;
+    }
+    return selection.Chosen();
 }
 
 }  // namespace
@@ -120,26 +141,16 @@ int main(int argc, char** argv) {
     std::vector<int> candidateLabels, drawingLabels;
     for (const ScoreSample& c : candidates) candidateLabels.push_back(c.label);
     for (const ScoreSample& d : drawings) drawingLabels.push_back(d.label);
-    GreedySelection selection(table, candidateLabels, drawingLabels, o.clip);
-    while (static_cast<int>(selection.Chosen().size()) < o.count && selection.Grow()) {
-        const size_t n = selection.Chosen().size();
-        if (n % 10 == 0) std::fprintf(stderr, "%4zu patterns: objective %.0f, validation %.2f %%\n", n,
-                                      selection.Objective(), 100.0 * selection.Accuracy());
-    }
-    for (int sweep = 1; sweep <= o.sweeps; ++sweep) {
-        const int swaps = selection.Refine();
-        std::fprintf(stderr, "sweep %d: %d swaps, objective %.0f, validation %.2f %%\n", sweep, swaps,
-                     selection.Objective(), 100.0 * selection.Accuracy());
-        if (swaps == 0) break;
-    }
+    const std::vector<int> picked =
+        o.wholeSet ? Select(GreedySelection<WholeSetState>(table, candidateLabels, drawingLabels, o.clip), o)
+                   : Select(GreedySelection<FirstPassState>(table, candidateLabels, drawingLabels, o.clip), o);
     std::vector<Orvane::NumberData> chosen;
     std::map<int, int> perDigit;
-    for (int c : selection.Chosen()) {
+    for (int c : picked) {
         chosen.push_back(patterns[c]);
         ++perDigit[patterns[c].number];
     }
-    std::printf("%zu patterns, validation %.2f %% (writers judged by other writers' patterns)\nper digit:",
-                chosen.size(), 100.0 * selection.Accuracy());
+    std::printf("%zu patterns\nper digit:", chosen.size());
     for (const auto& [digit, n] : perDigit) std::printf(" %d:%d", digit, n);
     std::printf("\n");
     return WriteChosen(o.out, chosen) ? 0 : 1;

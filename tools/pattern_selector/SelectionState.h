@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// What one validation drawing knows about the chosen set, in two forms the
+// selection can optimise. Both give the margin between the best right and the
+// best wrong pattern, clipped at +-clip, -clip when the best score would be
+// rejected; they differ in which patterns compete.
+struct Entry {
+    int id = -1;
+    float unshifted = 0.0f;  // decides the five candidates of the first pass
+    float shifted = 0.0f;    // best of the nine shifted scores, the second pass
+    bool right = false;
+};
+
+inline float ClippedMargin(float right, float wrong, float clip) {
+    constexpr float REJECTION = -100.0f;
+    if (std::max(right, wrong) < REJECTION) return -clip;
+    return std::clamp(right - wrong, -clip, clip);
+}
+
+// As the classifier decides: only the five best unshifted patterns compete.
+// One more is kept so that removing a member still leaves the true five.
+class FirstPassState {
+public:
+    static constexpr int CANDIDATES = 5;
+
+    bool Affects(const Entry& e) const { return size < CANDIDATES || e.unshifted > entries[CANDIDATES - 1].unshifted; }
+
+    void Insert(const Entry& e) {
+        int at = 0;
+        while (at < size && !(e.unshifted > entries[at].unshifted)) ++at;
+        if (at >= KEEP) return;
+        for (int i = std::min(size, KEEP - 1); i > at; --i) entries[i] = entries[i - 1];
+        entries[at] = e;
+        size = std::min(size + 1, KEEP);
+    }
+
+    void Remove(int id) {
+        const int at = static_cast<int>(std::find_if(entries.begin(), entries.begin() + size,
+                                                     [id](const Entry& e) { return e.id == id; }) -
+                                        entries.begin());
+        if (at == size) return;
+        for (int i = at; i + 1 < size; ++i) entries[i] = entries[i + 1];
+        --size;
+    }
+
+    float Margin(float clip) const {
+        float right = -INFINITY, wrong = -INFINITY;
+        for (int i = 0; i < std::min(size, CANDIDATES); ++i) {
+            float& side = entries[i].right ? right : wrong;
+            side = std::max(side, entries[i].shifted);
+        }
+        return ClippedMargin(right, wrong, clip);
+    }
+
+private:
+    static constexpr int KEEP = CANDIDATES + 1;
+    std::array<Entry, KEEP> entries{};
+    int size = 0;
+};
+
+// Every chosen pattern competes with its best shifted score: a smoother
+// objective that ignores which five the first pass would keep.
+class WholeSetState {
+public:
+    bool Affects(const Entry& e) const { return e.shifted > Side(e.right)[0].shifted; }
+
+    void Insert(const Entry& e) {
+        std::array<Entry, 2>& side = Side(e.right);
+        if (e.shifted > side[0].shifted) {
+            side[1] = side[0];
+            side[0] = e;
+        } else if (e.shifted > side[1].shifted) {
+            side[1] = e;
+        }
+    }
+
+    void Remove(int id) {
+        for (std::array<Entry, 2>* side : {&rights, &wrongs}) {
+            if ((*side)[0].id == id) (*side)[0] = (*side)[1];
+            // The third best is unknown; treat the side as holding one pattern.
+            if ((*side)[0].id == (*side)[1].id || (*side)[1].id == id) (*side)[1] = Empty();
+        }
+    }
+
+    float Margin(float clip) const { return ClippedMargin(rights[0].shifted, wrongs[0].shifted, clip); }
+
+private:
+    static Entry Empty() { return {-1, -INFINITY, -INFINITY, false}; }
+    std::array<Entry, 2>& Side(bool right) { return right ? rights : wrongs; }
+    const std::array<Entry, 2>& Side(bool right) const { return right ? rights : wrongs; }
+
+    std::array<Entry, 2> rights{Empty(), Empty()};
+    std::array<Entry, 2> wrongs{Empty(), Empty()};
+};
