@@ -40,8 +40,10 @@ Node& Action(Node& parent, std::string label, float y, std::function<void()> onC
     return face;
 }
 
-// The game's node: a titled pad with a BenchPointer, hidden.
-Node& GamePad(Node& canvas, int number, Vector2 topLeft, Node*& pad) {
+// The game's node: a titled pad with a BenchPointer and the game reading it, hidden.
+template <class Game>
+Game& AddGame(Node& canvas, Vector2 topLeft, std::vector<Node*>& games) {
+    const int number = static_cast<int>(games.size()) + 1;
     Node& game = TopLeft(canvas.CreateChild("MathGame" + std::to_string(number)), topLeft, {640.0f, 480.0f});
     Node& note = Widgets::Label(game, "Note", NOTES[number - 1], Theme::CAPTION_SIZE, Theme::INK_SOFT, false,
                                 TextAlign::Left);
@@ -49,42 +51,33 @@ Node& GamePad(Node& canvas, int number, Vector2 topLeft, Node*& pad) {
     Node& log = Widgets::Label(game, "Log", "The reports go to the log.", Theme::CAPTION_SIZE, Theme::INK_SOFT,
                                false, TextAlign::Left);
     TopLeft(log, {0.0f, -BenchGames::PAD_SIZE - 46.0f}, {640.0f, 34.0f});
-    pad = &TopLeft(game.CreateChild("GamePad"), {0.0f, 0.0f}, {BenchGames::PAD_SIZE, BenchGames::PAD_SIZE});
-    Image& surface = pad->AddComponent<Image>();
+    Node& pad = TopLeft(game.CreateChild("GamePad"), {0.0f, 0.0f}, {BenchGames::PAD_SIZE, BenchGames::PAD_SIZE});
+    Image& surface = pad.AddComponent<Image>();
     surface.color = Theme::SURFACE;
     surface.cornerRadius = Theme::PANEL_RADIUS;
-    pad->AddComponent<BenchPointer>();
+    Game& added = pad.AddComponent<Game>();
+    added.pointer = pad.AddComponent<BenchPointer>();
     game.SetActive(false);
-    return game;
+    games.push_back(&game);
+    return added;
 }
 
 }  // namespace
 
 std::vector<Node*> BenchGames::Add(Node& canvas, const BoxTemplates& templates, Vector2 topLeft) {
     std::vector<Node*> games;
-    Node* pad = nullptr;
-
-    games.push_back(&GamePad(canvas, 1, topLeft, pad));
-    MathGame1& first = pad->AddComponent<MathGame1>();
-    first.pointer = pad->GetComponent<BenchPointer>();
+    MathGame1& first = AddGame<MathGame1>(canvas, topLeft, games);
     first.markerTemplate = templates.DotTemplate();
     Action(*games.back(), "Check", 0.0f, [&first] { first.CheckNumber(); });
 
-    games.push_back(&GamePad(canvas, 2, topLeft, pad));
-    MathGame2& second = pad->AddComponent<MathGame2>();
-    second.pointer = pad->GetComponent<BenchPointer>();
+    MathGame2& second = AddGame<MathGame2>(canvas, topLeft, games);
     Action(*games.back(), "Check", 0.0f, [&second] { second.CheckNumber(); });
 
-    games.push_back(&GamePad(canvas, 3, topLeft, pad));
-    MathGame3& third = pad->AddComponent<MathGame3>();
-    third.pointer = pad->GetComponent<BenchPointer>();
+    MathGame3& third = AddGame<MathGame3>(canvas, topLeft, games);
     third.lineTemplate = templates.LineTemplate();
     Action(*games.back(), "Clear", 0.0f, [&third] { third.Clear(); });
 
-    games.push_back(&GamePad(canvas, 4, topLeft, pad));
-    MathGame4& fourth = pad->AddComponent<MathGame4>();
-    fourth.pointer = pad->GetComponent<BenchPointer>();
-    fourth.lineTemplate = templates.LineTemplate();
+    AddGame<MathGame4>(canvas, topLeft, games).lineTemplate = templates.LineTemplate();
     return games;
 }
 
