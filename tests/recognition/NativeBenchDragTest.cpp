@@ -23,14 +23,16 @@ APP=$!
 W=""
 for i in $(seq 100); do W=$(xdotool search --name Orvane 2>/dev/null | head -1); [ -n "$W" ] && break; sleep 0.1; done
 [ -z "$W" ] && { kill $APP; echo "no window"; exit 3; }
-sleep 0.5
+sleep 1.5
 xdotool mousemove --window "$W" 1060 56 click 1
-sleep 0.3
-xdotool mousemove --window "$W" 120 200 mousedown 1
-for i in $(seq 1 12); do xdotool mousemove --window "$W" $((120 + i * 15)) 200; sleep 0.02; done
-for i in $(seq 1 16); do xdotool mousemove --window "$W" $((300 - i * 6)) $((200 + i * 14)); sleep 0.02; done
-xdotool mouseup 1
 sleep 0.5
+xdotool mousemove --window "$W" 120 200 mousedown 1
+sleep 0.1
+for i in $(seq 1 12); do xdotool mousemove --window "$W" $((120 + i * 15)) 200; sleep 0.03; done
+for i in $(seq 1 16); do xdotool mousemove --window "$W" $((300 - i * 6)) $((200 + i * 14)); sleep 0.03; done
+sleep 0.1
+xdotool mouseup 1
+sleep 1
 kill $APP; wait $APP 2>/dev/null
 cat "$DATA/log.txt"
 )";
