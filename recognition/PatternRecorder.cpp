@@ -16,13 +16,13 @@ std::optional<int> PatternRecorder::NumberOfName(const std::string& name) {
 }
 
 std::optional<NumberData> PatternRecorder::Record(const std::string& name, const std::vector<TimedStroke>& strokes,
-                                                  std::string& error) {
+                                                  std::string& error, int rotateAngle) {
     const std::optional<int> number = NumberOfName(name);
     if (!number) {
         error = "model digit \"" + name + "\": the name before its first \"-\" is not an integer";
         return std::nullopt;
     }
-    std::optional<NumberData> data = LiveProtocol::DrawingFeatures(strokes);
+    std::optional<NumberData> data = LiveProtocol::DrawingFeatures(strokes, rotateAngle);
     if (!data) {
         error = "model digit \"" + name + "\": its strokes give fewer than 3 distinct points";
         return std::nullopt;

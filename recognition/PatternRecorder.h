@@ -19,8 +19,9 @@ public:
 
     // The pattern `name`, or none with `error` naming the digit when the name
     // has no integer digit or the strokes give fewer than 3 usable points.
+    // `rotateAngle` (degrees) authors a turned variant through GetNumberData.
     static std::optional<NumberData> Record(const std::string& name, const std::vector<TimedStroke>& strokes,
-                                            std::string& error);
+                                            std::string& error, int rotateAngle = 0);
 };
 
 }  // namespace Orvane

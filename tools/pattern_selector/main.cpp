@@ -1,9 +1,11 @@
 // Chooses the shipped digit patterns from a UNIPEN file by greedy forward
-// selection and swap refinement (see GreedySelection.h). Candidates are the
-// digits of the non-held-out writers authored through the live protocol at
-// each --author-size; they are judged on the same writers' digits drawn at each
-// --drawing-size, never against a pattern of the drawing's own writer. Held-out
-// writers are left out entirely, for measuring the result with recognizer_eval.
+// selection and swap refinement (see GreedySelection.h and docs/recognizer.md).
+// Candidates are the digits of the non-held-out writers authored through the
+// live protocol at each --author-size (and --author-angle); they are judged on
+// the same writers' digits drawn at each --drawing-size, never against a
+// pattern of the drawing's own writer (--validation-writers instead splits the
+// writers into candidate and validation ones). Held-out writers are left out
+// entirely, for measuring the result with recognizer_eval.
 #include "GreedySelection.h"
 #include "ScoreTable.h"
 #include "recognition/LiveProtocol.h"
@@ -32,14 +34,16 @@ struct Options {
     float clip = 50.0f;
     bool wholeSet = false;  // margins over the whole set instead of the first pass's five
     std::set<int> holdout;
+    std::set<int> validationOnly;  // writers that give drawings but no candidates
     std::vector<float> authorSizes{360.0f};
+    std::vector<int> authorAngles{0};
     std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
 };
 
 constexpr char USAGE[] =
     "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
-    "                        [--holdout W1,W2,...] [--author-sizes S,...] [--drawing-sizes S,...]\n"
-    "                        [--objective first-pass|whole-set]\n";
+    "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
+    "                        [--drawing-sizes S,...] [--objective first-pass|whole-set]\n";
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -58,7 +62,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--sweeps") o.sweeps = std::atoi(value.c_str());
         else if (flag == "--clip") o.clip = std::strtof(value.c_str(), nullptr);
         else if (flag == "--holdout") for (int w : ParseList<int>(value)) o.holdout.insert(w);
+        else if (flag == "--validation-writers") for (int w : ParseList<int>(value)) o.validationOnly.insert(w);
         else if (flag == "--author-sizes") o.authorSizes = ParseList<float>(value);
+        else if (flag == "--author-angles") o.authorAngles = ParseList<int>(value);
         else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
         else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
         else return false;
@@ -67,9 +73,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
            !o.drawingSizes.empty();
 }
 
-std::string PatternName(const UnipenReader::Digit& d, float size) {
+std::string PatternName(const UnipenReader::Digit& d, float size, int angle) {
     return std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index) + "-s" +
-           std::to_string(static_cast<int>(size));
+           std::to_string(static_cast<int>(size)) + (angle == 0 ? "" : "-r" + std::to_string(angle));
 }
 
 bool WriteChosen(const std::filesystem::path& out, const std::vector<Orvane::NumberData>& patterns) {
@@ -124,14 +130,17 @@ int main(int argc, char** argv) {
     std::vector<ScoreSample> candidates, drawings;
     for (const UnipenReader::Digit& d : *digits) {
         if (o.holdout.contains(d.writer)) continue;
-        for (float size : o.authorSizes) {
-            auto pattern = Orvane::PatternRecorder::Record(PatternName(d, size),
-                                                           Orvane::LiveProtocol::ToScreen(d.strokes, size), error);
-            if (!pattern) continue;
-            candidates.push_back({Orvane::GroupedFeatures(*pattern), d.label, d.writer});
-            patterns.push_back(std::move(*pattern));
+        for (float size : o.validationOnly.contains(d.writer) ? std::vector<float>{} : o.authorSizes) {
+            const auto screen = Orvane::LiveProtocol::ToScreen(d.strokes, size);
+            for (int angle : o.authorAngles) {
+                auto pattern = Orvane::PatternRecorder::Record(PatternName(d, size, angle), screen, error, angle);
+                if (!pattern) continue;
+                candidates.push_back({Orvane::GroupedFeatures(*pattern), d.label, d.writer});
+                patterns.push_back(std::move(*pattern));
+            }
         }
-        for (float size : o.drawingSizes) {
+        for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer) ? o.drawingSizes
+                                                                                         : std::vector<float>{}) {
             auto features = Orvane::LiveProtocol::DrawingFeatures(Orvane::LiveProtocol::ToScreen(d.strokes, size));
             if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
         }
