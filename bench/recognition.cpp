@@ -71,9 +71,23 @@ void BM_ClassifyOnly(benchmark::State& state) {
     }
 }
 
+// The literal form, for comparison: a new list per group lookup.
+void BM_ClassifyLiteral(benchmark::State& state) {
+    const auto& drawings = Drawings();
+    const auto& classifier = Classifier();
+    std::vector<std::optional<Orvane::NumberData>> features;
+    for (const auto& drawing : drawings) features.push_back(Orvane::LiveProtocol::DrawingFeatures(drawing));
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(classifier.CheckNumberLiteral(features[next]));
+        next = (next + 1) % features.size();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecogniseFinishedDigit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFeatures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ClassifyOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClassifyLiteral)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
