@@ -32,7 +32,7 @@ void IndexSlots(Groups& groups) {
 }
 
 Groups GroupByKey(const std::vector<Vector2>& entries, bool byX) {
-    assert(entries.size() < std::numeric_limits<uint16_t>::max());
+    assert(entries.size() < std::numeric_limits<uint32_t>::max());
     Groups groups;
     groups.values.reserve(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -40,11 +40,11 @@ Groups GroupByKey(const std::vector<Vector2>& entries, bool byX) {
         if (groups.keys.empty() || groups.keys.back() != key) {
             assert(groups.keys.empty() || groups.keys.back() < key);
             groups.keys.push_back(key);
-            groups.offsets.push_back(static_cast<uint16_t>(i));
+            groups.offsets.push_back(static_cast<uint32_t>(i));
         }
         groups.values.push_back(byX ? entries[i].y : entries[i].x);
     }
-    groups.offsets.push_back(static_cast<uint16_t>(entries.size()));
+    groups.offsets.push_back(static_cast<uint32_t>(entries.size()));
     for (size_t g = 0; g < groups.keys.size(); ++g) {
         std::sort(groups.values.begin() + groups.offsets[g], groups.values.begin() + groups.offsets[g + 1]);
     }
@@ -63,7 +63,7 @@ inline float AddGroup(float score, const float* drawn, int drawnCount, const flo
 }
 
 float AddHalfBySlots(float score, const Groups& drawn, const Groups& pattern, int slotShift) {
-    const uint16_t* slotStart = pattern.slotStart.data() + GroupedFeatures::PAD + slotShift;
+    const uint32_t* slotStart = pattern.slotStart.data() + GroupedFeatures::PAD + slotShift;
     for (size_t g = 0; g < drawn.keys.size(); ++g) {
         const int begin = slotStart[drawn.slots[g]];
         score = AddGroup(score, drawn.values.data() + drawn.offsets[g], drawn.offsets[g + 1] - drawn.offsets[g],
@@ -79,7 +79,7 @@ float AddHalfBySlots(float score, const Groups& drawn, const Groups& pattern, in
 template <int N>
 void AddHalfLanes(std::array<float, N>& scores, const Groups& drawn, const std::array<const Groups*, N>& patterns,
                   int slotShift) {
-    std::array<const uint16_t*, N> slotStarts;
+    std::array<const uint32_t*, N> slotStarts;
     for (int l = 0; l < N; ++l) slotStarts[l] = patterns[l]->slotStart.data() + GroupedFeatures::PAD + slotShift;
     for (size_t g = 0; g < drawn.keys.size(); ++g) {
         const int slot = drawn.slots[g];

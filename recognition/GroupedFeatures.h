@@ -25,19 +25,16 @@ public:
     // entries of slot s are `values[slotStart[s + PAD] .. slotStart[s + PAD + 1])`.
     struct Groups {
         std::vector<float> keys;
-        std::vector<uint16_t> offsets;
+        std::vector<uint32_t> offsets;
         std::vector<int> slots;
         std::vector<float> values;
-        std::array<uint16_t, SLOTS + 2 * PAD + 1> slotStart{};
+        std::array<uint32_t, SLOTS + 2 * PAD + 1> slotStart{};
         bool onGrid = true;
     };
 
     // `data`'s lists must be sorted by their key coordinate, as GetNumberData and
     // the pattern loader guarantee.
     explicit GroupedFeatures(const NumberData& data);
-
-    const Groups& Columns() const { return columns; }
-    const Groups& Rows() const { return rows; }
 
     // The classifier's score of `drawing` against `pattern` at a grid shift:
     // the same float operations, in the same order, as DigitClassifier::Eval.

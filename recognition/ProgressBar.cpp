@@ -9,10 +9,7 @@ constexpr int WIDTH = 40;
 
 ProgressBar::ProgressBar(std::string label_, size_t total_) : label(std::move(label_)), total(total_) { Draw(0); }
 
-ProgressBar::~ProgressBar() {
-    Draw(total);
-    std::fputc('\n', stderr);
-}
+ProgressBar::~ProgressBar() { std::fputc('\n', stderr); }
 
 void ProgressBar::Advance(size_t steps) { Draw(done.fetch_add(steps) + steps); }
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     for (const ModelDigit& digit : digits) {
         const auto pattern = Orvane::PatternRecorder::Record(digit.name, digit.strokes, error);
         if (!pattern || !Orvane::PatternFile::Save(out, *pattern, error)) {
-            std::fprintf(stderr, "\npattern_recorder: %s\n", error.c_str());
+            std::fprintf(stderr, "\npattern_recorder: stopped at %s\n", error.c_str());
             return 1;
         }
         progress.Advance();
