@@ -59,27 +59,16 @@ void BM_DrawingFeatures(benchmark::State& state) {
     }
 }
 
-void BM_ClassifyOnly(benchmark::State& state) {
-    const auto& drawings = Drawings();
-    const auto& classifier = Classifier();
-    std::vector<std::optional<Orvane::NumberData>> features;
-    for (const auto& drawing : drawings) features.push_back(Orvane::LiveProtocol::DrawingFeatures(drawing));
-    size_t next = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(classifier.CheckNumber(features[next]));
-        next = (next + 1) % features.size();
-    }
-}
+using CheckNumberForm = int (Orvane::DigitClassifier::*)(const std::optional<Orvane::NumberData>&) const;
 
-// The literal form, for comparison: a new list per group lookup.
-void BM_ClassifyLiteral(benchmark::State& state) {
-    const auto& drawings = Drawings();
+// Classification alone, in the indexed form (CheckNumber) or the literal one.
+void BM_Classify(benchmark::State& state, CheckNumberForm form) {
     const auto& classifier = Classifier();
     std::vector<std::optional<Orvane::NumberData>> features;
-    for (const auto& drawing : drawings) features.push_back(Orvane::LiveProtocol::DrawingFeatures(drawing));
+    for (const auto& drawing : Drawings()) features.push_back(Orvane::LiveProtocol::DrawingFeatures(drawing));
     size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(classifier.CheckNumberLiteral(features[next]));
+        benchmark::DoNotOptimize((classifier.*form)(features[next]));
         next = (next + 1) % features.size();
     }
 }
@@ -88,6 +77,7 @@ void BM_ClassifyLiteral(benchmark::State& state) {
 
 BENCHMARK(BM_RecogniseFinishedDigit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFeatures)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClassifyOnly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ClassifyLiteral)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Classify, Indexed, &Orvane::DigitClassifier::CheckNumber)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Classify, Literal, &Orvane::DigitClassifier::CheckNumberLiteral)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
