@@ -29,9 +29,9 @@ note() {
 chord() {
     local out=$1 start=$2 length=$3 gain=$4
     shift 4
-    local spec=()
-    for tone in "$@"; do spec+=(triangle "%$tone"); done
-    sox -r $RATE -c $# -n -c 1 "$out" synth "$length" "${spec[@]}" remix - \
+    local voices=()
+    for tone in "$@"; do voices+=(triangle "%$tone"); done
+    sox -r $RATE -c $# -n -c 1 "$out" synth "$length" "${voices[@]}" remix - \
         fade h "$(calc "$length * 0.3")" "$length" "$(calc "$length * 0.5")" \
         vol "$gain" pad "$start"
 }
