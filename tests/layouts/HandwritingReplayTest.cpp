@@ -1,7 +1,9 @@
 // Real handwriting through the real answer box: digits of writers whose
 // digits were never used to pick the patterns are replayed as finger drags on
 // the headless runtime, and the box must read each exactly as the evaluation
-// pipeline reads the same samples.
+// pipeline reads the same samples. The box reads with a pattern set chosen
+// without those writers (tests/data/patterns-holdout-a/Numbers), installed as the
+// packaged resources, since the shipped set was chosen on every writer.
 #include "app/BoxTemplates.h"
 #include "layouts/WriteBox.h"
 #include "platform/FileResourceReader.h"
@@ -25,7 +27,7 @@
 namespace Orvane {
 namespace {
 
-// Writers kept out of the pattern selection (docs/recognizer.md).
+// Writers kept out of the selection of the test's pattern set (fold A of docs/recognizer.md).
 const std::set<int> HELD_OUT{5, 10, 15, 20, 25, 30};
 constexpr size_t STRIDE = 8;               // every 8th digit of those writers
 constexpr Vector2 CANVAS{240.0f, 240.0f};  // logical pixels
@@ -97,7 +99,7 @@ protected:
         runtime.RunSeconds(0.75f);  // the box clears: the next digit starts afresh
     }
 
-    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    FileResourceReader resources{ORVANE_SOURCE_DIR "/tests/data/patterns-holdout-a"};
     ScopedServices services{{.resources = &resources}};
     BoxTemplates templates;
     HeadlessRuntime runtime{{CANVAS, PIXEL_RATIO, ORVANE_RESOURCE_DIR}};
