@@ -1,6 +1,6 @@
 // Renders the answer boxes in each of their looks (empty, while drawing, a
 // recognised digit, marked wrong) and the scratch pad, at phone and tablet
-// sizes, with real held-out handwriting drawn in by pointer events:
+// sizes, with real handwriting drawn in by pointer events:
 //   box_gallery OUTPUT_DIR [UNIPEN_FILE]
 #include "app/BoxTemplates.h"
 #include "app/Theme.h"
@@ -25,7 +25,7 @@ namespace {
 
 using namespace Orvane;
 
-constexpr int WRITER = 25;  // held out from the pattern selection
+constexpr int WRITER = 25;  // one writer of the training file, drawn through the live protocol
 constexpr const char* DEFAULT_UNIPEN = ORVANE_RESOURCE_DIR "/../../../shared/data/pendigits-train.unipen";
 
 struct Screen {
