@@ -72,18 +72,19 @@ std::optional<Bytes> RunCipher(bool encrypt, const unsigned char* keyAndIv, cons
 
 }  // namespace
 
-const OpenSslStringCipher::KeyAndIv& OpenSslStringCipher::Derive(std::string_view password) {
-    if (auto found = derived_.find(password); found != derived_.end()) return found->second;
-    KeyAndIv keyAndIv{};
-    const int derived = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt_.data(), static_cast<int>(salt_.size()),
-                                          PBKDF2_ROUNDS, EVP_sha1(), static_cast<int>(keyAndIv.size()), keyAndIv.data());
-    assert(derived == 1 && "PBKDF2 with SHA-1 is always available in OpenSSL's default provider");
-    (void)derived;
-    return derived_.emplace(std::string(password), keyAndIv).first->second;
-}
+OpenSslStringCipher::OpenSslStringCipher(const std::array<std::uint8_t, 13>& salt)
+    : keys_([salt](std::string_view password) {
+          DerivedKeyCache::KeyAndIv keyAndIv{};
+          const int derived = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                                                static_cast<int>(salt.size()), PBKDF2_ROUNDS, EVP_sha1(),
+                                                static_cast<int>(keyAndIv.size()), keyAndIv.data());
+          assert(derived == 1 && "PBKDF2 with SHA-1 is always available in OpenSSL's default provider");
+          (void)derived;
+          return keyAndIv;
+      }) {}
 
 std::string OpenSslStringCipher::Encrypt(std::u16string_view plain, std::string_view password) {
-    const std::optional<Bytes> cipherBytes = RunCipher(true, Derive(password).data(), ToUtf16LittleEndian(plain));
+    const std::optional<Bytes> cipherBytes = RunCipher(true, keys_.Get(password).data(), ToUtf16LittleEndian(plain));
     assert(cipherBytes && "AES-256-CBC encryption cannot fail on valid input");
     return EncodeBase64(*cipherBytes);
 }
@@ -92,7 +93,7 @@ Result<std::u16string> OpenSslStringCipher::Decrypt(std::string_view cipherText,
     const std::optional<Bytes> cipherBytes = DecodeBase64(cipherText);
     if (!cipherBytes) return Error{"not Base64 text"};
     if (cipherBytes->size() % 16 != 0) return Error{"not a whole number of cipher blocks"};
-    const std::optional<Bytes> plain = RunCipher(false, Derive(password).data(), *cipherBytes);
+    const std::optional<Bytes> plain = RunCipher(false, keys_.Get(password).data(), *cipherBytes);
     if (!plain) return Error{"does not decipher under this password (bad padding)"};
     if (plain->size() % 2 != 0) return Error{"deciphers to an odd number of bytes, not UTF-16 text"};
     return FromUtf16LittleEndian(*plain);

@@ -1,30 +1,24 @@
 #pragma once
 
+#include "platform/DerivedKeyCache.h"
 #include "platform/StringCipher.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 
 namespace Orvane {
 
-// The string cipher on OpenSSL 3 EVP. The derived key and IV are kept per
-// password for the life of the object (1000 PBKDF2 rounds are costly).
+// The string cipher on OpenSSL 3 EVP.
 class OpenSslStringCipher final : public StringCipher {
 public:
-    explicit OpenSslStringCipher(const std::array<std::uint8_t, 13>& salt) : salt_(salt) {}
+    explicit OpenSslStringCipher(const std::array<std::uint8_t, 13>& salt);
 
     std::string Encrypt(std::u16string_view plain, std::string_view password) override;
     Result<std::u16string> Decrypt(std::string_view cipherText, std::string_view password) override;
     std::string Md5Hex(std::string_view bytes) override;
 
 private:
-    // 32 bytes of AES-256 key followed by 16 bytes of IV.
-    using KeyAndIv = std::array<std::uint8_t, 48>;
-    const KeyAndIv& Derive(std::string_view password);
-
-    std::array<std::uint8_t, 13> salt_;
-    std::map<std::string, KeyAndIv, std::less<>> derived_;
+    DerivedKeyCache keys_;
 };
 
 }  // namespace Orvane

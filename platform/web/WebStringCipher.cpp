@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-
 namespace Orvane {
 namespace {
 
@@ -55,16 +54,17 @@ EM_JS(void, JsMd5Hex, (const char* bytes, int length, char* out), {
 
 }  // namespace
 
-const WebStringCipher::KeyAndIv& WebStringCipher::Derive(std::string_view password) {
-    if (auto found = derived_.find(password); found != derived_.end()) return found->second;
-    KeyAndIv keyAndIv{};
-    JsDerive(password.data(), static_cast<int>(password.size()), salt_.data(), static_cast<int>(salt_.size()), keyAndIv.data());
-    return derived_.emplace(std::string(password), keyAndIv).first->second;
-}
+WebStringCipher::WebStringCipher(const std::array<std::uint8_t, 13>& salt)
+    : keys_([salt](std::string_view password) {
+          DerivedKeyCache::KeyAndIv keyAndIv{};
+          JsDerive(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+                   keyAndIv.data());
+          return keyAndIv;
+      }) {}
 
 // WebAssembly memory is little-endian, so UTF-16 text is already UTF-16LE bytes.
 std::string WebStringCipher::Encrypt(std::u16string_view plain, std::string_view password) {
-    const int length = JsEncrypt(Derive(password).data(), plain.data(), static_cast<int>(plain.size() * sizeof(char16_t)));
+    const int length = JsEncrypt(keys_.Get(password).data(), plain.data(), static_cast<int>(plain.size() * sizeof(char16_t)));
     std::string text(static_cast<std::size_t>(length), '\0');
     JsTakeBytes(text.data());
     return text;
@@ -74,7 +74,7 @@ Result<std::u16string> WebStringCipher::Decrypt(std::string_view cipherText, std
     const int cipherBytes = JsDecodeBase64(cipherText.data(), static_cast<int>(cipherText.size()));
     if (cipherBytes < 0) return Error{"not Base64 text"};
     if (cipherBytes % 16 != 0) return Error{"not a whole number of cipher blocks"};
-    const int plainBytes = JsDecryptTaken(Derive(password).data());
+    const int plainBytes = JsDecryptTaken(keys_.Get(password).data());
     if (plainBytes < 0) return Error{"does not decipher under this password (bad padding)"};
     // A refused result stays on the page until the next call replaces it.
     if (plainBytes % 2 != 0) return Error{"deciphers to an odd number of bytes, not UTF-16 text"};
