@@ -2,6 +2,7 @@
 #include "platform/native/SdlAudioDevice.h"
 #include "platform/SilentAudioDevice.h"
 #include "tests/platform/DrawingApp.h"
+#include "tests/platform/ScopedEnvironment.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -26,23 +27,6 @@ extern char** environ;
 namespace Orvane {
 namespace {
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 bool SawDrag(const DrawingApp& app) {
     bool press = false, move = false;
     for (const PointerEvent& e : app.pointers) {
@@ -66,8 +50,8 @@ void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError
 
 TEST(NativeWindowTest, OffscreenWindowTakesAMouseDragAndTheBackKey) {
     IgnoreWindowSystemLeaks ignore;
-    ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
-    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
+    ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     NativeRuntime runtime({320, 240, false, "Orvane test", ORVANE_RESOURCE_DIR});
     ASSERT_TRUE(runtime.Ok()) << runtime.Error();
     int draws = 0;
@@ -113,7 +97,7 @@ TEST(NativeWindowTest, OffscreenWindowTakesAMouseDragAndTheBackKey) {
 
 TEST(NativeWindowTest, AudioPlaysOnTheDummyDriverAndFallsBackToSilence) {
     {
-        ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+        ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
         auto device = SdlAudioDevice::Open(ORVANE_RESOURCE_DIR);
         ASSERT_EQ(dynamic_cast<SilentAudioDevice*>(device.get()), nullptr) << "the dummy driver opens";
         auto channel = device->CreateChannel();
@@ -128,7 +112,7 @@ TEST(NativeWindowTest, AudioPlaysOnTheDummyDriverAndFallsBackToSilence) {
         channel->Stop();
         EXPECT_FALSE(channel->IsPlaying());
     }
-    ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+    ScopedEnvironment audio("SDL_AUDIODRIVER", "no-such-driver");
     auto device = SdlAudioDevice::Open(ORVANE_RESOURCE_DIR);
     EXPECT_NE(dynamic_cast<SilentAudioDevice*>(device.get()), nullptr);
     auto channel = device->CreateChannel();
@@ -170,9 +154,9 @@ protected:
 
 TEST_F(XvfbFixture, WindowUnderXvfbRespondsToAMouseDrag) {
     IgnoreWindowSystemLeaks ignore;
-    ScopedEnv video("SDL_VIDEODRIVER", "x11");
-    ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
-    ScopedEnv display("DISPLAY", display_);
+    ScopedEnvironment video("SDL_VIDEODRIVER", "x11");
+    ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    ScopedEnvironment display("DISPLAY", display_.c_str());
     NativeRuntime runtime({640, 480, false, "Orvane Xvfb test", ORVANE_RESOURCE_DIR});
     ASSERT_TRUE(runtime.Ok()) << runtime.Error();
     DrawingApp app([](Canvas& canvas) { canvas.Clear({0.9f, 0.95f, 1, 1}); });
