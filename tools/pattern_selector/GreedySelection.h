@@ -6,23 +6,24 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <optional>
 #include <vector>
 
 // Prototype selection for the classifier. The objective sums the clipped
-// margins of the validation drawings (see SelectionState.h); forward steps add
-// the candidate with the largest gain, refinement swaps a chosen pattern for a
-// better candidate.
+// margins of the counted validation drawings (see SelectionState.h); forward
+// steps add the candidate with the largest gain, refinement swaps a chosen
+// pattern for a better candidate.
 template <typename State>
 class GreedySelection {
 public:
+    // counted[d] = 0 leaves drawing d out of the objective.
     GreedySelection(const ScoreTable& table_, std::vector<int> candidateLabels_, std::vector<int> drawingLabels_,
-                    float clip_)
+                    float clip_, std::vector<char> counted_)
         : table(table_),
           candidateLabels(std::move(candidateLabels_)),
           drawingLabels(std::move(drawingLabels_)),
           clip(clip_),
+          counted(std::move(counted_)),
           isChosen(candidateLabels.size(), 0),
           states(table.Drawings()),
           margins(table.Drawings(), -clip) {}
@@ -52,7 +53,7 @@ public:
                 base[d].Remove(member);
                 baseMargins[d] = base[d].Margin(clip);
             }
-            const double loss = Sum(margins) - Sum(baseMargins);
+            const double loss = Objective() - Sum(baseMargins);
             isChosen[member] = 0;
             double gain = 0.0;
             const int best = BestCandidate(base, baseMargins, gain);
@@ -76,7 +77,13 @@ public:
     }
 
 private:
-    static double Sum(const std::vector<float>& values) { return std::accumulate(values.begin(), values.end(), 0.0); }
+    double Sum(const std::vector<float>& values) const {
+        double sum = 0.0;
+        for (size_t d = 0; d < values.size(); ++d) {
+            if (counted[d]) sum += values[d];
+        }
+        return sum;
+    }
 
     // None when the candidate was written by the drawing's own writer.
     std::optional<Entry> EntryOf(int candidate, size_t drawing) const {
@@ -90,7 +97,7 @@ private:
         double gain = 0.0;
         for (size_t d = 0; d < base.size(); ++d) {
             const auto e = EntryOf(candidate, d);
-            if (!e || !base[d].Affects(*e)) continue;
+            if (!counted[d] || !e || !base[d].Affects(*e)) continue;
             State trial = base[d];
             trial.Insert(*e);
             gain += trial.Margin(clip) - baseMargins[d];
@@ -126,6 +133,7 @@ private:
     std::vector<int> candidateLabels;
     std::vector<int> drawingLabels;
     float clip;
+    std::vector<char> counted;
     std::vector<int> chosen;
     std::vector<char> isChosen;
     std::vector<State> states;

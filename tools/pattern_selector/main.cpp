@@ -5,14 +5,17 @@
 // the same writers' digits drawn at each --drawing-size, never against a
 // pattern of the drawing's own writer (--validation-writers instead splits the
 // writers into candidate and validation ones). Held-out writers are left out
-// entirely, for measuring the result with recognizer_eval.
+// entirely, for measuring the result with recognizer_eval. --edit drawings
+// leaves out of the objective the drawings that the whole pool misreads.
 #include "GreedySelection.h"
+#include "PoolReading.h"
 #include "ScoreTable.h"
 #include "recognition/LiveProtocol.h"
 #include "recognition/PatternFile.h"
 #include "recognition/PatternRecorder.h"
 #include "recognition/UnipenReader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,17 +36,20 @@ struct Options {
     int sweeps = 2;
     float clip = 50.0f;
     bool wholeSet = false;  // margins over the whole set instead of the first pass's five
+    bool edit = false;
     std::set<int> holdout;
     std::set<int> validationOnly;  // writers that give drawings but no candidates
     std::vector<float> authorSizes{360.0f};
     std::vector<int> authorAngles{0};
     std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
+    std::vector<float> drawingShears{0.0f};  // slant variants of every validation drawing
 };
 
 constexpr char USAGE[] =
     "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
     "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
-    "                        [--drawing-sizes S,...] [--objective first-pass|whole-set]\n";
+    "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
+    "                        [--drawing-shears K,...]\n";
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -66,7 +72,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--author-sizes") o.authorSizes = ParseList<float>(value);
         else if (flag == "--author-angles") o.authorAngles = ParseList<int>(value);
         else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
+        else if (flag == "--drawing-shears") o.drawingShears = ParseList<float>(value);
         else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
+        else if (flag == "--edit" && (value == "none" || value == "drawings")) o.edit = value == "drawings";
         else return false;
     }
     return argc % 2 == 1 && !o.unipen.empty() && !o.out.empty() && o.count >= 5 && !o.authorSizes.empty() &&
@@ -76,6 +84,14 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 std::string PatternName(const UnipenReader::Digit& d, float size, int angle) {
     return std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index) + "-s" +
            std::to_string(static_cast<int>(size)) + (angle == 0 ? "" : "-r" + std::to_string(angle));
+}
+
+// The writer's slant changed: x moves by k times the height.
+std::vector<Orvane::TimedStroke> Sheared(std::vector<Orvane::TimedStroke> strokes, float k) {
+    for (Orvane::TimedStroke& stroke : strokes) {
+        for (Orvane::TimedPoint& p : stroke) p.position.x += k * p.position.y;
+    }
+    return strokes;
 }
 
 bool WriteChosen(const std::filesystem::path& out, const std::vector<Orvane::NumberData>& patterns) {
@@ -141,8 +157,11 @@ int main(int argc, char** argv) {
         }
         for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer) ? o.drawingSizes
                                                                                          : std::vector<float>{}) {
-            auto features = Orvane::LiveProtocol::DrawingFeatures(Orvane::LiveProtocol::ToScreen(d.strokes, size));
-            if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
+            for (float shear : o.drawingShears) {
+                auto features = Orvane::LiveProtocol::DrawingFeatures(
+                    Orvane::LiveProtocol::ToScreen(Sheared(d.strokes, shear), size));
+                if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
+            }
         }
     }
     std::fprintf(stderr, "%zu candidates, %zu validation drawings\n", candidates.size(), drawings.size());
@@ -150,9 +169,14 @@ int main(int argc, char** argv) {
     std::vector<int> candidateLabels, drawingLabels;
     for (const ScoreSample& c : candidates) candidateLabels.push_back(c.label);
     for (const ScoreSample& d : drawings) drawingLabels.push_back(d.label);
+    std::vector<char> counted(drawings.size(), 1);
+    if (o.edit) {
+        counted = ReadByWholePool(table, candidateLabels, drawingLabels);
+        std::fprintf(stderr, "edited out: %td drawings\n", std::count(counted.begin(), counted.end(), 0));
+    }
     const std::vector<int> picked =
-        o.wholeSet ? Select(GreedySelection<WholeSetState>(table, candidateLabels, drawingLabels, o.clip), o)
-                   : Select(GreedySelection<FirstPassState>(table, candidateLabels, drawingLabels, o.clip), o);
+        o.wholeSet ? Select(GreedySelection<WholeSetState>(table, candidateLabels, drawingLabels, o.clip, counted), o)
+                   : Select(GreedySelection<FirstPassState>(table, candidateLabels, drawingLabels, o.clip, counted), o);
     std::vector<Orvane::NumberData> chosen;
     std::map<int, int> perDigit;
     for (int c : picked) {
