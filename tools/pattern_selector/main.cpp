@@ -5,8 +5,11 @@
 // the same writers' digits drawn at each --drawing-size, never against a
 // pattern of the drawing's own writer (--validation-writers instead splits the
 // writers into candidate and validation ones). Held-out writers are left out
-// entirely, for measuring the result with recognizer_eval. --edit drawings
-// leaves out of the objective the drawings that the whole pool misreads.
+// entirely, for measuring the result with recognizer_eval. --drawing-shears and
+// --drawing-speeds judge on slanted and on faster or slower copies of every
+// drawing as well. --edit drawings leaves out of the objective the drawings
+// that the whole pool misreads.
+#include "DrawingVariants.h"
 #include "GreedySelection.h"
 #include "PoolReading.h"
 #include "ScoreTable.h"
@@ -43,13 +46,14 @@ struct Options {
     std::vector<int> authorAngles{0};
     std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
     std::vector<float> drawingShears{0.0f};  // slant variants of every validation drawing
+    std::vector<float> drawingSpeeds;        // and speed variants, unslanted
 };
 
 constexpr char USAGE[] =
     "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
     "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
     "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
-    "                        [--drawing-shears K,...]\n";
+    "                        [--drawing-shears K,...] [--drawing-speeds F,...]\n";
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -73,6 +77,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--author-angles") o.authorAngles = ParseList<int>(value);
         else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
         else if (flag == "--drawing-shears") o.drawingShears = ParseList<float>(value);
+        else if (flag == "--drawing-speeds") o.drawingSpeeds = ParseList<float>(value);
         else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
         else if (flag == "--edit" && (value == "none" || value == "drawings")) o.edit = value == "drawings";
         else return false;
@@ -84,14 +89,6 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 std::string PatternName(const UnipenReader::Digit& d, float size, int angle) {
     return std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index) + "-s" +
            std::to_string(static_cast<int>(size)) + (angle == 0 ? "" : "-r" + std::to_string(angle));
-}
-
-// The writer's slant changed: x moves by k times the height.
-std::vector<Orvane::TimedStroke> Sheared(std::vector<Orvane::TimedStroke> strokes, float k) {
-    for (Orvane::TimedStroke& stroke : strokes) {
-        for (Orvane::TimedPoint& p : stroke) p.position.x += k * p.position.y;
-    }
-    return strokes;
 }
 
 bool WriteChosen(const std::filesystem::path& out, const std::vector<Orvane::NumberData>& patterns) {
@@ -142,6 +139,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
         return 1;
     }
+    const std::vector<DrawingVariant> variants = DrawingVariants(o.drawingShears, o.drawingSpeeds);
     std::vector<Orvane::NumberData> patterns;
     std::vector<ScoreSample> candidates, drawings;
     for (const UnipenReader::Digit& d : *digits) {
@@ -157,9 +155,9 @@ int main(int argc, char** argv) {
         }
         for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer) ? o.drawingSizes
                                                                                          : std::vector<float>{}) {
-            for (float shear : o.drawingShears) {
+            for (const DrawingVariant& variant : variants) {
                 auto features = Orvane::LiveProtocol::DrawingFeatures(
-                    Orvane::LiveProtocol::ToScreen(Sheared(d.strokes, shear), size));
+                    Orvane::LiveProtocol::ToScreen(Varied(d.strokes, variant), size));
                 if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
             }
         }
