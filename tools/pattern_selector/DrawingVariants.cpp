@@ -5,13 +5,17 @@
 namespace {
 
 // Tablet samples stay 1 / TABLET_RATE s apart, so a faster writer gives fewer
-// of them along the same path: sample j lies at index j * speed of the recording.
-Orvane::TimedStroke Retimed(const Orvane::TimedStroke& stroke, float speed) {
-    if (speed == 1.0f || stroke.size() < 2) return stroke;
+// of them along the same path: sample j lies at index phase + j * speed of the
+// recording. A phase starts the stroke that fraction of a sample later, so the
+// screen's samples fall elsewhere along the path.
+Orvane::TimedStroke Retimed(const Orvane::TimedStroke& stroke, float speed, float phase) {
+    if ((speed == 1.0f && phase == 0.0f) || stroke.size() < 2 || phase >= static_cast<float>(stroke.size() - 1)) {
+        return stroke;
+    }
     const float last = static_cast<float>(stroke.size() - 1);
     Orvane::TimedStroke retimed;
     float at = 0.0f;
-    for (int j = 0; (at = static_cast<float>(j) * speed) <= last; ++j) {
+    for (int j = 0; (at = phase + static_cast<float>(j) * speed) <= last; ++j) {
         const size_t i = static_cast<size_t>(at);
         const float fraction = at - static_cast<float>(i);
         Orvane::Vector2 position = stroke[i].position;
@@ -29,18 +33,25 @@ Orvane::TimedStroke Retimed(const Orvane::TimedStroke& stroke, float speed) {
 std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes, DrawingVariant variant) {
     std::vector<Orvane::TimedStroke> varied;
     for (const Orvane::TimedStroke& stroke : strokes) {
-        Orvane::TimedStroke copy = Retimed(stroke, variant.speed);
-        for (Orvane::TimedPoint& p : copy) p.position.x += variant.shear * p.position.y;
+        Orvane::TimedStroke copy = Retimed(stroke, variant.speed, variant.phase);
+        for (Orvane::TimedPoint& p : copy) p.position.x = p.position.x * variant.width + variant.shear * p.position.y;
         varied.push_back(std::move(copy));
     }
     return varied;
 }
 
-std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears, const std::vector<float>& speeds) {
+std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears, const std::vector<float>& speeds,
+                                            const std::vector<float>& widths, const std::vector<float>& phases) {
     std::vector<DrawingVariant> variants;
-    for (float shear : shears) variants.push_back({shear, 1.0f});
+    for (float shear : shears) variants.push_back({shear, 1.0f, 1.0f});
     for (float speed : speeds) {
-        if (speed != 1.0f) variants.push_back({0.0f, speed});
+        if (speed != 1.0f) variants.push_back({0.0f, speed, 1.0f});
+    }
+    for (float width : widths) {
+        if (width != 1.0f) variants.push_back({0.0f, 1.0f, width});
+    }
+    for (float phase : phases) {
+        if (phase != 0.0f) variants.push_back({0.0f, 1.0f, 1.0f, phase});
     }
     return variants;
 }

@@ -87,17 +87,21 @@ private:
 
     // None when the candidate was written by the drawing's own writer.
     std::optional<Entry> EntryOf(int candidate, size_t drawing) const {
-        const float unshifted = table.Unshifted(candidate)[drawing];
+        const float unshifted = table.Unshifted(candidate, drawing);
         if (std::isinf(unshifted)) return std::nullopt;
-        return Entry{candidate, unshifted, table.Shifted(candidate)[drawing],
+        return Entry{candidate, unshifted, table.Shifted(candidate, drawing),
                      candidateLabels[candidate] == drawingLabels[drawing]};
     }
 
-    double Gain(int candidate, const std::vector<State>& base, const std::vector<float>& baseMargins) const {
+    // thresholds[d]: what the candidate's unshifted score must beat to matter to
+    // drawing d, so that most drawings are passed over without touching their state.
+    double Gain(int candidate, const std::vector<State>& base, const std::vector<float>& baseMargins,
+                const std::vector<float>& thresholds) const {
         double gain = 0.0;
         for (size_t d = 0; d < base.size(); ++d) {
+            if (!(table.Unshifted(candidate, d) > thresholds[d])) continue;
             const auto e = EntryOf(candidate, d);
-            if (!counted[d] || !e || !base[d].Affects(*e)) continue;
+            if (!e || !base[d].Affects(*e)) continue;
             State trial = base[d];
             trial.Insert(*e);
             gain += trial.Margin(clip) - baseMargins[d];
@@ -106,9 +110,11 @@ private:
     }
 
     int BestCandidate(const std::vector<State>& base, const std::vector<float>& baseMargins, double& gain) const {
+        std::vector<float> thresholds(base.size());
+        for (size_t d = 0; d < base.size(); ++d) thresholds[d] = counted[d] ? base[d].Threshold() : INFINITY;
         std::vector<double> gains(candidateLabels.size(), -INFINITY);
         ParallelFor(gains.size(), [&](size_t c) {
-            if (!isChosen[c]) gains[c] = Gain(static_cast<int>(c), base, baseMargins);
+            if (!isChosen[c]) gains[c] = Gain(static_cast<int>(c), base, baseMargins, thresholds);
         });
         size_t best = 0;
         for (size_t c = 1; c < gains.size(); ++c) {

@@ -4,31 +4,80 @@
 #include "recognition/DigitClassifier.h"
 #include "recognition/ProgressBar.h"
 
-#include <limits>
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+int16_t ScoreTable::Encoded(float score, size_t& clampedHere) {
+    if (std::isinf(score)) return OWN_WRITER;
+    constexpr float LIMIT = static_cast<float>(std::numeric_limits<int16_t>::max());
+    const float steps = std::round(score * STEPS);
+    if (steps > LIMIT || steps < -LIMIT) ++clampedHere;
+    return static_cast<int16_t>(std::clamp(steps, -LIMIT, LIMIT));
+}
+
+namespace {
+
+using Orvane::GroupedFeatures;
+
+// Unshifted and best shifted score of one drawing against up to LANES patterns,
+// scored together where every pattern lies on the grid.
+struct LaneScores {
+    std::array<float, GroupedFeatures::LANES> first{}, best{};
+};
+
+LaneScores ScoreBlock(const GroupedFeatures& drawing, const GroupedFeatures::Lanes& lanes, bool inLanes) {
+    LaneScores out;
+    out.first.fill(-std::numeric_limits<float>::infinity());
+    out.best = out.first;
+    for (int dx : Orvane::DigitClassifier::SHIFTS) {
+        for (int dy : Orvane::DigitClassifier::SHIFTS) {
+            std::array<float, GroupedFeatures::LANES> scores;
+            if (inLanes) {
+                scores = GroupedFeatures::ScoreLanes(drawing, lanes, dx, dy);
+            } else {
+                for (int l = 0; l < GroupedFeatures::LANES; ++l) scores[l] = GroupedFeatures::Score(drawing, *lanes[l], dx, dy);
+            }
+            for (int l = 0; l < GroupedFeatures::LANES; ++l) {
+                if (dx == 0 && dy == 0) out.first[l] = scores[l];
+                out.best[l] = std::max(out.best[l], scores[l]);
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::vector<ScoreSample>& drawings_)
     : drawings(drawings_.size()),
       unshifted(candidates.size() * drawings),
       shifted(candidates.size() * drawings) {
+    constexpr size_t LANES = GroupedFeatures::LANES;
     Orvane::ProgressBar progress("scoring", candidates.size());
-    ParallelFor(candidates.size(), [&](size_t c) {
-        const ScoreSample& pattern = candidates[c];
+    std::atomic<size_t> clampedAll = 0;
+    ParallelFor((candidates.size() + LANES - 1) / LANES, [&](size_t block) {
+        const size_t begin = block * LANES, end = std::min(candidates.size(), begin + LANES);
+        // A short last block repeats its last pattern in the spare lanes.
+        GroupedFeatures::Lanes lanes;
+        bool inLanes = true;
+        for (size_t l = 0; l < LANES; ++l) {
+            lanes[l] = &candidates[std::min(begin + l, end - 1)].features;
+            inLanes = inLanes && lanes[l]->OnGrid();
+        }
+        size_t clampedHere = 0;
         for (size_t d = 0; d < drawings; ++d) {
             const ScoreSample& drawing = drawings_[d];
-            float first = -std::numeric_limits<float>::infinity();
-            float best = first;
-            if (drawing.writer != pattern.writer) {
-                for (int dx : Orvane::DigitClassifier::SHIFTS) {
-                    for (int dy : Orvane::DigitClassifier::SHIFTS) {
-                        const float s = Orvane::GroupedFeatures::Score(drawing.features, pattern.features, dx, dy);
-                        if (dx == 0 && dy == 0) first = s;
-                        best = std::max(best, s);
-                    }
-                }
+            const LaneScores scores = ScoreBlock(drawing.features, lanes, inLanes);
+            for (size_t c = begin; c < end; ++c) {
+                const bool own = drawing.writer == candidates[c].writer;
+                const float none = -std::numeric_limits<float>::infinity();
+                unshifted[c * drawings + d] = Encoded(own ? none : scores.first[c - begin], clampedHere);
+                shifted[c * drawings + d] = Encoded(own ? none : scores.best[c - begin], clampedHere);
             }
-            unshifted[c * drawings + d] = first;
-            shifted[c * drawings + d] = best;
         }
-        progress.Advance();
+        clampedAll += clampedHere;
+        progress.Advance(end - begin);
     });
+    clamped = clampedAll;
 }

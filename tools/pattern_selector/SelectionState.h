@@ -27,7 +27,9 @@ class FirstPassState {
 public:
     static constexpr int CANDIDATES = 5;
 
-    bool Affects(const Entry& e) const { return size < CANDIDATES || e.unshifted > entries[CANDIDATES - 1].unshifted; }
+    bool Affects(const Entry& e) const { return e.unshifted > Threshold(); }
+    // The unshifted score a new pattern must beat to enter the first pass's five.
+    float Threshold() const { return size < CANDIDATES ? -INFINITY : entries[CANDIDATES - 1].unshifted; }
 
     void Insert(const Entry& e) {
         int at = 0;
@@ -67,6 +69,8 @@ private:
 class WholeSetState {
 public:
     bool Affects(const Entry& e) const { return e.shifted > Side(e.right)[0].shifted; }
+    // Every pattern may change the margin through its shifted score.
+    float Threshold() const { return -INFINITY; }
 
     void Insert(const Entry& e) {
         std::array<Entry, 2>& side = Side(e.right);

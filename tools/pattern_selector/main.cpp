@@ -6,8 +6,9 @@
 // pattern of the drawing's own writer (--validation-writers instead splits the
 // writers into candidate and validation ones). Held-out writers are left out
 // entirely, for measuring the result with recognizer_eval. --drawing-shears and
-// --drawing-speeds judge on slanted and on faster or slower copies of every
-// drawing as well. --edit drawings leaves out of the objective the drawings
+// --drawing-speeds, --drawing-widths and --drawing-phases judge on slanted, on
+// faster or slower, on narrower or wider and on otherwise sampled copies of
+// every drawing as well. --edit drawings leaves out of the objective the drawings
 // that the whole pool misreads.
 #include "DrawingVariants.h"
 #include "GreedySelection.h"
@@ -47,13 +48,16 @@ struct Options {
     std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
     std::vector<float> drawingShears{0.0f};  // slant variants of every validation drawing
     std::vector<float> drawingSpeeds;        // and speed variants, unslanted
+    std::vector<float> drawingWidths;        // and width variants, unslanted
+    std::vector<float> drawingPhases;        // and sampling-phase variants, unslanted
 };
 
 constexpr char USAGE[] =
     "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
     "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
     "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
-    "                        [--drawing-shears K,...] [--drawing-speeds F,...]\n";
+    "                        [--drawing-shears K,...] [--drawing-speeds F,...] [--drawing-widths F,...]\n"
+    "                        [--drawing-phases P,...]\n";
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -78,6 +82,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
         else if (flag == "--drawing-shears") o.drawingShears = ParseList<float>(value);
         else if (flag == "--drawing-speeds") o.drawingSpeeds = ParseList<float>(value);
+        else if (flag == "--drawing-widths") o.drawingWidths = ParseList<float>(value);
+        else if (flag == "--drawing-phases") o.drawingPhases = ParseList<float>(value);
         else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
         else if (flag == "--edit" && (value == "none" || value == "drawings")) o.edit = value == "drawings";
         else return false;
@@ -139,7 +145,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<DrawingVariant> variants = DrawingVariants(o.drawingShears, o.drawingSpeeds);
+    const std::vector<DrawingVariant> variants = DrawingVariants(o.drawingShears, o.drawingSpeeds, o.drawingWidths,
+                                                                           o.drawingPhases);
     std::vector<Orvane::NumberData> patterns;
     std::vector<ScoreSample> candidates, drawings;
     for (const UnipenReader::Digit& d : *digits) {
@@ -164,6 +171,7 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "%zu candidates, %zu validation drawings\n", candidates.size(), drawings.size());
     const ScoreTable table(candidates, drawings);
+    if (table.Clamped() > 0) std::fprintf(stderr, "%zu scores beyond the stored range, clamped\n", table.Clamped());
     std::vector<int> candidateLabels, drawingLabels;
     for (const ScoreSample& c : candidates) candidateLabels.push_back(c.label);
     for (const ScoreSample& d : drawings) drawingLabels.push_back(d.label);
