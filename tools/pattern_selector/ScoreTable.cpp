@@ -36,7 +36,9 @@ LaneScores ScoreBlock(const GroupedFeatures& drawing, const GroupedFeatures::Lan
             if (inLanes) {
                 scores = GroupedFeatures::ScoreLanes(drawing, lanes, dx, dy);
             } else {
-                for (int l = 0; l < GroupedFeatures::LANES; ++l) scores[l] = GroupedFeatures::Score(drawing, *lanes[l], dx, dy);
+                for (int l = 0; l < GroupedFeatures::LANES; ++l) {
+                    scores[l] = GroupedFeatures::Score(drawing, *lanes[l], dx, dy);
+                }
             }
             for (int l = 0; l < GroupedFeatures::LANES; ++l) {
                 if (dx == 0 && dy == 0) out.first[l] = scores[l];

@@ -28,7 +28,9 @@ public:
     ScoreTable(const std::vector<ScoreSample>& candidates, const std::vector<ScoreSample>& drawings);
 
     size_t Drawings() const { return drawings; }
-    float Unshifted(size_t candidate, size_t drawing) const { return Decoded(unshifted[candidate * drawings + drawing]); }
+    float Unshifted(size_t candidate, size_t drawing) const {
+        return Decoded(unshifted[candidate * drawings + drawing]);
+    }
     float Shifted(size_t candidate, size_t drawing) const { return Decoded(shifted[candidate * drawings + drawing]); }
     // How many finite scores lay outside the stored range.
     size_t Clamped() const { return clamped; }
