@@ -70,7 +70,10 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
         size_t clampedHere = 0;
         for (size_t d = 0; d < drawings; ++d) {
             const ScoreSample& drawing = drawings_[d];
-            const LaneScores scores = ScoreBlock(drawing.features, lanes, inLanes);
+            // A block usually holds one writer's patterns: its own drawings need no scores.
+            const bool anyOther = std::any_of(candidates.begin() + begin, candidates.begin() + end,
+                                              [&](const ScoreSample& c) { return c.writer != drawing.writer; });
+            const LaneScores scores = anyOther ? ScoreBlock(drawing.features, lanes, inLanes) : LaneScores{};
             for (size_t c = begin; c < end; ++c) {
                 const bool own = drawing.writer == candidates[c].writer;
                 const float none = -std::numeric_limits<float>::infinity();

@@ -5,7 +5,7 @@
 // the same writers' digits drawn at each --drawing-size, never against a
 // pattern of the drawing's own writer (--validation-writers instead splits the
 // writers into candidate and validation ones). Held-out writers are left out
-// entirely, for measuring the result with recognizer_eval. --drawing-shears and
+// entirely, for measuring the result with recognizer_eval. --drawing-shears,
 // --drawing-speeds, --drawing-widths and --drawing-phases judge on slanted, on
 // faster or slower, on narrower or wider and on otherwise sampled copies of
 // every drawing as well. --edit drawings leaves out of the objective the drawings
@@ -145,8 +145,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<DrawingVariant> variants = DrawingVariants(o.drawingShears, o.drawingSpeeds, o.drawingWidths,
-                                                                           o.drawingPhases);
+    const std::vector<DrawingVariant> variants =
+        DrawingVariants(o.drawingShears, o.drawingSpeeds, o.drawingWidths, o.drawingPhases);
     std::vector<Orvane::NumberData> patterns;
     std::vector<ScoreSample> candidates, drawings;
     for (const UnipenReader::Digit& d : *digits) {
