@@ -103,16 +103,10 @@ std::vector<float> DigitClassifier::FirstPass(const GroupedFeatures& drawing) co
     const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
     std::vector<float> scores(grouped.size());
     size_t i = 0;
-    for (; i + GroupedFeatures::LANES <= grouped.size(); i += GroupedFeatures::LANES) {
-        GroupedFeatures::Lanes lanes;
-        bool onGrid = true;
-        for (int l = 0; l < GroupedFeatures::LANES; ++l) {
-            lanes[l] = &grouped[i + l];
-            onGrid = onGrid && lanes[l]->OnGrid();
-        }
-        if (!onGrid) break;
-        const auto laneScores = GroupedFeatures::ScoreLanes(drawing, lanes, 0, 0);
-        std::copy(laneScores.begin(), laneScores.end(), scores.begin() + i);
+    for (const PatternBlock& block : patterns->Blocks()) {
+        const PatternBlock::Row row = block.Score(drawing, 0, 0);
+        std::copy(row.begin(), row.end(), scores.begin() + i);
+        i += PatternBlock::LANES;
     }
     for (; i < grouped.size(); ++i) scores[i] = GroupedFeatures::Score(drawing, grouped[i], 0, 0);
     return scores;
@@ -126,22 +120,23 @@ std::vector<int> DigitClassifier::Candidates(const std::vector<float>& firstPass
 
 DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawing,
                                                    const std::vector<int>& candidates) const {
-    static_assert(CANDIDATES <= GroupedFeatures::LANES);
-    assert(candidates.size() <= GroupedFeatures::LANES);
+    static_assert(CANDIDATES <= PatternBlock::LANES);
+    assert(candidates.size() <= PatternBlock::LANES);
     const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
-    bool inLanes = !candidates.empty();
-    GroupedFeatures::Lanes lanes;
-    for (size_t l = 0; inLanes && l < lanes.size(); ++l) {
+    // Spare lanes repeat the last candidate.
+    PatternBlock::Lanes lanes{};
+    for (size_t l = 0; !candidates.empty() && l < lanes.size(); ++l) {
         lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
-        inLanes = lanes[l]->OnGrid();
     }
+    const std::optional<PatternBlock> block =
+        PatternBlock::Serves(lanes) ? std::optional<PatternBlock>(lanes) : std::nullopt;
     // scores[shift][candidate], shifts in (x, y) order
-    std::array<std::array<float, GroupedFeatures::LANES>, SHIFTS.size() * SHIFTS.size()> scores{};
+    std::array<PatternBlock::Row, SHIFTS.size() * SHIFTS.size()> scores{};
     for (size_t x = 0; x < SHIFTS.size(); ++x) {
         for (size_t y = 0; y < SHIFTS.size(); ++y) {
             auto& row = scores[x * SHIFTS.size() + y];
-            if (inLanes) {
-                row = GroupedFeatures::ScoreLanes(drawing, lanes, SHIFTS[x], SHIFTS[y]);
+            if (block) {
+                row = block->Score(drawing, SHIFTS[x], SHIFTS[y]);
                 continue;
             }
             for (size_t c = 0; c < candidates.size(); ++c) {

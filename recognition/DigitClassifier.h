@@ -49,7 +49,7 @@ public:
 
     // Indexed passes: unshifted score per pattern (set order); the indexes of the
     // best CANDIDATES scores, best first, earlier pattern on ties; the best
-    // shifted score over those candidates (at most GroupedFeatures::LANES),
+    // shifted score over those candidates (at most PatternBlock::LANES),
     // earlier candidate and shift on ties.
     std::vector<float> FirstPass(const GroupedFeatures& drawing) const;
     static std::vector<int> Candidates(const std::vector<float>& firstPass);

@@ -72,40 +72,6 @@ float AddHalfBySlots(float score, const Groups& drawn, const Groups& pattern, in
     return score;
 }
 
-// AddHalfBySlots for several patterns in step, without branching on a lane's
-// counts: a lane whose counts differ adds zeros (x * 0), then its penalty; a
-// lane whose counts agree subtracts 0. Adding or subtracting 0 leaves a float
-// as it was, so every lane gets AddGroup's result.
-template <int N>
-void AddHalfLanes(std::array<float, N>& scores, const Groups& drawn, const std::array<const Groups*, N>& patterns,
-                  int slotShift) {
-    std::array<const uint32_t*, N> slotStarts;
-    for (int l = 0; l < N; ++l) slotStarts[l] = patterns[l]->slotStart.data() + GroupedFeatures::PAD + slotShift;
-    for (size_t g = 0; g < drawn.keys.size(); ++g) {
-        const int slot = drawn.slots[g];
-        const int drawnCount = drawn.offsets[g + 1] - drawn.offsets[g];
-        const float* own = drawn.values.data() + drawn.offsets[g];
-        std::array<const float*, N> other;
-        std::array<float, N> keep, penalty;
-        for (int l = 0; l < N; ++l) {
-            const int begin = slotStarts[l][slot];
-            const int count = slotStarts[l][slot + 1] - begin;
-            const bool paired = count == drawnCount;
-            other[l] = paired ? patterns[l]->values.data() + begin : own;
-            keep[l] = paired ? 1.0f : 0.0f;
-            penalty[l] = static_cast<float>(5 * std::abs(drawnCount - count));
-        }
-        for (int i = 0; i < drawnCount; ++i) {
-            for (int l = 0; l < N; ++l) scores[l] += (std::abs(own[i] - other[l][i]) * -0.1f + 10.0f) * keep[l];
-        }
-        for (int l = 0; l < N; ++l) scores[l] -= penalty[l];
-    }
-}
-
-bool SlotsServe(int delta) {
-    return delta % GroupedFeatures::GRID == 0 && std::abs(delta / GroupedFeatures::GRID) <= GroupedFeatures::PAD;
-}
-
 float AddHalfByMerge(float score, const Groups& drawn, const Groups& pattern, int delta) {
     size_t p = 0;
     for (size_t g = 0; g < drawn.keys.size(); ++g) {
@@ -124,13 +90,15 @@ float AddHalfByMerge(float score, const Groups& drawn, const Groups& pattern, in
 
 // One half of the score, continuing the running sum as the literal form does.
 float AddHalf(float score, const Groups& drawn, const Groups& pattern, int delta) {
-    if (drawn.onGrid && pattern.onGrid && SlotsServe(delta)) {
+    if (drawn.onGrid && pattern.onGrid && GroupedFeatures::SlotsServe(delta)) {
         return AddHalfBySlots(score, drawn, pattern, delta / GroupedFeatures::GRID);
     }
     return AddHalfByMerge(score, drawn, pattern, delta);
 }
 
 }  // namespace
+
+bool GroupedFeatures::SlotsServe(int delta) { return delta % GRID == 0 && std::abs(delta / GRID) <= PAD; }
 
 GroupedFeatures::GroupedFeatures(const NumberData& data)
     : columns(GroupByKey(data.finalX, true)), rows(GroupByKey(data.finalY, false)) {}
@@ -139,25 +107,6 @@ float GroupedFeatures::Score(const GroupedFeatures& drawing, const GroupedFeatur
                              int deltaY) {
     const float columnsDone = AddHalf(0.0f, drawing.columns, pattern.columns, deltaX);
     return AddHalf(columnsDone, drawing.rows, pattern.rows, deltaY);
-}
-
-std::array<float, GroupedFeatures::LANES> GroupedFeatures::ScoreLanes(const GroupedFeatures& drawing,
-                                                                      const Lanes& patterns, int deltaX,
-                                                                      int deltaY) {
-    std::array<float, LANES> scores{};
-    if (!drawing.OnGrid() || !SlotsServe(deltaX) || !SlotsServe(deltaY)) {
-        for (int l = 0; l < LANES; ++l) scores[l] = Score(drawing, *patterns[l], deltaX, deltaY);
-        return scores;
-    }
-    std::array<const Groups*, LANES> columns, rows;
-    for (int l = 0; l < LANES; ++l) {
-        assert(patterns[l]->OnGrid());
-        columns[l] = &patterns[l]->columns;
-        rows[l] = &patterns[l]->rows;
-    }
-    AddHalfLanes<LANES>(scores, drawing.columns, columns, deltaX / GRID);
-    AddHalfLanes<LANES>(scores, drawing.rows, rows, deltaY / GRID);
-    return scores;
 }
 
 }  // namespace Orvane

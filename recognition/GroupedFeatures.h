@@ -40,15 +40,12 @@ public:
     // the same float operations, in the same order, as DigitClassifier::Eval.
     static float Score(const GroupedFeatures& drawing, const GroupedFeatures& pattern, int deltaX, int deltaY);
 
-    // Scores of `drawing` against LANES patterns at once, each lane bit for bit
-    // equal to Score: independent sums that the processor overlaps, where one
-    // sum alone waits on every addition. All must be OnGrid.
-    static constexpr int LANES = 8;
-    using Lanes = std::array<const GroupedFeatures*, LANES>;
-    static std::array<float, LANES> ScoreLanes(const GroupedFeatures& drawing, const Lanes& patterns, int deltaX,
-                                               int deltaY);
+    // Whether a shift moves every key by whole slots of the table.
+    static bool SlotsServe(int delta);
 
     bool OnGrid() const { return columns.onGrid && rows.onGrid; }
+    const Groups& Columns() const { return columns; }
+    const Groups& Rows() const { return rows; }
 
 private:
     Groups columns;

@@ -14,6 +14,13 @@ namespace Orvane {
 PatternSet::PatternSet(std::vector<NumberData> numberDatas_) : numberDatas(std::move(numberDatas_)) {
     grouped.reserve(numberDatas.size());
     for (const NumberData& data : numberDatas) grouped.emplace_back(data);
+    constexpr size_t LANES = PatternBlock::LANES;
+    for (size_t first = 0; first + LANES <= grouped.size(); first += LANES) {
+        PatternBlock::Lanes lanes;
+        for (size_t l = 0; l < LANES; ++l) lanes[l] = &grouped[first + l];
+        if (!PatternBlock::Serves(lanes)) break;
+        blocks.emplace_back(lanes);
+    }
 }
 
 PatternSet PatternSet::Load(const std::filesystem::path& folder) {

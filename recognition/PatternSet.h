@@ -2,6 +2,7 @@
 
 #include "recognition/GroupedFeatures.h"
 #include "recognition/NumberData.h"
+#include "recognition/PatternBlock.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,7 +10,8 @@
 
 namespace Orvane {
 
-// The stored digit patterns, in load order, with their groups indexed once.
+// The stored digit patterns, in load order, with their groups indexed once and,
+// from the first pattern up to the first one off the grid, laid out in blocks.
 // Read-only after construction, so every digit box can share one set.
 class PatternSet {
 public:
@@ -24,10 +26,13 @@ public:
 
     const std::vector<NumberData>& NumberDatas() const { return numberDatas; }
     const std::vector<GroupedFeatures>& Grouped() const { return grouped; }
+    // Block b holds patterns 8b .. 8b + 7.
+    const std::vector<PatternBlock>& Blocks() const { return blocks; }
 
 private:
     std::vector<NumberData> numberDatas;
     std::vector<GroupedFeatures> grouped;
+    std::vector<PatternBlock> blocks;
 };
 
 }  // namespace Orvane

@@ -27,6 +27,33 @@ TEST(IndexedClassifierTest, EqualsTheLiteralFormOnRealDigits) {
     EXPECT_EQ(compared, 60);
 }
 
+TEST(IndexedClassifierTest, BlocksAgreeAtTheEdgesOfTheSlotTable) {
+    // Nine patterns: one full block of eight and one scored alone. Groups of one
+    // to four entries at the first and last slot, so shifted lookups fall into
+    // the padding and lanes disagree with the drawing's counts in both ways.
+    std::vector<NumberData> patterns;
+    for (int i = 0; i < 9; ++i) {
+        std::vector<Vector2> columns, rows;
+        for (int k = 0; k <= i % 4; ++k) columns.push_back({-512, 3.0f * k - i});
+        columns.push_back({0, 7.0f * i});
+        for (int k = 0; k <= (i + 1) % 4; ++k) columns.push_back({496, 40.0f - k});
+        for (int k = 0; k <= (i + 2) % 3; ++k) rows.push_back({1.5f * k + i, -496});
+        rows.push_back({-9, 480});
+        patterns.push_back({i % 10, std::to_string(i) + "-e", columns, rows});
+    }
+    const DigitClassifier classifier(std::make_shared<const PatternSet>(patterns));
+    ASSERT_EQ(classifier.NumberDatas().size(), 9u);
+    const NumberData drawings[] = {
+        {0, "", {{-512, 0}, {-512, 3}, {0, 14}, {496, 40}, {496, 39}}, {{2, -496}, {-9, 480}}},
+        {0, "", {{-496, 1}, {480, 40}}, {{0, -480}, {0, 464}, {5, 464}}},
+        {0, "", {{-512, 100}}, {}},
+    };
+    for (const NumberData& drawing : drawings) {
+        const auto difference = CrossCheckClassifier(classifier, drawing);
+        EXPECT_FALSE(difference) << *difference;
+    }
+}
+
 TEST(IndexedClassifierTest, OffGridPatternsUseTheMergeWalk) {
     // Keys outside the slot table or off the 16-unit grid take the other path; same scores.
     std::vector<NumberData> patterns;

@@ -2,11 +2,13 @@
 
 #include "ParallelFor.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/PatternBlock.h"
 #include "recognition/ProgressBar.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <optional>
 
 int16_t ScoreTable::Encoded(float score, size_t& clampedHere) {
     if (std::isinf(score)) return OWN_WRITER;
@@ -19,28 +21,30 @@ int16_t ScoreTable::Encoded(float score, size_t& clampedHere) {
 namespace {
 
 using Orvane::GroupedFeatures;
+using Orvane::PatternBlock;
 
-// Unshifted and best shifted score of one drawing against up to LANES patterns,
-// scored together where every pattern lies on the grid.
+// Unshifted and best shifted score of one drawing against the LANES patterns of
+// a block, or one pattern at a time where a block cannot hold them.
 struct LaneScores {
-    std::array<float, GroupedFeatures::LANES> first{}, best{};
+    PatternBlock::Row first{}, best{};
 };
 
-LaneScores ScoreBlock(const GroupedFeatures& drawing, const GroupedFeatures::Lanes& lanes, bool inLanes) {
+LaneScores ScoreBlock(const GroupedFeatures& drawing, const PatternBlock::Lanes& lanes,
+                      const std::optional<PatternBlock>& block) {
     LaneScores out;
     out.first.fill(-std::numeric_limits<float>::infinity());
     out.best = out.first;
     for (int dx : Orvane::DigitClassifier::SHIFTS) {
         for (int dy : Orvane::DigitClassifier::SHIFTS) {
-            std::array<float, GroupedFeatures::LANES> scores;
-            if (inLanes) {
-                scores = GroupedFeatures::ScoreLanes(drawing, lanes, dx, dy);
+            PatternBlock::Row scores;
+            if (block) {
+                scores = block->Score(drawing, dx, dy);
             } else {
-                for (int l = 0; l < GroupedFeatures::LANES; ++l) {
+                for (int l = 0; l < PatternBlock::LANES; ++l) {
                     scores[l] = GroupedFeatures::Score(drawing, *lanes[l], dx, dy);
                 }
             }
-            for (int l = 0; l < GroupedFeatures::LANES; ++l) {
+            for (int l = 0; l < PatternBlock::LANES; ++l) {
                 if (dx == 0 && dy == 0) out.first[l] = scores[l];
                 out.best[l] = std::max(out.best[l], scores[l]);
             }
@@ -55,25 +59,23 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
     : drawings(drawings_.size()),
       unshifted(candidates.size() * drawings),
       shifted(candidates.size() * drawings) {
-    constexpr size_t LANES = GroupedFeatures::LANES;
+    constexpr size_t LANES = PatternBlock::LANES;
     Orvane::ProgressBar progress("scoring", candidates.size());
     std::atomic<size_t> clampedAll = 0;
-    ParallelFor((candidates.size() + LANES - 1) / LANES, [&](size_t block) {
-        const size_t begin = block * LANES, end = std::min(candidates.size(), begin + LANES);
+    ParallelFor((candidates.size() + LANES - 1) / LANES, [&](size_t blockIndex) {
+        const size_t begin = blockIndex * LANES, end = std::min(candidates.size(), begin + LANES);
         // A short last block repeats its last pattern in the spare lanes.
-        GroupedFeatures::Lanes lanes;
-        bool inLanes = true;
-        for (size_t l = 0; l < LANES; ++l) {
-            lanes[l] = &candidates[std::min(begin + l, end - 1)].features;
-            inLanes = inLanes && lanes[l]->OnGrid();
-        }
+        PatternBlock::Lanes lanes;
+        for (size_t l = 0; l < LANES; ++l) lanes[l] = &candidates[std::min(begin + l, end - 1)].features;
+        const std::optional<PatternBlock> block =
+            PatternBlock::Serves(lanes) ? std::optional<PatternBlock>(lanes) : std::nullopt;
         size_t clampedHere = 0;
         for (size_t d = 0; d < drawings; ++d) {
             const ScoreSample& drawing = drawings_[d];
             // A block usually holds one writer's patterns: its own drawings need no scores.
             const bool anyOther = std::any_of(candidates.begin() + begin, candidates.begin() + end,
                                               [&](const ScoreSample& c) { return c.writer != drawing.writer; });
-            const LaneScores scores = anyOther ? ScoreBlock(drawing.features, lanes, inLanes) : LaneScores{};
+            const LaneScores scores = anyOther ? ScoreBlock(drawing.features, lanes, block) : LaneScores{};
             for (size_t c = begin; c < end; ++c) {
                 const bool own = drawing.writer == candidates[c].writer;
                 const float none = -std::numeric_limits<float>::infinity();
