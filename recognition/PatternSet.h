@@ -16,6 +16,11 @@ namespace Orvane {
 class PatternSet {
 public:
     explicit PatternSet(std::vector<NumberData> numberDatas);
+    // The blocks point into `grouped`, whose elements a move keeps in place and a copy would not.
+    PatternSet(const PatternSet&) = delete;
+    PatternSet& operator=(const PatternSet&) = delete;
+    PatternSet(PatternSet&&) = default;
+    PatternSet& operator=(PatternSet&&) = default;
 
     // Every "*.json" of `folder` in file-name order. A file that does not parse
     // is skipped with a log line naming it; a missing folder gives an empty set.
