@@ -122,29 +122,20 @@ DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawin
                                                    const std::vector<int>& candidates) const {
     static_assert(CANDIDATES <= PatternBlock::LANES);
     assert(candidates.size() <= PatternBlock::LANES);
+    Match best;
+    if (candidates.empty()) return best;
     const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
     // Spare lanes repeat the last candidate.
-    PatternBlock::Lanes lanes{};
-    for (size_t l = 0; !candidates.empty() && l < lanes.size(); ++l) {
-        lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
-    }
-    const std::optional<PatternBlock> block =
-        PatternBlock::Serves(lanes) ? std::optional<PatternBlock>(lanes) : std::nullopt;
+    PatternBlock::Lanes lanes;
+    for (size_t l = 0; l < lanes.size(); ++l) lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
+    const PatternBlock block(lanes);
     // scores[shift][candidate], shifts in (x, y) order
-    std::array<PatternBlock::Row, SHIFTS.size() * SHIFTS.size()> scores{};
+    std::array<PatternBlock::Row, SHIFTS.size() * SHIFTS.size()> scores;
     for (size_t x = 0; x < SHIFTS.size(); ++x) {
         for (size_t y = 0; y < SHIFTS.size(); ++y) {
-            auto& row = scores[x * SHIFTS.size() + y];
-            if (block) {
-                row = block->Score(drawing, SHIFTS[x], SHIFTS[y]);
-                continue;
-            }
-            for (size_t c = 0; c < candidates.size(); ++c) {
-                row[c] = GroupedFeatures::Score(drawing, grouped[candidates[c]], SHIFTS[x], SHIFTS[y]);
-            }
+            scores[x * SHIFTS.size() + y] = block.Score(drawing, SHIFTS[x], SHIFTS[y]);
         }
     }
-    Match best;
     for (size_t c = 0; c < candidates.size(); ++c) {
         for (size_t x = 0; x < SHIFTS.size(); ++x) {
             for (size_t y = 0; y < SHIFTS.size(); ++y) {

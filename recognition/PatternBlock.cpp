@@ -1,7 +1,6 @@
 #include "recognition/PatternBlock.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -9,12 +8,11 @@
 namespace Orvane {
 
 PatternBlock::PatternBlock(const Lanes& patterns_)
-    : patterns(patterns_), columns(Interleave(patterns_, true)), rows(Interleave(patterns_, false)) {
-    assert(Serves(patterns_));
-}
-
-bool PatternBlock::Serves(const Lanes& lanes) {
-    return std::all_of(lanes.begin(), lanes.end(), [](const GroupedFeatures* p) { return p && p->OnGrid(); });
+    : patterns(patterns_),
+      onGrid(std::all_of(patterns_.begin(), patterns_.end(), [](const GroupedFeatures* p) { return p->OnGrid(); })) {
+    if (!onGrid) return;
+    columns = Interleave(patterns, true);
+    rows = Interleave(patterns, false);
 }
 
 PatternBlock::Half PatternBlock::Interleave(const Lanes& lanes, bool byColumns) {
@@ -105,7 +103,8 @@ void PatternBlock::AddHalf(Row& scores, const GroupedFeatures::Groups& drawn, co
 
 PatternBlock::Row PatternBlock::Score(const GroupedFeatures& drawing, int deltaX, int deltaY) const {
     Row scores{};
-    if (!drawing.OnGrid() || !GroupedFeatures::SlotsServe(deltaX) || !GroupedFeatures::SlotsServe(deltaY)) {
+    if (!onGrid || !drawing.OnGrid() || !GroupedFeatures::SlotsServe(deltaX) ||
+        !GroupedFeatures::SlotsServe(deltaY)) {
         for (int l = 0; l < LANES; ++l)
             scores[l] = GroupedFeatures::Score(drawing, *patterns[l], deltaX, deltaY);
         return scores;

@@ -20,13 +20,12 @@ public:
     using Lanes = std::array<const GroupedFeatures*, LANES>;
     using Row = std::array<float, LANES>;
 
-    // Every pattern must be OnGrid; a lane may repeat another's pattern.
+    // A lane may repeat another's pattern. If any pattern is off the grid, the
+    // block only keeps the eight and scores them one at a time.
     explicit PatternBlock(const Lanes& patterns);
 
-    static bool Serves(const Lanes& patterns);
-
-    // The eight scores at a grid shift; shifts off the slot table and drawings
-    // off the grid are scored one lane at a time.
+    // The eight scores at a shift; shifts off the slot table, and drawings or
+    // patterns off the grid, are scored one lane at a time.
     Row Score(const GroupedFeatures& drawing, int deltaX, int deltaY) const;
 
 private:
@@ -42,6 +41,7 @@ private:
     static void AddHalf(Row& scores, const GroupedFeatures::Groups& drawn, const Half& half, int slotShift);
 
     Lanes patterns;
+    bool onGrid;
     Half columns;
     Half rows;
 };

@@ -18,7 +18,6 @@ PatternSet::PatternSet(std::vector<NumberData> numberDatas_) : numberDatas(std::
     for (size_t first = 0; first + LANES <= grouped.size(); first += LANES) {
         PatternBlock::Lanes lanes;
         for (size_t l = 0; l < LANES; ++l) lanes[l] = &grouped[first + l];
-        if (!PatternBlock::Serves(lanes)) break;
         blocks.emplace_back(lanes);
     }
 }

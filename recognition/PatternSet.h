@@ -10,8 +10,8 @@
 
 namespace Orvane {
 
-// The stored digit patterns, in load order, with their groups indexed once and,
-// from the first pattern up to the first one off the grid, laid out in blocks.
+// The stored digit patterns, in load order, with their groups indexed once and
+// laid out in blocks of eight (a short remainder stays outside the blocks).
 // Read-only after construction, so every digit box can share one set.
 class PatternSet {
 public:

@@ -55,9 +55,10 @@ TEST(IndexedClassifierTest, BlocksAgreeAtTheEdgesOfTheSlotTable) {
 }
 
 TEST(IndexedClassifierTest, OffGridPatternsUseTheMergeWalk) {
-    // Keys outside the slot table or off the 16-unit grid take the other path; same scores.
+    // Keys outside the slot table or off the 16-unit grid take the other path, in
+    // a block of eight and alone; same scores.
     std::vector<NumberData> patterns;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 9; ++i) {
         patterns.push_back({i, std::to_string(i) + "-g", {{-16, 4}, {0, 9}, {16.0f * i, -3}, {600, 1}},
                             {{2, -32}, {5, 8.5f}, {-7, 16}}});
     }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <optional>
 
 int16_t ScoreTable::Encoded(float score, size_t& clampedHere) {
     if (std::isinf(score)) return OWN_WRITER;
@@ -23,27 +22,18 @@ namespace {
 using Orvane::GroupedFeatures;
 using Orvane::PatternBlock;
 
-// Unshifted and best shifted score of one drawing against the LANES patterns of
-// a block, or one pattern at a time where a block cannot hold them.
+// Unshifted and best shifted score of one drawing against the LANES patterns of a block.
 struct LaneScores {
     PatternBlock::Row first{}, best{};
 };
 
-LaneScores ScoreBlock(const GroupedFeatures& drawing, const PatternBlock::Lanes& lanes,
-                      const std::optional<PatternBlock>& block) {
+LaneScores ScoreBlock(const GroupedFeatures& drawing, const PatternBlock& block) {
     LaneScores out;
     out.first.fill(-std::numeric_limits<float>::infinity());
     out.best = out.first;
     for (int dx : Orvane::DigitClassifier::SHIFTS) {
         for (int dy : Orvane::DigitClassifier::SHIFTS) {
-            PatternBlock::Row scores;
-            if (block) {
-                scores = block->Score(drawing, dx, dy);
-            } else {
-                for (int l = 0; l < PatternBlock::LANES; ++l) {
-                    scores[l] = GroupedFeatures::Score(drawing, *lanes[l], dx, dy);
-                }
-            }
+            const PatternBlock::Row scores = block.Score(drawing, dx, dy);
             for (int l = 0; l < PatternBlock::LANES; ++l) {
                 if (dx == 0 && dy == 0) out.first[l] = scores[l];
                 out.best[l] = std::max(out.best[l], scores[l]);
@@ -67,15 +57,14 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
         // A short last block repeats its last pattern in the spare lanes.
         PatternBlock::Lanes lanes;
         for (size_t l = 0; l < LANES; ++l) lanes[l] = &candidates[std::min(begin + l, end - 1)].features;
-        const std::optional<PatternBlock> block =
-            PatternBlock::Serves(lanes) ? std::optional<PatternBlock>(lanes) : std::nullopt;
+        const PatternBlock block(lanes);
         size_t clampedHere = 0;
         for (size_t d = 0; d < drawings; ++d) {
             const ScoreSample& drawing = drawings_[d];
             // A block usually holds one writer's patterns: its own drawings need no scores.
             const bool anyOther = std::any_of(candidates.begin() + begin, candidates.begin() + end,
                                               [&](const ScoreSample& c) { return c.writer != drawing.writer; });
-            const LaneScores scores = anyOther ? ScoreBlock(drawing.features, lanes, block) : LaneScores{};
+            const LaneScores scores = anyOther ? ScoreBlock(drawing.features, block) : LaneScores{};
             for (size_t c = begin; c < end; ++c) {
                 const bool own = drawing.writer == candidates[c].writer;
                 const float none = -std::numeric_limits<float>::infinity();
