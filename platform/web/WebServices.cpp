@@ -3,6 +3,7 @@
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/web/WebAnalytics.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
@@ -26,6 +27,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
     services->audio_ = std::make_unique<WebAudioDevice>();
     services->web_ = std::make_unique<WebFetchRequest>();
+    services->analytics_ = std::make_unique<WebAnalytics>();
 
     Services::Set set;
     set.preferences = services->store_.get();
@@ -35,6 +37,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     set.cipher = services->cipher_.get();
     set.audio = services->audio_.get();
     set.webRequest = services->web_.get();
+    set.analytics = services->analytics_.get();
     services->previous_ = Services::Install(set);
     return services;
 }
