@@ -2,6 +2,7 @@
 
 namespace Orvane {
 
+class Analytics;
 class AudioDevice;
 class PreferencesStore;
 class RandomSource;
@@ -24,13 +25,15 @@ public:
         StringCipher* cipher = nullptr;
         AudioDevice* audio = nullptr;
         WebRequest* webRequest = nullptr;
+        Analytics* analytics = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.
     static Set Install(const Set& set);
     static const Set& Current();
 
-    // The installed service; asserts that the runtime installed it.
+    // The installed service. One the runtime did not install is fatal in every
+    // build: a log line naming it, then abort.
     static PreferencesStore& Preferences();
     static ResourceReader& Resources();
     static WallClock& Clock();
@@ -38,6 +41,9 @@ public:
     static StringCipher& Cipher();
     static AudioDevice& Audio();
     static WebRequest& Web();
+    // The installed event log, or a process-wide one in memory when the runtime
+    // installed none (headless runs, tests that do not look at events).
+    static Analytics& EventLog();
 };
 
 }  // namespace Orvane
