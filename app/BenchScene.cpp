@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
 #include "recognition/bench/NumberBox2.h"
@@ -174,14 +175,16 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
 
 constexpr float MODE_WIDTH = 120.0f;
 
-// One tab per mode; a tab shows its mode and hides the others.
+// One tab per mode; a tab shows its mode and hides the others, and logs which
+// mode the reports that follow come from.
 void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft) {
-    const char* labels[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
+    static constexpr const char* LABELS[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
     for (size_t i = 0; i < modes.size(); ++i) {
-        SmallButton(canvas, std::string("Mode") + labels[i], labels[i],
+        SmallButton(canvas, std::string("Mode") + LABELS[i], LABELS[i],
                     topLeft + Vector2{static_cast<float>(i) * (MODE_WIDTH + 8.0f), 0.0f}, MODE_WIDTH, Theme::BACKGROUND_ALT,
                     Theme::INK, [modes, i] {
                         for (size_t j = 0; j < modes.size(); ++j) modes[j]->SetActive(i == j);
+                        Log(std::string("Bench: ") + LABELS[i]);
                     });
     }
 }

@@ -76,6 +76,7 @@ TEST_F(NumberBoxTest, StartsDisabledWithNothingRecognised) {
 }
 
 TEST_F(NumberBoxTest, StrokesCloserThanTheClearDelayMakeOneDigit) {
+    SKIP_WITHOUT_REAL_DIGITS();
     const UnipenReader::Digit digit = TwoStrokeDigit();
     const auto strokes = WorldStrokes(digit);
     struct Case {
@@ -241,6 +242,7 @@ protected:
 };
 
 TEST_F(NumberBoxOnPhoneTest, RecognisesInDevicePixels) {
+    SKIP_WITHOUT_REAL_DIGITS();
     NumberBox& box = AddNumberBox(BOX_CENTRE);
     const auto strokes = WorldStrokes(RealDigits(1).front());
     for (const auto& stroke : strokes) Stroke(stroke);

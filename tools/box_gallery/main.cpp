@@ -26,7 +26,7 @@ namespace {
 using namespace Orvane;
 
 constexpr int WRITER = 25;  // one writer of the training file, drawn through the live protocol
-constexpr const char* DEFAULT_UNIPEN = ORVANE_RESOURCE_DIR "/../../../shared/data/pendigits-train.unipen";
+constexpr const char* DEFAULT_UNIPEN = ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen";
 
 struct Screen {
     const char* name;
