@@ -7,9 +7,11 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(int, JsHasParameter, (const char* name), {
     return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
 });
+// clang-format on
 
 }  // namespace
 

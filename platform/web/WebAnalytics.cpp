@@ -10,6 +10,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(int, JsAppendEvent, (double time, const char* name, const char* parameter, int hasValue, int value, int limit), {
     var events;
     try { events = JSON.parse(localStorage.getItem("orvane_events") || "[]"); } catch (e) { events = []; }
@@ -31,6 +32,7 @@ EM_JS(void, JsTakeEvents, (char* out), {
     HEAPU8.set(Module.orvaneEventsText, out);
     Module.orvaneEventsText = null;
 });
+// clang-format on
 
 }  // namespace
 

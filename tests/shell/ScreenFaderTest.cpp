@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Timing, SecondRequestTest,
                          ::testing::Values(SecondRequestCase{"SameFrame", 0.0f, 1},
                                            SecondRequestCase{"WhileCovering", 0.1f, 0},
                                            SecondRequestCase{"WhileUncovering", 0.4f, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST_F(ScreenFaderTest, AFinishedFadeAcceptsTheNextChange) {
     CUtils::LoadScene(1, true);

@@ -45,7 +45,7 @@ TEST_P(SoundSettingTest, PlayersApplyTheStoredSwitchWhenTheyStart) {
 INSTANTIATE_TEST_SUITE_P(Settings, SoundSettingTest,
                          ::testing::Values(SettingCase{"Absent", std::nullopt, true}, SettingCase{"On", true, true},
                                            SettingCase{"Off", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST_F(SoundTest, SetEnabledStoresTheSwitchAndMutesBothChannelsAtOnce) {
     AddGameMaster();

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, TimerTest,
                                            TimerCase{"OwnerDestroyed", 0.25f, TimerCase::Fate::Destroyed, false},
                                            TimerCase{"NodeDestroyed", 0.25f, TimerCase::Fate::NodeDestroyed, false},
                                            TimerCase{"Deactivated", 0.25f, TimerCase::Fate::Deactivated, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 }  // namespace
 }  // namespace Orvane

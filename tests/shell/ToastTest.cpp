@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueueCase{"ShownAtOnceWhenFreeAfterDrops",
                   {{0.0, "first", 2.0f}, {0.0, "dropped", 2.0f}, {4.0, "later", 1.0f}},
                   {{"first", 0.0}, {"later", 4.0}}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 class ToastTest : public ToastQueueTest {};
 
