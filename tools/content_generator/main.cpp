@@ -6,6 +6,7 @@
 #include "LessonMaker.h"
 #include "TaskList.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/desktop/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +19,14 @@ using namespace Orvane;
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t SEED = 20240917;
+
+const CommandLine::Grammar GRAMMAR{
+    .program = "content_generator",
+    .usage = "usage: content_generator RESOURCES_DIR\n"
+             "  writes classes.json, tasks.json and Topics/ into RESOURCES_DIR\n",
+    .minPositional = 1,
+    .maxPositional = 1,
+};
 
 struct Generated {
     std::map<std::string, std::string> topicFiles;  // by topic id
@@ -80,10 +89,8 @@ bool WriteAll(const fs::path& root, const std::vector<CoursePlan::Class>& plan, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: content_generator <resources folder>\n");
-        return 2;
-    }
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
     const auto plan = CoursePlan::Build();
     auto generated = GenerateTopics(plan);
     if (!generated) {
@@ -95,7 +102,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_generator: tasks: %s\n", tasks.ErrorMessage().c_str());
         return 1;
     }
-    if (!WriteAll(argv[1], plan, *generated, *tasks)) return 1;
+    if (!WriteAll(line.Positional().front(), plan, *generated, *tasks)) return 1;
     std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(), generated->lessons,
                 generated->questions);
     return 0;
