@@ -1,11 +1,11 @@
-#include "recognition/NumberBox2.h"
+#include "recognition/bench/NumberBox2.h"
 
 #include "platform/CloneMap.h"
 #include "platform/Log.h"
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
-#include "recognition/GroupScore.h"
+#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 

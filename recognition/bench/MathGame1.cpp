@@ -1,11 +1,11 @@
-#include "recognition/MathGame1.h"
+#include "recognition/bench/MathGame1.h"
 
 #include "platform/CloneMap.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
-#include "recognition/GroupScore.h"
+#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/TextFile.h"
 

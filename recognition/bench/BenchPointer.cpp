@@ -1,4 +1,4 @@
-#include "recognition/BenchPointer.h"
+#include "recognition/bench/BenchPointer.h"
 
 #include "platform/Stage.h"
 
