@@ -1,4 +1,4 @@
-#include "platform/desktop/CommandLine.h"
+#include "platform/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "recognition/ProgressBar.h"
+#include "recognition/offline/ProgressBar.h"
 
 #include <gtest/gtest.h>
 

@@ -11,11 +11,11 @@
 #include "platform/Instantiate.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
-#include "platform/desktop/CommandLine.h"
+#include "platform/CommandLine.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "recognition/LiveProtocol.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <cstdio>
 #include <filesystem>
