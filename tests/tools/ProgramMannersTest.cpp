@@ -12,26 +12,31 @@ const std::filesystem::path BUILD = ORVANE_BINARY_DIR;
 // Generous: the sanitizer build starts slowly on a busy machine.
 constexpr auto ANSWER_LIMIT = 20s;
 
-// The app and every tool, one per folder of tools/.
+// The app and every tool: the built ones, one per folder of tools/, and the scripts beside them.
 std::vector<std::filesystem::path> Programs() {
-    std::vector<std::filesystem::path> programs{"app/orvane"};
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORVANE_SOURCE_DIR) / "tools"))
-        if (entry.is_directory()) programs.push_back(std::filesystem::path("tools") / entry.path().filename());
+    std::vector<std::filesystem::path> programs{BUILD / "app/orvane"};
+    const std::filesystem::path tools = std::filesystem::path(ORVANE_SOURCE_DIR) / "tools";
+    for (const auto& entry : std::filesystem::directory_iterator(tools)) {
+        const auto permissions = entry.status().permissions();
+        if (entry.is_directory()) programs.push_back(BUILD / "tools" / entry.path().filename());
+        else if ((permissions & std::filesystem::perms::owner_exec) != std::filesystem::perms::none)
+            programs.push_back(entry.path());
+    }
     return programs;
 }
 
 TEST(ProgramManners, EveryProgramAnswersHelpAndRejectsAnUnknownOption) {
     const auto programs = Programs();
-    ASSERT_GT(programs.size(), 1u);
+    ASSERT_GT(programs.size(), 2u);
     for (const std::filesystem::path& program : programs) {
         SCOPED_TRACE(program);
         const std::string name = program.filename();
-        ChildProgram help(BUILD / program, {"--help"});
+        ChildProgram help(program, {"--help"});
         EXPECT_EQ(help.Wait(ANSWER_LIMIT), 0);
         EXPECT_TRUE(help.Out().starts_with("usage: " + name)) << help.Out();
         EXPECT_EQ(help.Err(), "");
 
-        ChildProgram unknown(BUILD / program, {"--no-such-option"});
+        ChildProgram unknown(program, {"--no-such-option"});
         EXPECT_EQ(unknown.Wait(ANSWER_LIMIT), 2);
         EXPECT_EQ(unknown.Out(), "");
         EXPECT_NE(unknown.Err().find("--no-such-option"), std::string::npos) << unknown.Err();
