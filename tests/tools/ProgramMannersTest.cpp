@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Orvane {
 namespace {
 
@@ -52,8 +54,8 @@ TEST(ProgramManners, OrvanePrintsTheVersionOfTheBuild) {
 
 // The environment of a machine without a display; tests otherwise run with SDL's offscreen driver.
 ChildProgram::Environment NoDisplay(std::optional<std::string> askedDriver) {
-    return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", askedDriver},
-            {"SDL_AUDIODRIVER", "dummy"}};
+    return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", std::nullopt},
+            {"SDL_VIDEODRIVER", askedDriver}, {"SDL_AUDIODRIVER", "dummy"}};
 }
 
 TEST(OrvaneWithoutDisplay, EndsAtOnceSayingWhatToUseInstead) {
@@ -61,6 +63,7 @@ TEST(OrvaneWithoutDisplay, EndsAtOnceSayingWhatToUseInstead) {
     ChildProgram app(BUILD / "app/orvane", {"--data-dir", data.Path()}, NoDisplay(std::nullopt));
     EXPECT_EQ(app.Wait(2s), 1) << "still running after 2 s, or ended otherwise";
     const std::string err = app.Err();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("orvane: no display"), std::string::npos) << err;
     EXPECT_NE(err.find("--headless"), std::string::npos) << err;
     EXPECT_NE(err.find("web build"), std::string::npos) << err;
