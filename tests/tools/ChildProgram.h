@@ -32,9 +32,10 @@ public:
                  const Environment& environment = {}) {
         pid_ = fork();
         if (pid_ == 0) Exec(program, args, environment);
+        running_ = pid_ > 0;  // a failed fork reads as a program that ended with -1
     }
     ~ChildProgram() {
-        if (running_ && pid_ > 0) {
+        if (running_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
@@ -59,7 +60,9 @@ public:
         }
         return status_;
     }
-    void Signal(int signal) const { kill(pid_, signal); }
+    void Signal(int signal) const {
+        if (running_) kill(pid_, signal);
+    }
 
     std::string Out() const { return Read("out"); }
     std::string Err() const { return Read("err"); }
