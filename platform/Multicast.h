@@ -1,36 +1,70 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Orvane {
 
-// A list of callbacks raised together ("onDialogClosed"). Raising works on a
-// copy of the list, so a callback may add another or destroy the sender.
-template <class... Args>
+// A notification with any number of listeners ("onDialogClosed"). Add answers a
+// number that Remove takes back; a listener that goes before the sender must
+// remove itself. Invoke calls the listeners in the order they were added, from
+// a copy of the list, so a listener may add or remove listeners (itself
+// included) or destroy the sender while it runs; one removed meanwhile is not called.
+template <typename... Args>
 class Multicast {
 public:
-    using Callback = std::function<void(Args...)>;
+    using Listener = std::function<void(Args...)>;
 
-    void Add(Callback callback) {
-        if (callback) callbacks_.push_back(std::move(callback));
-    }
-    Multicast& operator+=(Callback callback) {
-        Add(std::move(callback));
+    Multicast() = default;
+    // A copy has its own listeners, the same as the original's at the time.
+    Multicast(const Multicast& other) : state_(std::make_shared<State>(*other.state_)) {}
+    Multicast& operator=(const Multicast& other) {
+        if (this != &other) state_ = std::make_shared<State>(*other.state_);
         return *this;
     }
-    void Clear() { callbacks_.clear(); }
-    bool Empty() const { return callbacks_.empty(); }
-    std::size_t Count() const { return callbacks_.size(); }
+
+    // An empty listener is not kept and answers 0.
+    int Add(Listener listener) {
+        if (!listener) return 0;
+        state_->listeners.emplace_back(++state_->lastId, std::move(listener));
+        return state_->lastId;
+    }
+    Multicast& operator+=(Listener listener) {
+        Add(std::move(listener));
+        return *this;
+    }
+
+    void Remove(int id) {
+        std::erase_if(state_->listeners, [id](const auto& entry) { return entry.first == id; });
+    }
+    void Clear() { state_->listeners.clear(); }
+
+    bool Empty() const { return state_->listeners.empty(); }
+    std::size_t Count() const { return state_->listeners.size(); }
 
     void Invoke(Args... args) const {
-        const std::vector<Callback> callbacks = callbacks_;
-        for (const Callback& callback : callbacks) callback(args...);
+        // The state outlives this object while listeners run, should one of them destroy it.
+        const std::shared_ptr<State> state = state_;
+        const auto listeners = state->listeners;
+        for (const auto& [id, listener] : listeners)
+            if (state->Has(id)) listener(args...);
     }
 
 private:
-    std::vector<Callback> callbacks_;
+    struct State {
+        std::vector<std::pair<int, Listener>> listeners;
+        int lastId = 0;
+
+        bool Has(int id) const {
+            for (const auto& entry : listeners)
+                if (entry.first == id) return true;
+            return false;
+        }
+    };
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace Orvane
