@@ -66,6 +66,10 @@ function(orvane_library target)
     target_link_libraries(${target} INTERFACE ${ARG_DEPS})
     target_compile_definitions(${target} INTERFACE ${ARG_DEFINITIONS})
   endif()
+  # For the IncludeEdges test: which libraries the library's folder links.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${ARG_DIR})
+  string(REPLACE ";" "," deps "${ARG_DEPS}")
+  set_property(GLOBAL APPEND PROPERTY ORVANE_LINK_LISTS "${folder}=${target}=${deps}")
 endfunction()
 
 # orvane_executable(<target> DIR <dir> DEPS <targets...>)
