@@ -21,6 +21,7 @@ constexpr float ROW_GAP = 12.0f;
 constexpr float ICON = 64.0f;
 constexpr float CLAIM_WIDTH = 150.0f;
 constexpr float BAR_HEIGHT = 16.0f;
+constexpr float COUNT_WIDTH = 130.0f;  // room for "100000/100000"
 
 Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
     Node& node = parent.CreateChild(std::move(name));
@@ -66,16 +67,17 @@ std::unique_ptr<Node> Row() {
     description.anchoredPosition = {textLeft + ROW.x / 2, 16.0f};
     item.descText = *description.GetComponent<Text>();
 
-    Node& track = Bar(*row, "Track", Theme::DISABLED, textWidth - 90.0f).GetNode();
+    const float barWidth = textWidth - COUNT_WIDTH - Theme::SPACING;
+    Node& track = Bar(*row, "Track", Theme::DISABLED, barWidth).GetNode();
     track.anchoredPosition = {textLeft + ROW.x / 2, -20.0f};
-    Image& fill = Bar(track, "Progress", Theme::SUCCESS, textWidth - 90.0f);
+    Image& fill = Bar(track, "Progress", Theme::SUCCESS, barWidth);
     fill.fillMethod = Image::FillMethod::Horizontal;
     item.progressBar = fill;
 
     Node& count = Widgets::Label(*row, "Count", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true, TextAlign::Right);
     count.anchorMin = count.anchorMax = count.pivot = {0.0f, 0.5f};
-    count.sizeDelta = {80.0f, Theme::CAPTION_SIZE * 1.5f};
-    count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - 80.0f, -20.0f};
+    count.sizeDelta = {COUNT_WIDTH, Theme::CAPTION_SIZE * 1.5f};
+    count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -20.0f};
     item.countText = *count.GetComponent<Text>();
 
     Node& claim = Widgets::PillButton(*row, "ClaimButton", "Claim", Theme::ACCENT, Theme::INK);
