@@ -10,6 +10,7 @@
 #include "platform/web/WebStringCipher.h"
 #include "platform/web/WebWallClock.h"
 
+#include <emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
