@@ -54,14 +54,8 @@ protected:
     }
 
 private:
-    static Services::Set WithCipher(StringCipher& cipher) {
-        Services::Set set = Services::Current();
-        set.cipher = &cipher;
-        return set;
-    }
-
     OpenSslStringCipher cipher_{CipherSettings::Load(resources).Value().cipherSalt};
-    ScopedServices withCipher_{WithCipher(cipher_)};
+    ScopedServices withCipher_{ScopedServices::CurrentWith([this](Services::Set& set) { set.cipher = &cipher_; })};
 };
 
 TEST_F(RewardDialogsTest, AClaimShowsItsAmountAndGrantsOnlyOnItsClaimButton) {

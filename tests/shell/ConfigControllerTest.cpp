@@ -65,14 +65,8 @@ protected:
     CurlWebRequest web{3000ms};
 
 private:
-    static Services::Set WithWeb(WebRequest& request) {
-        Services::Set set = Services::Current();
-        set.webRequest = &request;
-        return set;
-    }
-
     LogSink previousSink_;
-    ScopedServices withWeb_{WithWeb(web)};
+    ScopedServices withWeb_{ScopedServices::CurrentWith([this](Services::Set& set) { set.webRequest = &web; })};
 };
 
 TEST_F(ConfigControllerTest, AReceivedConfigurationIsAppliedStoredUnchangedAndReadByTheNextScene) {
