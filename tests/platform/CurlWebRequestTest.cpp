@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "larger than 64 KiB"},
                       FailureCase{"ServerError", {500, "oops"}, "", "HTTP 500"},
                       FailureCase{"FileAddress", {200, ""}, "file:///etc/hostname", "Unsupported protocol"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST(CurlWebRequest, AnAnswerOfExactlyTheLimitArrives) {
     LoopbackHttpServer server({200, std::string(CurlWebRequest::MAX_BYTES, 'y')});

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"NestedWrongType", {200, R"({"adUnits": "unit"})"}, "\"adUnits\" is not an object"},
                       FaultCase{"NotFound", {404, "{}"}, "Error: GetDataFromServer - http"},
                       FaultCase{"Empty", {200, ""}, "empty answer"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tested) { return tested.param.name; });
 
 TEST_F(ConfigControllerTest, AStoredConfigurationThatDoesNotParseLeavesTheSceneValues) {
     store.SetString("game_config_7", R"({"rewardedVideoPeriod": 1.5})");
