@@ -1,40 +1,52 @@
 // Renders every screen and dialog of the app to PNG on a tablet, a phone and
-// the reference screen upright, on the headless runtime, for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR]
+// the reference screen upright (or at the --size given), on the headless
+// runtime, for reviewing the look:
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourShot.h"
 
 #include "app/AppStartup.h"
 #include "platform/CipherSettings.h"
+#include "platform/CommandLine.h"
 #include "platform/FileResourceReader.h"
 #include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/LaunchOptions.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <span>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Orvane;
 
-constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DIR]";
+const CommandLine::Grammar GRAMMAR{
+    .program = "screenshot_tour",
+    .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
+             "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
+             "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
+    .valued = {"--resources", "--size"},
+    .minPositional = 1,
+    .maxPositional = 1,
+};
 // 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
 constexpr double TOUR_TIME = 1'798'016'400.0;
 
-// The screens every picture is taken on: a tablet and a phone at their pixel
-// densities, and the reference screen upright.
+// A screen a picture is taken on: its logical size and its pixel density.
 struct Screen {
-    Vector2 size;  // logical pixels
-    float pixelRatio;
+    Vector2 size;
+    float pixelRatio = 1.0f;
 };
-constexpr Screen SCREENS[] = {{{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {{390.0f, 844.0f}, 3.0f}};
+// A tablet and a phone at their densities, and the reference screen upright.
+const std::vector<Screen> DEFAULT_SCREENS = {{{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {{390.0f, 844.0f}, 3.0f}};
 
 std::string FileName(const TourShot& shot, const Screen& screen) {
     return shot.name + "_" + std::to_string(static_cast<int>(screen.size.x)) + "x" +
@@ -69,17 +81,23 @@ bool TakeShot(const TourShot& shot, const Screen& screen, const std::filesystem:
 }  // namespace
 
 int main(int argc, char** argv) {
-    Result<DesktopOptions> options = DesktopOptions::Parse(std::span<const char* const>(argv + 1, argc - 1));
-    if (!options || options->otherArguments.size() != 1) {
-        std::fprintf(stderr, "%s%s%s\n", options ? "" : options.ErrorMessage().c_str(), options ? "" : "\n", USAGE);
-        return 2;
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    std::vector<Screen> screens;
+    for (const std::string& text : line.Values("--size")) {
+        const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
+        if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
+        screens.push_back({*size});
     }
-    Result<std::filesystem::path> resources = options->ResourceRoot();
+    if (screens.empty()) screens = DEFAULT_SCREENS;
+    DesktopOptions desktop;
+    desktop.resourcesDir = line.Value("--resources");
+    Result<std::filesystem::path> resources = desktop.ResourceRoot();
     if (!resources) {
         std::fprintf(stderr, "screenshot_tour: %s\n", resources.ErrorMessage().c_str());
         return 1;
     }
-    const std::filesystem::path output = options->otherArguments.front();
+    const std::filesystem::path output = line.Positional().front();
     std::error_code error;
     std::filesystem::create_directories(output, error);
     if (error) {
@@ -89,7 +107,7 @@ int main(int argc, char** argv) {
 
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
-        for (const Screen& screen : SCREENS) {
+        for (const Screen& screen : screens) {
             if (!TakeShot(shot, screen, *resources, output / FileName(shot, screen))) return 1;
             ++written;
         }
