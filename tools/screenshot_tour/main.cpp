@@ -1,22 +1,21 @@
-// Renders every screen and dialog of the app to PNG in both orientations on
-// the headless runtime, for reviewing the look:
+// Renders every screen and dialog of the app to PNG on the headless runtime,
+// on a tablet in both orientations and on a phone, for reviewing the look:
 //   screenshot_tour OUTPUT_DIR [--resources DIR]
+// Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
+#include "TourScreen.h"
 #include "TourShot.h"
 
-#include "app/AppStartup.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/NodeState.h"
+#include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/desktop/OpenSslStringCipher.h"
-#include "platform/headless/HeadlessRuntime.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -25,31 +24,31 @@ namespace {
 using namespace Orvane;
 
 constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DIR]";
-// 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
-constexpr double TOUR_TIME = 1'798'016'400.0;
+
+// The scene dump beside the picture: both roots with every node's canvas
+// rectangle, for checks over the tour (touch targets) and for review.
+bool WriteDump(Stage& stage, const std::filesystem::path& file) {
+    const float height = stage.ScreenSize().y;
+    const nlohmann::json dump{{"screen", {stage.ScreenSize().x, height}},
+                              {"roots", {NodeState::Describe(stage.PersistentRoot(), height, true),
+                                         NodeState::Describe(stage.SceneRoot(), height, true)}}};
+    std::ofstream out(file);
+    out << dump.dump(1) << '\n';
+    if (out) return true;
+    std::fprintf(stderr, "screenshot_tour: cannot write %s\n", file.c_str());
+    return false;
+}
 
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
 bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& resources,
               const std::filesystem::path& file) {
-    FileResourceReader reader(resources);
-    Result<CipherSettings> settings = CipherSettings::Load(reader);
-    if (!settings) {
-        std::fprintf(stderr, "screenshot_tour: %s\n", settings.ErrorMessage().c_str());
+    Result<std::unique_ptr<TourScreen>> screen = TourScreen::Show(shot, size, resources);
+    if (!screen) {
+        std::fprintf(stderr, "screenshot_tour: %s\n", screen.ErrorMessage().c_str());
         return false;
     }
-    MemoryPreferencesStore store;
-    ManualWallClock clock(TOUR_TIME);
-    SeededRandomSource random(1);
-    OpenSslStringCipher cipher(settings->cipherSalt);
-    HeadlessRuntime runtime({size, 1.0f, resources});
-    ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
-                             .cipher = &cipher});
-    AppStartup app(runtime.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
-    runtime.Attach(app.GetStage());
-    runtime.RunFrame();  // builds the scene
-    if (shot.prepare) shot.prepare(app.GetStage());
-    runtime.RunSeconds(shot.settleSeconds);
-    return runtime.SavePng(file);
+    return (*screen)->Runtime().SavePng(file) &&
+           WriteDump((*screen)->GetStage(), std::filesystem::path(file).replace_extension(".json"));
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
+    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}, TourShot::PHONE};
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
         for (Vector2 size : sizes) {
