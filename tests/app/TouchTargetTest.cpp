@@ -38,14 +38,14 @@ void CollectTargets(const Json& node, float screenWidth, float screenHeight, std
 TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
     const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
     std::filesystem::remove_all(dumps);
-    const std::string command = std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() + " > /dev/null";
+    const std::string command =
+        std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() + " --size 390x844 --size 1280x800 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     int screens = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dumps)) {
+        if (entry.path().extension() != ".json") continue;
         const std::string name = entry.path().stem().string();
-        const bool checked = name.ends_with("_390x844") || name.ends_with("_1280x800");
-        if (entry.path().extension() != ".json" || !checked) continue;
         ++screens;
         std::ifstream in(entry.path());
         const Json dump = Json::parse(in);

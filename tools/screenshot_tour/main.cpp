@@ -1,14 +1,16 @@
 // Renders every screen and dialog of the app to PNG on the headless runtime,
 // on a tablet in both orientations and on a phone, for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR]
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
 // Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourScreen.h"
 #include "TourShot.h"
 
+#include "platform/CommandLine.h"
 #include "platform/NodeState.h"
 #include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/LaunchOptions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,14 +18,22 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Orvane;
 
-constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DIR]";
+const CommandLine::Grammar GRAMMAR{
+    .program = "screenshot_tour",
+    .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
+             "  --size WxH   canvas size of every picture, repeatable (default: 1280x800, 800x1280 and 390x844)\n",
+    .valued = {"--resources", "--size"},
+    .minPositional = 1,
+    .maxPositional = 1,
+};
 
 // The scene dump beside the picture: both roots with every node's canvas
 // rectangle, for checks over the tour (touch targets) and for review.
@@ -54,17 +64,23 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
 }  // namespace
 
 int main(int argc, char** argv) {
-    Result<DesktopOptions> options = DesktopOptions::Parse(std::span<const char* const>(argv + 1, argc - 1));
-    if (!options || options->otherArguments.size() != 1) {
-        std::fprintf(stderr, "%s%s%s\n", options ? "" : options.ErrorMessage().c_str(), options ? "" : "\n", USAGE);
-        return 2;
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    std::vector<Vector2> sizes;
+    for (const std::string& text : line.Values("--size")) {
+        const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
+        if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
+        sizes.push_back(*size);
     }
-    Result<std::filesystem::path> resources = options->ResourceRoot();
+    if (sizes.empty()) sizes = {{1280.0f, 800.0f}, {800.0f, 1280.0f}, TourShot::PHONE};
+    DesktopOptions desktop;
+    desktop.resourcesDir = line.Value("--resources");
+    Result<std::filesystem::path> resources = desktop.ResourceRoot();
     if (!resources) {
         std::fprintf(stderr, "screenshot_tour: %s\n", resources.ErrorMessage().c_str());
         return 1;
     }
-    const std::filesystem::path output = options->otherArguments.front();
+    const std::filesystem::path output = line.Positional().front();
     std::error_code error;
     std::filesystem::create_directories(output, error);
     if (error) {
@@ -72,7 +88,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}, TourShot::PHONE};
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
         for (Vector2 size : sizes) {
