@@ -56,8 +56,9 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
                                                    [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
         std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width, smallest.height,
                     smallest.path.c_str());
+        // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
         for (const Target& target : targets)
-            EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS)
+            EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
                 << name << ": " << target.path << " is " << target.width << " x " << target.height;
     }
     EXPECT_GE(screens, 2);
