@@ -56,7 +56,7 @@ void AddSettingsBar(Node& canvas) {
 
 void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
     SceneFrame frame("Home", templates, Music::Type::HomeMusic);
-    Node& card = frame.Card(520.0f, 460.0f);
+    Node& card = frame.Card(680.0f, 460.0f);
     AddStars(card);
     Widgets::Label(card, "Title", "Column Sums", Theme::TITLE_SIZE, Theme::INK, true).anchoredPosition = {0.0f, 40.0f};
     Widgets::Label(card, "Subtitle", "Write each answer, one digit at a time.", Theme::BODY_SIZE, Theme::INK_SOFT)

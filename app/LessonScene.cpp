@@ -28,7 +28,7 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
     corner.anchoredPosition = {Theme::MARGIN, -Theme::MARGIN};
     GoHomeOnClick(back);
 
-    Node& card = frame.Card(520.0f, 400.0f);
+    Node& card = frame.Card(680.0f, 400.0f);
     Node& badgeNode = card.CreateChild("Check");
     badgeNode.anchoredPosition = {0.0f, 100.0f};
     badgeNode.sizeDelta = {96.0f, 96.0f};
