@@ -26,7 +26,8 @@ const char* const NOTES[] = {
 };
 
 Node& Action(Node& parent, std::string label, float y, std::function<void()> onClick) {
-    return Widgets::SmallButton(parent, label, label, {BenchGames::PAD_SIZE + 24.0f, y}, 220.0f, Theme::PRIMARY,
+    // Narrow enough to sit beside the pad on a phone's 585 units.
+    return Widgets::SmallButton(parent, label, label, {BenchGames::PAD_SIZE + 24.0f, y}, 160.0f, Theme::PRIMARY,
                                 Theme::ON_PRIMARY, std::move(onClick));
 }
 
