@@ -8,6 +8,7 @@ namespace Orvane {
 DialogTemplates::DialogTemplates() {
     Add(DialogType::YesNo, ShellDialogs::YesNo());
     Add(DialogType::Ok, ShellDialogs::Ok());
+    Add(DialogType::RateGame, ShellDialogs::Rate());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

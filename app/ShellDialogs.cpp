@@ -3,6 +3,7 @@
 #include "app/DialogFrame.h"
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"
+#include "shell/RateDialog.h"
 #include "shell/YesNoDialog.h"
 
 namespace Orvane {
@@ -12,14 +13,19 @@ constexpr Vector2 WINDOW{520.0f, 380.0f};
 constexpr float MESSAGE_Y = 20.0f;
 constexpr float MESSAGE_HEIGHT = 120.0f;
 
+struct Answers {
+    std::string no = "No";
+    std::string yes = "Yes";
+};
+
 template <class D>
-std::unique_ptr<Node> Question(std::string name, std::string title, std::string message) {
+std::unique_ptr<Node> Question(std::string name, std::string title, std::string message, Answers answers = {}) {
     DialogFrame frame(std::move(name), WINDOW);
     D& dialog = frame.AddDialog<D>();
     dialog.title = frame.Heading(std::move(title));
     dialog.message = frame.Message(std::move(message), MESSAGE_Y, MESSAGE_HEIGHT);
-    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", "No", DialogFrame::Role::Normal,
-                                                          "YesButton", "Yes", DialogFrame::Role::Main);
+    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", std::move(answers.no), DialogFrame::Role::Normal,
+                                                          "YesButton", std::move(answers.yes), DialogFrame::Role::Main);
     dialog.noButton = buttons.left;
     dialog.yesButton = buttons.right;
     return frame.Finish();
@@ -37,6 +43,11 @@ std::unique_ptr<Node> ShellDialogs::Ok() {
 }
 
 std::unique_ptr<Node> ShellDialogs::YesNo() { return Question<YesNoDialog>("YesNoDialog", "", ""); }
+
+std::unique_ptr<Node> ShellDialogs::Rate() {
+    return Question<RateDialog>("RateDialog", "Having fun?", "Would you give us a few stars in the store?",
+                                {"Not now", "Rate"});
+}
 
 std::unique_ptr<Node> ShellDialogs::QuitGame() {
     return Question<QuitGameDialog>("QuitGameDialog", "Leave?", "Do you want to stop for today?");

@@ -7,6 +7,7 @@ class PreferencesStore;
 class RandomSource;
 class ResourceReader;
 class StringCipher;
+class UrlOpener;
 class WallClock;
 class WebRequest;
 
@@ -24,6 +25,7 @@ public:
         StringCipher* cipher = nullptr;
         AudioDevice* audio = nullptr;
         WebRequest* webRequest = nullptr;
+        UrlOpener* urlOpener = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.
@@ -38,6 +40,7 @@ public:
     static StringCipher& Cipher();
     static AudioDevice& Audio();
     static WebRequest& Web();
+    static UrlOpener& Urls();
 };
 
 }  // namespace Orvane

@@ -20,9 +20,11 @@ namespace {
 
 using namespace Orvane;
 
-void UseAudio(AudioDevice& audio) {
+// The services a runtime owns itself.
+void UseRuntime(AudioDevice& audio, UrlOpener& urls) {
     Services::Set set = Services::Current();
     set.audio = &audio;
+    set.urlOpener = &urls;
     Services::Install(set);
 }
 
@@ -45,7 +47,7 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
-    UseAudio(runtime.Audio());
+    UseRuntime(runtime.Audio(), runtime.Urls());
     Stage stage;
     RegisterScenes(stage);
     stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
@@ -68,7 +70,7 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
         return 1;
     }
-    UseAudio(runtime.Audio());
+    UseRuntime(runtime.Audio(), runtime.Urls());
     Stage stage;
     RegisterScenes(stage);
     stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));

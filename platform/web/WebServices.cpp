@@ -7,6 +7,7 @@
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
+#include "platform/web/WebUrlOpener.h"
 #include "platform/web/WebWallClock.h"
 
 #include <random>
@@ -26,6 +27,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
     services->audio_ = std::make_unique<WebAudioDevice>();
     services->web_ = std::make_unique<WebFetchRequest>();
+    services->urls_ = std::make_unique<WebUrlOpener>();
 
     Services::Set set;
     set.preferences = services->store_.get();
@@ -35,6 +37,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     set.cipher = services->cipher_.get();
     set.audio = services->audio_.get();
     set.webRequest = services->web_.get();
+    set.urlOpener = services->urls_.get();
     services->previous_ = Services::Install(set);
     return services;
 }

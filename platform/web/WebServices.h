@@ -13,11 +13,12 @@ class WebAudioDevice;
 class WebFetchRequest;
 class WebPreferencesStore;
 class WebStringCipher;
+class WebUrlOpener;
 class WebWallClock;
 
 // The platform services of the page: localStorage preferences, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
-// generator, the noble cipher, WebAudio and fetch. Start installs them all into
+// generator, the noble cipher, WebAudio, fetch and window.open. Start installs them all into
 // Services; the destructor puts the previous set back.
 class WebServices {
 public:
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<WebStringCipher> cipher_;
     std::unique_ptr<WebAudioDevice> audio_;
     std::unique_ptr<WebFetchRequest> web_;
+    std::unique_ptr<WebUrlOpener> urls_;
     Services::Set previous_;
 };
 
