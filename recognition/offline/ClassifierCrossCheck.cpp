@@ -1,4 +1,4 @@
-#include "recognition/ClassifierCrossCheck.h"
+#include "recognition/offline/ClassifierCrossCheck.h"
 
 #include <cstring>
 #include <map>

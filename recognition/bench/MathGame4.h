@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Cloneable.h"
-#include "recognition/MathGame3.h"
+#include "recognition/bench/MathGame3.h"
 
 #include <vector>
 

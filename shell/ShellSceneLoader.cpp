@@ -1,9 +1,12 @@
-#include "course/CUtils.h"
+#include "shell/ShellSceneLoader.h"
 
+#include "course/CUtils.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
 #include "shell/GameMaster.h"
 #include "shell/ScreenFader.h"
+
+#include <string>
 
 namespace Orvane {
 namespace {
@@ -16,10 +19,13 @@ Stage* RunningStage() {
 }
 
 }  // namespace
-}  // namespace Orvane
 
-void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
-    using namespace Orvane;
+void ShellSceneLoader::Install() {
+    static ShellSceneLoader loader;
+    CUtils::SetSceneLoader(&loader);
+}
+
+void ShellSceneLoader::LoadScene(int sceneIndex, bool useScreenFader) {
     if (useScreenFader) {
         if (ScreenFader* fader = ScreenFader::instance.Get()) {
             fader->GotoScene(sceneIndex);
@@ -33,10 +39,11 @@ void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
         Log("CUtils: no running stage to load scene " + std::to_string(sceneIndex) + " on");
 }
 
-void CUtils::ReloadScene(bool useScreenFader) {
-    using namespace Orvane;
+void ShellSceneLoader::ReloadScene(bool useScreenFader) {
     if (Stage* stage = RunningStage())
         LoadScene(stage->CurrentSceneIndex(), useScreenFader);
     else
         Log("CUtils: no running stage to reload");
 }
+
+}  // namespace Orvane

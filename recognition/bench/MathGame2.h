@@ -4,7 +4,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "recognition/BenchPointer.h"
+#include "recognition/bench/BenchPointer.h"
 #include "recognition/NumberData.h"
 
 #include <optional>

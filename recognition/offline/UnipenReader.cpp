@@ -1,4 +1,4 @@
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include "platform/NumberText.h"
 #include "recognition/TextFile.h"

@@ -1,4 +1,4 @@
-#include "recognition/MathGame4.h"
+#include "recognition/bench/MathGame4.h"
 
 #include "platform/Instantiate.h"
 #include "platform/Stage.h"

@@ -1,4 +1,4 @@
-#include "recognition/GroupScore.h"
+#include "recognition/bench/GroupScore.h"
 
 #include "recognition/DigitClassifier.h"
 

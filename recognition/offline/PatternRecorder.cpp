@@ -1,6 +1,6 @@
-#include "recognition/PatternRecorder.h"
+#include "recognition/offline/PatternRecorder.h"
 
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "recognition/MathGame3.h"
+#include "recognition/bench/MathGame3.h"
 
 #include "platform/Instantiate.h"
 #include "platform/Log.h"

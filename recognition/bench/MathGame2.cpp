@@ -1,7 +1,7 @@
-#include "recognition/MathGame2.h"
+#include "recognition/bench/MathGame2.h"
 
 #include "platform/Log.h"
-#include "recognition/GroupScore.h"
+#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 

@@ -7,8 +7,8 @@
 #include "platform/Ref.h"
 #include "platform/UILineRenderer.h"
 #include "platform/Vector3.h"
-#include "recognition/BenchPointer.h"
-#include "recognition/GroupScore.h"
+#include "recognition/bench/BenchPointer.h"
+#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberData.h"
 
 #include <optional>

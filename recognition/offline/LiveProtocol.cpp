@@ -1,4 +1,4 @@
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 
 #include "recognition/NumberDetectionUtils.h"
 

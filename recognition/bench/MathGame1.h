@@ -3,7 +3,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "recognition/BenchPointer.h"
+#include "recognition/bench/BenchPointer.h"
 
 #include <filesystem>
 #include <optional>
@@ -51,7 +51,7 @@ protected:
 
 private:
     void PlaceMarkers(const std::vector<Vector2>& gridPoints);
-    std::vector<Ref<Node>> markers;
+    std::vector<Ref<Node>> markers_;
 };
 
 }  // namespace Orvane
