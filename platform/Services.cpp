@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/RecordingAnalytics.h"
+
 #include <cassert>
 
 namespace Orvane {
@@ -34,5 +36,10 @@ StringCipher& Services::Cipher() { return Require(Installed().cipher); }
 AudioDevice& Services::Audio() { return Require(Installed().audio); }
 WebRequest& Services::Web() { return Require(Installed().webRequest); }
 UrlOpener& Services::Urls() { return Require(Installed().urlOpener); }
+
+Analytics& Services::EventLog() {
+    static RecordingAnalytics inMemory;
+    return Installed().analytics ? *Installed().analytics : inMemory;
+}
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 namespace Orvane {
 
+class Analytics;
 class AudioDevice;
 class PreferencesStore;
 class RandomSource;
@@ -26,6 +27,7 @@ public:
         AudioDevice* audio = nullptr;
         WebRequest* webRequest = nullptr;
         UrlOpener* urlOpener = nullptr;
+        Analytics* analytics = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.
@@ -41,6 +43,9 @@ public:
     static AudioDevice& Audio();
     static WebRequest& Web();
     static UrlOpener& Urls();
+    // The installed event log, or a process-wide one in memory when the runtime
+    // installed none (headless runs, tests that do not look at events).
+    static Analytics& EventLog();
 };
 
 }  // namespace Orvane

@@ -9,17 +9,17 @@ namespace Orvane {
 
 class FileResourceReader;
 class SeededRandomSource;
-class WebAudioDevice;
+class WebAnalytics;
 class WebFetchRequest;
 class WebPreferencesStore;
 class WebStringCipher;
-class WebUrlOpener;
 class WebWallClock;
 
 // The platform services of the page: localStorage preferences, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
-// generator, the noble cipher, WebAudio, fetch and window.open. Start installs them all into
-// Services; the destructor puts the previous set back.
+// generator, the noble cipher, fetch and the localStorage event log. Start
+// installs them into Services (the audio and URL opener slots keep what was
+// there: the runtime's); the destructor puts the previous set back.
 class WebServices {
 public:
     static Result<std::unique_ptr<WebServices>> Start();
@@ -35,9 +35,8 @@ private:
     std::unique_ptr<WebWallClock> clock_;
     std::unique_ptr<SeededRandomSource> random_;
     std::unique_ptr<WebStringCipher> cipher_;
-    std::unique_ptr<WebAudioDevice> audio_;
     std::unique_ptr<WebFetchRequest> web_;
-    std::unique_ptr<WebUrlOpener> urls_;
+    std::unique_ptr<WebAnalytics> analytics_;
     Services::Set previous_;
 };
 
