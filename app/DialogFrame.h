@@ -31,6 +31,10 @@ public:
         Button& left;
         Button& right;
     };
+    struct Texts {
+        Text& title;
+        Text& message;
+    };
 
     static constexpr float SHOW_SECONDS = 0.3f;
     static constexpr float HIDE_SECONDS = 0.25f;
@@ -58,6 +62,10 @@ public:
     // Body text, centred and wrapped in the window's width less the padding,
     // in a box `height` high whose centre is `y` above the window's centre.
     Text& Message(std::string text, float y, float height) const;
+    // A heading over a message of up to three lines, centred together in the
+    // space above the bottom row; an inactive label (an empty one, as the
+    // dialog controller leaves it) takes no room.
+    Texts AddTexts(std::string title, std::string message) const;
     // A pill button BUTTON_WIDTH wide centred at `centre`; returns its face.
     Button& AddButton(std::string name, std::string label, Role role, Vector2 centre) const;
     // Two buttons side by side on the bottom row.

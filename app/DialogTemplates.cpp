@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/DivisionDialogs.h"
 #include "app/ShellDialogs.h"
 
 namespace Orvane {
@@ -9,6 +10,8 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::YesNo, ShellDialogs::YesNo());
     Add(DialogType::Ok, ShellDialogs::Ok());
     Add(DialogType::RateGame, ShellDialogs::Rate());
+    Add(DialogType::Settings, DivisionDialogs::Settings());
+    Add(DialogType::DivOption, DivisionDialogs::DivOption());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

@@ -10,8 +10,6 @@ namespace Orvane {
 namespace {
 
 constexpr Vector2 WINDOW{520.0f, 380.0f};
-constexpr float MESSAGE_Y = 20.0f;
-constexpr float MESSAGE_HEIGHT = 120.0f;
 
 struct Answers {
     std::string no = "No";
@@ -22,8 +20,9 @@ template <class D>
 std::unique_ptr<Node> Question(std::string name, std::string title, std::string message, Answers answers = {}) {
     DialogFrame frame(std::move(name), WINDOW);
     D& dialog = frame.AddDialog<D>();
-    dialog.title = frame.Heading(std::move(title));
-    dialog.message = frame.Message(std::move(message), MESSAGE_Y, MESSAGE_HEIGHT);
+    DialogFrame::Texts texts = frame.AddTexts(std::move(title), std::move(message));
+    dialog.title = texts.title;
+    dialog.message = texts.message;
     DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", std::move(answers.no), DialogFrame::Role::Normal,
                                                           "YesButton", std::move(answers.yes), DialogFrame::Role::Main);
     dialog.noButton = buttons.left;
@@ -36,8 +35,9 @@ std::unique_ptr<Node> Question(std::string name, std::string title, std::string 
 std::unique_ptr<Node> ShellDialogs::Ok() {
     DialogFrame frame("OkDialog", WINDOW);
     OkDialog& dialog = frame.AddDialog<OkDialog>();
-    dialog.title = frame.Heading("");
-    dialog.message = frame.Message("", MESSAGE_Y, MESSAGE_HEIGHT);
+    DialogFrame::Texts texts = frame.AddTexts("", "");
+    dialog.title = texts.title;
+    dialog.message = texts.message;
     dialog.okButton = frame.AddButton("OkButton", "OK", DialogFrame::Role::Main, frame.BottomRow());
     return frame.Finish();
 }

@@ -1,5 +1,5 @@
-// Renders every screen and dialog of the app to PNG in both orientations on
-// the headless runtime, for reviewing the look:
+// Renders every screen and dialog of the app to PNG on a tablet, a phone and
+// the reference screen upright, on the headless runtime, for reviewing the look:
 //   screenshot_tour OUTPUT_DIR [--resources DIR]
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourShot.h"
@@ -28,8 +28,22 @@ constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DI
 // 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
 constexpr double TOUR_TIME = 1'798'016'400.0;
 
+// The screens every picture is taken on: a tablet and a phone at their pixel
+// densities, and the reference screen upright.
+struct Screen {
+    Vector2 size;  // logical pixels
+    float pixelRatio;
+};
+constexpr Screen SCREENS[] = {{{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {{390.0f, 844.0f}, 3.0f}};
+
+std::string FileName(const TourShot& shot, const Screen& screen) {
+    return shot.name + "_" + std::to_string(static_cast<int>(screen.size.x)) + "x" +
+           std::to_string(static_cast<int>(screen.size.y)) + "@" + std::to_string(static_cast<int>(screen.pixelRatio)) +
+           ".png";
+}
+
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
-bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& resources,
+bool TakeShot(const TourShot& shot, const Screen& screen, const std::filesystem::path& resources,
               const std::filesystem::path& file) {
     FileResourceReader reader(resources);
     Result<CipherSettings> settings = CipherSettings::Load(reader);
@@ -41,7 +55,7 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
     ManualWallClock clock(TOUR_TIME);
     SeededRandomSource random(1);
     OpenSslStringCipher cipher(settings->cipherSalt);
-    HeadlessRuntime runtime({size, 1.0f, resources});
+    HeadlessRuntime runtime({screen.size, screen.pixelRatio, resources});
     ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
                              .cipher = &cipher});
     AppStartup app(runtime.Audio(), runtime.Urls(), static_cast<SceneIndex>(shot.sceneIndex));
@@ -73,13 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
-        for (Vector2 size : sizes) {
-            const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.x)) + "x" +
-                                     std::to_string(static_cast<int>(size.y)) + ".png";
-            if (!TakeShot(shot, size, *resources, output / name)) return 1;
+        for (const Screen& screen : SCREENS) {
+            if (!TakeShot(shot, screen, *resources, output / FileName(shot, screen))) return 1;
             ++written;
         }
     }
