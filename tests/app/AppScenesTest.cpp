@@ -6,6 +6,8 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "course/Utils.h"
+#include "shell/DialogController.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
 #include "shell/Sound.h"
@@ -87,6 +89,28 @@ TEST_F(AppScenesTest, SoundToggleSwitchesTheStoredSettingAndItsPicture) {
     Tap("MusicToggle");
     EXPECT_FALSE(Music::IsEnabled());
     EXPECT_FALSE(Music::instance->audioSource->IsPlaying());
+}
+
+// The settings button opens the settings by touch; on the first scene the
+// back key closes an open dialog and only the next press ends the app.
+TEST_F(AppScenesTest, HomeSettingsOpenByTouchAndBackClosesThemBeforeQuitting) {
+    Tap("SettingsButton");
+    runtime.RunSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+    Tap("DivOption1");
+    EXPECT_EQ(Utils::GetDivisonType(), 1);
+    EXPECT_TRUE(stage.Find("SettingDialog")->FindDescendant("Tick1")->ActiveInHierarchy());
+
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    runtime.Key({KeyEvent::Key::Back, false});
+    runtime.RunSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(stage.WantsQuit());
+
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    EXPECT_TRUE(stage.WantsQuit());
 }
 
 }  // namespace
