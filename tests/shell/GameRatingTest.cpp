@@ -1,6 +1,7 @@
 #include "DialogStage.h"
 
 #include "platform/RecordingUrlOpener.h"
+#include "shell/ButtonRate.h"
 #include "shell/GameRating.h"
 #include "shell/ShowRateDialog.h"
 #include "shell/StoreSettings.h"
@@ -88,6 +89,18 @@ TEST_F(GameRatingTest, ShowRateDialogAsksAfterADelayUntilTheAppIsRated) {
     asker.Show();
     RunSeconds(1.0f);
     EXPECT_FALSE(controller->IsDialogShowing()) << "a rated app is not asked again";
+}
+
+TEST_F(GameRatingTest, ButtonRateClicksAndRates) {
+    Node& node = stage.SceneRoot().CreateChild("Rate");
+    node.AddComponent<Button>();
+    node.AddComponent<ButtonRate>();
+    RunFrames(1);
+    const std::size_t clicks = Clicks();
+    node.GetComponent<Button>()->onClick();
+    EXPECT_EQ(Clicks(), clicks + 1);
+    EXPECT_EQ(Opened().size(), 1u);
+    EXPECT_TRUE(GameRating::IsGameRated());
 }
 
 TEST_F(GameRatingTest, NoOnTheRateDialogOpensNothing) {
