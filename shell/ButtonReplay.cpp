@@ -19,7 +19,7 @@ void ButtonReplay::OnButtonClick() {
     Ref<ButtonReplay> self = *this;
     controller->ShowYesNoDialog("", std::string(CONFIRM_MESSAGE),
                                 [self] {
-                                    if (ButtonReplay* button = self.Get()) button->Replay();
+                                    if (ButtonReplay* replay = self.Get()) replay->Replay();
                                 },
                                 nullptr, DialogShow::STACK_CURRENT);
 }

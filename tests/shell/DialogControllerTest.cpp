@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"ReplaceCurrent", DialogShow::REPLACE_CURRENT, true, true, false, true},
                       ModeCase{"StackCurrent", DialogShow::STACK_CURRENT, true, false, true, false},
                       ModeCase{"OverCurrent", DialogShow::OVER_CURRENT, true, true, true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DialogTest, ARejectedDialogNeverWakesAndIsGoneAfterTheFrame) {
     Ref<Dialog> first = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
@@ -164,7 +164,7 @@ TEST_P(EscapeTest, TheBackKeyClosesOnlyWhenEscapeIsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escape, EscapeTest, ::testing::Values(EscapeCase{"Enabled", true}, EscapeCase{"Disabled", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DialogTest, TheCloseControlClicksAndCloses) {
     Ref<Dialog> dialog = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);

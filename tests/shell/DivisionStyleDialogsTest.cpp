@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, SettingChoiceTest,
                                            SettingCase{"FreshPicksTheTickedLong", -1, 0},
                                            SettingCase{"BracketPicksLong", 1, 0},
                                            SettingCase{"BracketPicksBracketAgain", 1, 1}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DivisionStyleTest, PickingInTheDivisionQuestionStoresRunsOnCloseAndCloses) {
     DivOptionDialog& dialog = Open<DivOptionDialog>(DialogType::DivOption);

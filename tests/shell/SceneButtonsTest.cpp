@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, SceneKeyTest,
                          ::testing::Values(KeyCase{"NoDialog", true, false, true},
                                            KeyCase{"DialogOpen", true, true, false},
                                            KeyCase{"KeyNotUsed", false, false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(SceneButtonsTest, ButtonGotoSceneClicksAndLoads) {
     ButtonGotoScene& button = AddButton<ButtonGotoScene>("Goto");
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SoundMusicToggleTest,
                                            ToggleCase{"SoundOffMusicOn", false, true, true},
                                            ToggleCase{"SoundOnMusicOff", true, false, true},
                                            ToggleCase{"BothOff", false, false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 class FirstSceneTest : public SceneButtonsTest {
 protected:

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "https://store.example/apps/details?id=%C3%A9%0A%00x&hl=en"},
         EncodeCase{"SchemeAndPercent", "javascript:alert(1)%20",
                    "https://store.example/apps/details?id=javascript%3Aalert%281%29%2520&hl=en"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 struct SettingsCase {
     const char* name;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"WrongKinds", R"({"urlTemplate": 5, "androidPackageID": ["a"]})", DEFAULT_TEMPLATE, DEFAULT_ID},
         SettingsCase{"NotAnObject", "[1, 2]", DEFAULT_TEMPLATE, DEFAULT_ID},
         SettingsCase{"Malformed", "{\"urlTemplate\": ", DEFAULT_TEMPLATE, DEFAULT_ID}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace
 }  // namespace Orvane
