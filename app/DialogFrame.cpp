@@ -10,6 +10,8 @@
 #include "shell/Dialog.h"
 #include "shell/DialogAnimationEvent.h"
 
+#include <algorithm>
+
 namespace Orvane {
 namespace {
 
@@ -43,14 +45,15 @@ void AddWindowAnimator(Node& window) {
 }  // namespace
 
 DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
-    : root_(std::make_unique<Node>(std::move(name))), windowSize_(windowSize) {
+    : root_(std::make_unique<Node>(std::move(name))),
+      windowSize_(std::min(windowSize.x, MAX_WINDOW_WIDTH), windowSize.y) {
     Widgets::Stretch(*root_);
     overlay_ = &Widgets::Stretch(root_->CreateChild("Overlay"));
     // Catches every press outside the window, so nothing behind reacts.
     overlay_->AddComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
 
     window_ = &root_->CreateChild("Window");
-    window_->sizeDelta = windowSize;
+    window_->sizeDelta = windowSize_;
     Node& shadow = Widgets::Stretch(window_->CreateChild("Shadow"));
     shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
     Image& shadowImage = shadow.AddComponent<Image>();

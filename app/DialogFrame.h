@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Theme.h"
 #include "platform/Node.h"
 #include "platform/Vector2.h"
 
@@ -40,9 +41,13 @@ public:
     static constexpr float HIDE_SECONDS = 0.25f;
     static constexpr float HIDDEN_SCALE = 0.85f;
     static constexpr float PADDING = 32.0f;
-    static constexpr float BUTTON_WIDTH = 220.0f;
-    static constexpr float BUTTON_GAP = 24.0f;
+    static constexpr float BUTTON_WIDTH = Theme::BUTTON_MIN_WIDTH;
+    static constexpr float BUTTON_GAP = Theme::SPACING;
+    // Two buttons, their gap and 24 on each side. A phone held upright is 585
+    // units across at the smallest canvas scale, which leaves 20 each side.
+    static constexpr float MAX_WINDOW_WIDTH = 2 * BUTTON_WIDTH + BUTTON_GAP + 48.0f;
 
+    // A window wider than MAX_WINDOW_WIDTH is cut to it.
     DialogFrame(std::string name, Vector2 windowSize);
 
     Node& Root() const { return *root_; }

@@ -9,7 +9,7 @@
 namespace Orvane {
 namespace {
 
-constexpr Vector2 WINDOW{520.0f, 380.0f};
+constexpr Vector2 WINDOW{DialogFrame::MAX_WINDOW_WIDTH, 380.0f};
 
 struct Answers {
     std::string no = "No";
