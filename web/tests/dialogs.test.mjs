@@ -1,7 +1,8 @@
-// Every dialog in a real browser, on a phone and a tablet held as a child
-// holds them: opened by touch (the settings through their button on the home
-// screen, the others through "?dialog=NAME"), touched, and closed with the
-// system back gesture, which leaves the page where it was.
+// Every dialog in a real browser, on a phone and a tablet: opened (the
+// settings by touch through their button on the home screen, the others
+// through "?dialog=NAME"), touched, and closed with the system back gesture,
+// which leaves the page where it was; only a back gesture with no dialog
+// open leaves the app.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -64,7 +65,7 @@ function smallestTarget(described) {
 const DIALOGS = ['YesNoDialog', 'OkDialog', 'RateDialog', 'DivOptionDialog', 'QuitGameDialog'];
 
 for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
-  test(`the settings open by touch, take a choice and close with the back gesture on a ${screenName}`, async (t) => {
+  test(`the settings open by touch, take a choice, close with the back gesture, and the next back leaves on a ${screenName}`, async (t) => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen, { initScript: probe });
     try {
       const cdp = await context.newCDPSession(page);
@@ -83,6 +84,10 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       await waitForNoDialog(page);
       assert.equal(new URL(page.url()).origin, new URL(shared.server.url).origin, 'the page stays');
       assert.deepEqual(errors, []);
+
+      // With no dialog open, the next back gesture leaves the app.
+      await page.goBack();
+      await page.waitForURL('about:blank', { timeout: 5000 });
     } finally {
       await context.close();
     }
