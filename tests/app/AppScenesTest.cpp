@@ -1,4 +1,5 @@
 #include "app/AppStartup.h"
+#include "app/DialogPreview.h"
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
@@ -89,6 +90,23 @@ TEST_F(AppScenesTest, SoundToggleSwitchesTheStoredSettingAndItsPicture) {
     Tap("MusicToggle");
     EXPECT_FALSE(Music::IsEnabled());
     EXPECT_FALSE(Music::instance->audioSource->IsPlaying());
+}
+
+// Every template of the app can be opened by name, typed or not.
+TEST_F(AppScenesTest, DialogPreviewOpensEveryDialogByName) {
+    DialogController& controller = *DialogController::instance;
+    for (const char* name : {"YesNoDialog", "OkDialog", "RateDialog", "SettingDialog", "DivOptionDialog",
+                             "QuitGameDialog"}) {
+        ASSERT_TRUE(DialogPreview::instance->Show(name)) << name;
+        runtime.RunSeconds(0.5f);
+        ASSERT_TRUE(controller.current) << name;
+        EXPECT_EQ(controller.current->GetNode().name, name);
+        EXPECT_TRUE(controller.current->IsShowing()) << name;
+    }
+    EXPECT_FALSE(DialogPreview::instance->Show("NoSuchDialog"));
+    EXPECT_EQ(controller.current->GetNode().name, "QuitGameDialog");
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(controller.GetNode().ChildCount(), 1u) << "each one replaced the one before";
 }
 
 // The settings button opens the settings by touch; on the first scene the
