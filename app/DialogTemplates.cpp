@@ -1,6 +1,7 @@
 #include "app/DialogTemplates.h"
 
 #include "app/DivisionDialogs.h"
+#include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
 namespace Orvane {
@@ -12,6 +13,8 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::RateGame, ShellDialogs::Rate());
     Add(DialogType::Settings, DivisionDialogs::Settings());
     Add(DialogType::DivOption, DivisionDialogs::DivOption());
+    Add(DialogType::Claim, RewardDialogs::Claim());
+    Add(DialogType::Achievements, RewardDialogs::Achievements());
     AddUntyped(ShellDialogs::QuitGame());
 }
 
