@@ -4,6 +4,7 @@
 #include "platform/PreferencesStore.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "shell/ConfigController.h"
 #include "shell/StorePage.h"
 #include "shell/StoreSettings.h"
 
@@ -15,7 +16,11 @@ void GameRating::RateGame() {
     SetGameRated(true);
 }
 
-void GameRating::OpenStore() { OpenStore(StoreSettings::Load().androidPackageID); }
+// The identifier a received configuration names, else the packaged one.
+void GameRating::OpenStore() {
+    const std::string& configured = ConfigController::Config().androidPackageID;
+    OpenStore(configured.empty() ? StoreSettings::Load().androidPackageID : configured);
+}
 
 void GameRating::OpenStore(std::string_view identifier) {
     const std::string url = StorePage::Url(StoreSettings::Load().urlTemplate, identifier);

@@ -2,6 +2,7 @@
 
 #include "platform/RecordingUrlOpener.h"
 #include "shell/ButtonRate.h"
+#include "shell/ConfigController.h"
 #include "shell/GameRating.h"
 #include "shell/ShowRateDialog.h"
 #include "shell/StoreSettings.h"
@@ -57,6 +58,22 @@ TEST_F(GameRatingTest, AHostileIdentifierOpensExactlyTheTemplatesPage) {
     }
     EXPECT_EQ(Opened()[0], "https://play.google.com/store/apps/details?id=x%22%3B%20rm%20-rf%20~%3B%20echo%20%22");
     EXPECT_EQ(Opened()[1], "https://play.google.com/store/apps/details?id=a%26b%23c%2F..%2Fd");
+}
+
+// The identifier comes from the remote configuration once one names it; an
+// empty one leaves the packaged identifier in use.
+TEST_F(GameRatingTest, OpenStoreTakesTheConfiguredIdentifierEncoded) {
+    Node& node = stage.SceneRoot().CreateChild("Config");
+    ConfigController& config = node.AddComponent<ConfigController>();
+    RunFrames(1);
+    GameRating::OpenStore();
+    config.ApplyConfig(R"({"androidPackageID": "a&b#c/../d"})");
+    GameRating::OpenStore();
+    config.ApplyConfig(R"({"androidPackageID": ""})");
+    GameRating::OpenStore();
+    const std::string prefix = "https://play.google.com/store/apps/details?id=";
+    const std::string packaged = prefix + StoreSettings::Load().androidPackageID;
+    EXPECT_EQ(Opened(), (std::vector<std::string>{packaged, prefix + "a%26b%23c%2F..%2Fd", packaged}));
 }
 
 TEST_F(GameRatingTest, IsGameRatedIsTrueOnlyForOne) {
