@@ -50,6 +50,9 @@ async function tapNode(cdp, page, dialog, name) {
   await tap(cdp, centreOf(node));
 }
 
+// The least a finger needs, in CSS pixels (Theme::TOUCH_MIN_CSS).
+const FINGER = 48;
+
 // The smallest side of the pressable faces inside the dialog, in CSS pixels.
 function smallestTarget(described) {
   let smallest = Infinity;
@@ -79,6 +82,7 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       assert.equal(find(settings, 'Tick0').active, false);
       await page.screenshot({ path: join(OUTPUT_DIR, `dialog-settings-${screenName}.png`) });
       t.diagnostic(`smallest button side ${smallestTarget(settings).toFixed(1)} CSS px`);
+      assert.ok(smallestTarget(settings) >= FINGER - 0.01, 'every button is finger-sized');
 
       await page.goBack();
       await waitForNoDialog(page);
@@ -108,6 +112,7 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
         await waitForShown(page, dialog);
         await page.screenshot({ path: join(OUTPUT_DIR, `dialog-${dialog}-${screenName}.png`) });
         t.diagnostic(`smallest button side ${smallestTarget(described).toFixed(1)} CSS px`);
+        assert.ok(smallestTarget(described) >= FINGER - 0.01, 'every button is finger-sized');
 
         await page.goBack();
         await waitForNoDialog(page);
