@@ -42,6 +42,7 @@ RandomSource& Services::Random() { return Require(Installed().random, "random");
 StringCipher& Services::Cipher() { return Require(Installed().cipher, "cipher"); }
 AudioDevice& Services::Audio() { return Require(Installed().audio, "audio"); }
 WebRequest& Services::Web() { return Require(Installed().webRequest, "webRequest"); }
+UrlOpener& Services::Urls() { return Require(Installed().urlOpener, "urlOpener"); }
 
 Analytics& Services::EventLog() {
     static RecordingAnalytics inMemory;

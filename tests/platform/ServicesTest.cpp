@@ -22,7 +22,7 @@ TEST(ServicesDeathTest, AMissingServiceIsFatalAndNamed) {
         {"preferences", [] { Services::Preferences(); }}, {"resources", [] { Services::Resources(); }},
         {"clock", [] { Services::Clock(); }},             {"random", [] { Services::Random(); }},
         {"cipher", [] { Services::Cipher(); }},           {"audio", [] { Services::Audio(); }},
-        {"webRequest", [] { Services::Web(); }},
+        {"webRequest", [] { Services::Web(); }},         {"urlOpener", [] { Services::Urls(); }},
     };
     const ScopedServices none{{}};
     for (const MissingService& missing : cases) {

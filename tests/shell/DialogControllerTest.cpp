@@ -271,6 +271,23 @@ TEST_F(DialogTest, YesNoDialogSetsItsLabelsAndRunsTheChosenListener) {
     EXPECT_TRUE(dialog->anim->IsInState("Hide"));
 }
 
+TEST_F(DialogTest, ASecondTapWhileClosingRunsNoListenerAgain) {
+    int yes = 0;
+    controller->ShowYesNoDialog("", "Again?", [&yes] { ++yes; }, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    Ref<Dialog> dialog = controller->current;
+    RunSeconds(SHOWN);
+    Node& face = *dialog->GetNode().FindDescendant("YesButton")->FindDescendant("Face");
+    for (int tap = 0; tap < 2; ++tap) {
+        const Vector2 centre = face.LocalToWorld(face.LocalRect().Center());
+        const Vector2 screen{centre.x, stage.ScreenSize().y - centre.y};
+        stage.Pointer({PointerEvent::Type::Press, 1, screen});
+        RunFrames(1);
+        stage.Pointer({PointerEvent::Type::Release, 1, screen});
+        RunFrames(1);
+    }
+    EXPECT_EQ(yes, 1);
+}
+
 TEST_F(DialogTest, OkDialogClicksAroundItsListenerAndCloses) {
     std::size_t clicksInListener = 0;
     controller->ShowOkDialog("Done", "All done", [&] { clicksInListener = Clicks(); },
