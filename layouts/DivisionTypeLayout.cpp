@@ -57,6 +57,7 @@ void DivisionTypeLayout::SpawnDivisionBoxes(const Question& ques, Node& column, 
         // Products and differences take turns from the top; a line closes each product.
         if (auto* rule = row.GetComponent<RuleLines>()) {
             rule->SetEnabled(i % 2 == 0);
+            rule->leftInset = rowWidth - CellsWidth(cells);
             PlaceRules(row);
         }
         for (int j = 0; j < cells; ++j)

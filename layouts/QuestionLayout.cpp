@@ -71,7 +71,9 @@ void QuestionLayout::FitContent(const TypeLayout& layout) {
     const Vector2 figure = layout.FigureSize();
     GetNode().SetSize({std::max(view.x, figure.x), std::max(view.y, figure.y)});
     scrollView->StopMovement();
-    scrollView->SetNormalizedPosition({1.0f, 1.0f});
+    // A sum is worked from its units; a division from the dividend's first digits.
+    const bool division = currType == Division || currType == JapanDivision;
+    scrollView->SetNormalizedPosition({division ? 0.0f : 1.0f, 1.0f});
 }
 
 void QuestionLayout::OnAnswerTextChanged() {

@@ -19,8 +19,9 @@ namespace Orvane {
 // Where the smallest cells the recogniser reads well do not fit the visible
 // area (a long division on a phone held upright), the figure keeps those
 // cells and the area scrolls: its node is then the content of `scrollView`,
-// sized to the figure, and each question starts with its top right corner
-// (the units, the quotient) in view.
+// sized to the figure, and each question starts with its top in view, on the
+// right for a sum (its units) and on the left for a division (where its
+// working begins).
 class QuestionLayout : public Cloneable<QuestionLayout> {
 public:
     enum Type { Basic = 0, Multiplication = 1, Division = 2, JapanDivision = 3 };

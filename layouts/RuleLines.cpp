@@ -22,8 +22,9 @@ void RuleLines::Draw(Canvas& canvas, Vector2 size) const {
         const std::array<Vector2, 2> points{from, to};
         canvas.DrawPolyline(points, thickness, ink);
     };
-    if (edges & Top) line({-o, -o}, {size.x + o, -o});
-    if (edges & Bottom) line({-o, size.y + o}, {size.x + o, size.y + o});
+    const float start = leftInset - o;
+    if (edges & Top) line({start, -o}, {size.x + o, -o});
+    if (edges & Bottom) line({start, size.y + o}, {size.x + o, size.y + o});
     if (edges & Left) line({-o, -o}, {-o, size.y + o});
     if (edges & Middle) line({0.0f, size.y * 0.5f}, {size.x, size.y * 0.5f});
     if (edges & Bracket) {

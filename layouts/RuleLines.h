@@ -24,6 +24,9 @@ public:
 
     unsigned edges = 0;
     float outset = 0.0f;
+    // Where the row is wider than its cells (they stand at its right end),
+    // the horizontal lines start this far in from the left edge.
+    float leftInset = 0.0f;
     float thickness = 4.0f;
 
     void Draw(Canvas& canvas, Vector2 size) const override;

@@ -60,7 +60,8 @@ protected:
     // recordings the recogniser reads right there (the test is about the layout).
     void Write(const std::string& boxName, int label) {
         const Node& box = Cell(boxName);
-        ScrollTo(box);
+        // Where the figure is taller than the area (the bracket form on a tablet), the child scrolls to the box.
+        layout->scrollView->ScrollIntoView(box);
         for (const UnipenReader::Digit& digit : Recordings()) {
             if (digit.label != label) continue;
             const auto strokes = Fit(digit, box);
@@ -73,15 +74,6 @@ protected:
             return;
         }
         ADD_FAILURE() << "no sample of " << label << " reads right";
-    }
-
-    // Where the figure is taller than the area (the bracket form on a tablet), the child scrolls to the box.
-    void ScrollTo(const Node& box) {
-        const Node& area = layout->scrollView->GetNode();
-        const Vector2 centre = area.WorldToLocal(box.LocalToWorld(box.LocalRect().Center()));
-        if (area.LocalRect().Contains(centre)) return;
-        layout->scrollView->SetVerticalNormalizedPosition(centre.y < 0.0f ? 0.0f : 1.0f);
-        Frames(1);
     }
 
     DigitClassifier classifier{PackagedPatterns::Shared()};

@@ -431,28 +431,33 @@ TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
         Question question;
         int style;
         bool scrolls;
+        std::vector<std::string> inView;  // where the child starts: a sum's units, a division's first digits
     };
-    for (const Case& c : {Case{Q(3, 4, Op::Add), 0, false}, Case{Q(9876, 12, Op::Div), 0, true},
-                          Case{Q(9876, 12, Op::Div), 1, true}, Case{Q(123, 456, Op::Mul), 0, true}}) {
+    const Case cases[] = {
+        {Q(3, 4, Op::Add), 0, false, {"A_0", "Answer_0", "Answer_1"}},
+        {Q(123, 456, Op::Mul), 0, true, {"A_0", "B_0", "B_2"}},
+        {Q(6372, 2, Op::Div), 0, true, {"A_3", "A_0", "B_0", "Quotient_3"}},
+        {Q(6372, 2, Op::Div), 1, true, {"B_0", "A_3", "Quotient_3"}},
+        {Q(9876, 12, Op::Div), 0, true, {"A_3", "A_0"}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.question) + " style " + std::to_string(c.style));
         Show(c.question, c.style);
         const TypeLayout& grid = Current();
-        const Node& box = grid.numberBoxes[0]->GetNode();
-        const Transform2D toWorld = box.LocalToWorld();
-        const float logical = std::hypot(toWorld.a, toWorld.b);
-        EXPECT_GE(box.Size().y * logical * 3.0f, TypeLayout::MIN_CELL_HEIGHT_PIXELS - 0.01f);
-        EXPECT_GE(box.Size().x * logical, TypeLayout::MIN_CELL_WIDTH_LOGICAL - 0.01f);
-        const Vector2 view = layout->GetNode().Parent()->Size();
+        for (const std::vector<Ref<WriteBox>>* boxes : {&grid.numberBoxes, &grid.RemainderBoxes()}) {
+            for (const Ref<WriteBox>& box : *boxes) {
+                const Transform2D toWorld = box->GetNode().LocalToWorld();
+                const float logical = std::hypot(toWorld.a, toWorld.b);
+                EXPECT_GE(box->GetNode().Size().y * logical * 3.0f, TypeLayout::MIN_CELL_HEIGHT_PIXELS - 0.01f);
+                EXPECT_GE(box->GetNode().Size().x * logical, TypeLayout::MIN_CELL_WIDTH_LOGICAL - 0.01f);
+            }
+        }
+        const Node& area = *layout->GetNode().Parent();
+        const Vector2 view = area.Size();
         const Vector2 content = layout->GetNode().Size();
         EXPECT_EQ(content.x > view.x + 0.5f || content.y > view.y + 0.5f, c.scrolls);
-        if (c.scrolls) {
-            // Starts on the top right: the units and the quotient in view.
-            const Rect shown = layout->GetNode().Parent()->LocalRect();
-            const Node& area = *layout->GetNode().Parent();
-            const Vector2 units = area.WorldToLocal(Centre(c.question.operation == Op::Div ? "Quotient_0" : "Answer_0"));
-            EXPECT_TRUE(shown.Contains(units) || c.question.operation == Op::Mul);
-            EXPECT_TRUE(shown.Contains(area.WorldToLocal(Centre("A_0"))));
-        }
+        for (const std::string& cell : c.inView)
+            EXPECT_TRUE(area.LocalRect().Contains(area.WorldToLocal(Centre(cell)))) << cell;
     }
 }
 
