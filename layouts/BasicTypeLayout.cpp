@@ -30,7 +30,10 @@ void BasicTypeLayout::SetUpLayout(const Question& ques) {
 void BasicTypeLayout::SpawnBoxes(const Question& ques) {
     SpawnDigits(*A, ques.A, 1.0f, "A");
     SpawnDigits(*B, ques.B, 1.0f, "B");
-    if (operationText) operationText->text = OperationToString(ques.operation) + " ";
+    if (operationText) {
+        operationText->text = OperationToString(ques.operation) + " ";
+        operationText->fontSize = DigitFontSize(1.0f);
+    }
     const int boxes = std::max(2, Utils::GetLength(ques.answer));
     for (int i = 0; i < boxes; ++i) numberBoxes.emplace_back(SpawnAnswerBox(1.0f));
     NameBoxes(numberBoxes, AnswerName());

@@ -34,7 +34,10 @@ void MultiplicationTypeLayout::SetUpLayout(const Question& ques) {
 void MultiplicationTypeLayout::SpawnBoxes(const Question& ques) {
     SpawnDigits(*A, ques.A, 1.5f, "A");
     SpawnDigits(*B, ques.B, 1.5f, "B");
-    if (operationText) operationText->text = OperationToString(ques.operation) + " ";
+    if (operationText) {
+        operationText->text = OperationToString(ques.operation) + " ";
+        operationText->fontSize = DigitFontSize(1.5f);
+    }
     for (int i = 0; i < Utils::GetLength(ques.B); ++i) {
         Node& row = SpawnRow(*children[2], *rowTemplate, width);
         row.name = "WorkRow_" + std::to_string(i);

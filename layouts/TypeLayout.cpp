@@ -43,15 +43,18 @@ void TypeLayout::SetCellSize(float gaps) {
     itemW = (width - spacing * static_cast<float>(numOfCol - 1)) / static_cast<float>(numOfCol);
     const float rows = static_cast<float>(doubleNumOfRow) * 0.5f;
     itemH = std::min(MAX_CELL_ASPECT * itemW, (height - gaps) / rows);
-    // A cell is at most as wide for its height as the answer box is: wider
-    // cells would space the digits apart as no exercise book does.
-    if (numberBoxTemplate && numberBoxTemplate->sizeDelta.y > 0.0f)
-        itemW = std::min(itemW, itemH * numberBoxTemplate->sizeDelta.x / numberBoxTemplate->sizeDelta.y);
+    // Cells keep the answer box's shape: wider ones would space the digits
+    // apart, taller ones stretch the boxes, as no exercise book does.
+    float shape = MAX_CELL_ASPECT;
+    if (numberBoxTemplate && numberBoxTemplate->sizeDelta.x > 0.0f && numberBoxTemplate->sizeDelta.y > 0.0f)
+        shape = std::min(shape, numberBoxTemplate->sizeDelta.y / numberBoxTemplate->sizeDelta.x);
+    itemH = std::min(itemH, itemW * shape);
+    itemW = std::min(itemW, itemH / shape);
     const float logical = LogicalPerUnit(GetNode());
     const Stage* stage = GetStage();
     const float pixels = logical * (stage ? stage->PixelRatio() : 1.0f);
     itemH = std::max(itemH, MIN_CELL_HEIGHT_PIXELS / pixels);
-    itemW = std::max({itemW, itemH / MAX_CELL_ASPECT, MIN_CELL_WIDTH_LOGICAL / logical});
+    itemW = std::max({itemW, itemH / shape, MIN_CELL_WIDTH_LOGICAL / logical});
     // The figure is as wide as its cells; where the smallest cells do not fit,
     // it grows past the rectangle.
     width = CellsWidth(numOfCol);
@@ -77,14 +80,21 @@ void TypeLayout::PlaceRules(Node& block) const {
     if (auto* rules = block.GetComponent<RuleLines>()) rules->outset = spacing * 0.5f;
 }
 
+float TypeLayout::DigitScale(Vector2 was, Vector2 size) {
+    return was.x > 0.0f && was.y > 0.0f ? std::min(size.x / was.x, size.y / was.y) : 1.0f;
+}
+
 void TypeLayout::FitCell(Node& cell, Vector2 size) {
-    const Vector2 was = cell.Size();
-    if (was.x > 0.0f && was.y > 0.0f) {
-        const float factor = std::min(size.x / was.x, size.y / was.y);
-        for (Text* text : cell.GetComponentsInChildren<Text>()) text->fontSize *= factor;
-    }
+    const float factor = DigitScale(cell.Size(), size);
+    for (Text* text : cell.GetComponentsInChildren<Text>()) text->fontSize *= factor;
     cell.localScale = {1.0f, 1.0f};
     cell.SetSize(size);
+}
+
+float TypeLayout::DigitFontSize(float hRatio) const {
+    const Text* digit = textBoxTemplate ? textBoxTemplate->GetComponentInChildren<Text>() : nullptr;
+    if (!digit) return 0.0f;
+    return digit->fontSize * DigitScale(textBoxTemplate->sizeDelta, {itemW, itemH * hRatio});
 }
 
 TextBox& TypeLayout::SpawnTextBox(Node& content, const std::string& text, float hRatio) {

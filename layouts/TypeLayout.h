@@ -107,9 +107,15 @@ protected:
     // The automation name of the answer boxes.
     virtual std::string AnswerName() const { return "Answer"; }
 
+    // The font size of an operand's digits in cells of height ratio `hRatio`
+    // (the sign is written as large).
+    float DigitFontSize(float hRatio) const;
+
 private:
     // Sizes a copied cell, its digits growing or shrinking with it.
     static void FitCell(Node& cell, Vector2 size);
+    // How much a cell's digits grow when the cell goes from `was` to `size`.
+    static float DigitScale(Vector2 was, Vector2 size);
 };
 
 }  // namespace Orvane

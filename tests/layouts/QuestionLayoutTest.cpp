@@ -395,8 +395,7 @@ TEST_F(QuestionLayoutTest, CellsKeepTheirShapeAndTheFigureItsMargin) {
         Show(q);
         const TypeLayout& grid = Current();
         EXPECT_LE(grid.itemH, 1.5f * grid.itemW + 1e-3f);
-        EXPECT_LE(grid.itemW, grid.itemH * Theme::BOX_WIDTH / Theme::BOX_HEIGHT + 1e-3f)
-            << "never wider than an answer box for its height";
+        EXPECT_NEAR(grid.itemW / grid.itemH, Theme::BOX_WIDTH / Theme::BOX_HEIGHT, 1e-3f) << "an answer box's shape";
         EXPECT_LE(grid.FigureSize().x, layout->GetNode().Size().x + 1e-3f);
     }
 }

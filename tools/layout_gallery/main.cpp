@@ -23,6 +23,7 @@
 #include "recognition/LiveProtocol.h"
 #include "recognition/UnipenReader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -130,15 +131,19 @@ public:
     }
 
 private:
-    // The digit's strokes in the middle of the box, one sample a frame; then the box clears.
+    // The digit's strokes centred in the box, one sample a frame; then the box clears.
     void Draw(const UnipenReader::Digit& digit, const Node& node) {
         AutomationRunner runner(runtime_, stage_, {});
         const Rect rect = runner.CanvasRect(node);
-        const float size = rect.height * 0.7f;
-        for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, size)) {
+        const std::vector<TimedStroke> strokes =
+            LiveProtocol::ToScreen(digit.strokes, std::min(rect.width, rect.height) * 0.7f);
+        Vector2 extent;
+        for (const TimedStroke& stroke : strokes)
+            for (const TimedPoint& p : stroke) extent = {std::max(extent.x, p.position.x), std::max(extent.y, p.position.y)};
+        const Vector2 corner{rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height + extent.y) * 0.5f};
+        for (const TimedStroke& stroke : strokes) {
             for (std::size_t i = 0; i < stroke.size(); ++i) {
-                const Vector2 at{rect.x + rect.width * 0.5f - size * 0.35f + stroke[i].position.x,
-                                 rect.y + rect.height * 0.85f - stroke[i].position.y};
+                const Vector2 at{corner.x + stroke[i].position.x, corner.y - stroke[i].position.y};
                 runtime_.Pointer({i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move, 0, at});
                 runtime_.RunFrame();
             }
