@@ -20,8 +20,8 @@ void NumberBox::Start() {
 }
 
 void NumberBox::OnDisable() {
-    ignoredPointers.clear();
-    if (!std::exchange(stroking, false)) return;
+    ignoredPointers_.clear();
+    if (!std::exchange(stroking_, false)) return;
     // The tree is being walked: the line cannot go back to the pool now, so
     // it joins the digit's lines and goes with them at the next clear.
     if (currentLine) lineRenderers.push_back(currentLine);
@@ -29,28 +29,28 @@ void NumberBox::OnDisable() {
 }
 
 void NumberBox::LoadPatterns() {
-    if (!classifier) classifier.emplace(PackagedPatterns::Shared());
+    if (!classifier_) classifier_.emplace(PackagedPatterns::Shared());
 }
 
 const std::vector<NumberData>& NumberBox::NumberDatas() const {
     static const std::vector<NumberData> none;
-    return classifier ? classifier->NumberDatas() : none;
+    return classifier_ ? classifier_->NumberDatas() : none;
 }
 
 void NumberBox::EnableDrawing(bool enable) {
     drawingEnabled = enable;
-    if (!enable && stroking) AbandonStroke();
+    if (!enable && stroking_) AbandonStroke();
 }
 
 bool NumberBox::IsOtherPointer(const PointerEventData& event) {
-    const auto ignored = std::find(ignoredPointers.begin(), ignoredPointers.end(), event.pointerId);
-    if (ignored != ignoredPointers.end()) return true;
-    return stroking && event.pointerId != strokePointer;
+    const auto ignored = std::find(ignoredPointers_.begin(), ignoredPointers_.end(), event.pointerId);
+    if (ignored != ignoredPointers_.end()) return true;
+    return stroking_ && event.pointerId != strokePointer_;
 }
 
 void NumberBox::HandlePress(const PointerEventData& event) {
     if (IsOtherPointer(event)) {
-        ignoredPointers.push_back(event.pointerId);
+        ignoredPointers_.push_back(event.pointerId);
         return;
     }
     AnimationBoxWhenPointerDown();
@@ -60,12 +60,12 @@ void NumberBox::HandlePress(const PointerEventData& event) {
 
 void NumberBox::HandleRelease(const PointerEventData& event) {
     if (IsOtherPointer(event)) {
-        std::erase(ignoredPointers, event.pointerId);
+        std::erase(ignoredPointers_, event.pointerId);
         return;
     }
     IEAnimateBox();
     // A drag ends its stroke at its own end, which follows the release.
-    if (stroking && !dragged) {
+    if (stroking_ && !dragged_) {
         if (drawingEnabled) {
             EndStroke();
         } else {
@@ -76,20 +76,20 @@ void NumberBox::HandleRelease(const PointerEventData& event) {
 
 void NumberBox::HandleDragStart(const PointerEventData& event) {
     if (IsOtherPointer(event)) return;
-    if (drawingEnabled && !stroking) {
+    if (drawingEnabled && !stroking_) {
         // Drawing came on after the press: the stroke still starts where the finger went down.
         PointerEventData start = event;
         start.position = event.pressPosition;
         InitBeginDrag(start);
     }
-    dragged = true;
+    dragged_ = true;
 }
 
 void NumberBox::InitBeginDrag(const PointerEventData& event) {
     BeginStroke();
-    stroking = true;
-    dragged = false;
-    strokePointer = event.pointerId;
+    stroking_ = true;
+    dragged_ = false;
+    strokePointer_ = event.pointerId;
     AddAPosition(event.position);
     if (numberText) numberText->GetNode().SetActive(false);
     clearDrawing.Cancel();
@@ -98,12 +98,12 @@ void NumberBox::InitBeginDrag(const PointerEventData& event) {
 void NumberBox::HandleDragMove(const PointerEventData& event) {
     if (IsOtherPointer(event)) return;
     if (!drawingEnabled) {
-        if (stroking) AbandonStroke();
+        if (stroking_) AbandonStroke();
         return;
     }
-    if (!stroking) {  // the drag began while drawing was off
+    if (!stroking_) {  // the drag began while drawing was off
         InitBeginDrag(event);
-        dragged = true;
+        dragged_ = true;
         return;
     }
     AddAPosition(event.position);
@@ -111,7 +111,7 @@ void NumberBox::HandleDragMove(const PointerEventData& event) {
 }
 
 void NumberBox::HandleDragEnd(const PointerEventData& event) {
-    if (IsOtherPointer(event) || !stroking) return;
+    if (IsOtherPointer(event) || !stroking_) return;
     if (drawingEnabled) {
         EndStroke();
     } else {
@@ -120,7 +120,7 @@ void NumberBox::HandleDragEnd(const PointerEventData& event) {
 }
 
 void NumberBox::EndStroke() {
-    stroking = false;
+    stroking_ = false;
     IEClearDrawing();
     FinishStroke();
     currentData = DigitFeatures();
@@ -135,7 +135,7 @@ void NumberBox::EndStroke() {
 }
 
 void NumberBox::AbandonStroke() {
-    stroking = false;
+    stroking_ = false;
     ReleaseCurrentLine();
     // The digit's earlier strokes still go after the usual pause.
     if (!lineRenderers.empty() || !finalPositions.empty()) IEClearDrawing();
@@ -180,7 +180,7 @@ void NumberBox::AnimationBoxWhenPointerDown() {
     StartTween(Tween::Scale(GetNode(), {PRESS_SCALE, PRESS_SCALE}, PRESS_SECONDS));
 }
 
-int NumberBox::CheckNumber() const { return classifier ? classifier->CheckNumber(currentData) : -1; }
+int NumberBox::CheckNumber() const { return classifier_ ? classifier_->CheckNumber(currentData) : -1; }
 
 std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(const std::vector<const NumberData*>& numberDatas,
                                                              const std::vector<int>& deltaXs,

@@ -97,11 +97,11 @@ private:
     // The digit label shows exactly what the box holds: the last digit read, or nothing.
     void ShowHeldDigit();
 
-    std::optional<DigitClassifier> classifier;
-    bool stroking = false;  // a stroke began and has not ended
-    bool dragged = false;   // the stroke's pointer has moved, so its drag end closes the stroke
-    int strokePointer = 0;
-    std::vector<int> ignoredPointers;
+    std::optional<DigitClassifier> classifier_;
+    bool stroking_ = false;  // a stroke began and has not ended
+    bool dragged_ = false;   // the stroke's pointer has moved, so its drag end closes the stroke
+    int strokePointer_ = 0;
+    std::vector<int> ignoredPointers_;
 };
 
 }  // namespace Orvane

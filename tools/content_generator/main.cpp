@@ -3,9 +3,11 @@
 // the plan and the seed, so running it again reproduces the committed files.
 #include "ContentWriter.h"
 #include "CoursePlan.h"
+#include "CurriculumTable.h"
 #include "LessonMaker.h"
 #include "TaskList.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,33 +21,47 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t SEED = 20240917;
 
+const CommandLine::Grammar GRAMMAR{
+    .program = "content_generator",
+    .usage = "usage: content_generator RESOURCES_DIR [CURRICULUM_TABLE]\n"
+             "  writes classes.json, tasks.json and Topics/ into RESOURCES_DIR, and the curriculum's\n"
+             "  table (Markdown) to CURRICULUM_TABLE when given\n",
+    .minPositional = 1,
+    .maxPositional = 2,
+};
+
 struct Generated {
     std::map<std::string, std::string> topicFiles;  // by topic id
+    std::map<std::string, LessonMaker::Made> made;  // by topic id
     int lessons = 0;
     int questions = 0;
 };
 
 void PrintTopic(const CoursePlan::Topic& topic, const LessonMaker::Made& made) {
-    std::printf("  topic %-3s %-20s %d lessons, difficulty", topic.id.c_str(), topic.name.c_str(),
+    std::printf("  topic %-3s %-20s %d lessons, effort", topic.id.c_str(), topic.name.c_str(),
                 static_cast<int>(made.lessons.size()));
-    for (double mean : made.difficulty) std::printf(" %.1f", mean);
+    for (double mean : made.effort) std::printf(" %.2f", mean);
     std::printf("\n");
 }
 
 Result<Generated> GenerateTopics(const std::vector<CoursePlan::Class>& plan) {
     SeededRandomSource random(SEED);
     Generated generated;
-    for (const auto& each : plan)
+    for (const auto& each : plan) {
+        std::vector<Skill> known;  // introduced by the class's topics so far
         for (const auto& group : each.groups)
             for (const auto& topic : group.topics) {
+                if (topic.teaches) known.push_back(*topic.teaches);
                 if (topic.lessons.empty()) continue;
-                auto made = LessonMaker::Make(topic, random);
+                auto made = LessonMaker::Make(topic, known, random);
                 if (!made) return Error{made.ErrorMessage()};
                 PrintTopic(topic, *made);
                 generated.topicFiles[topic.id] = ContentWriter::TopicFile(made->lessons);
                 generated.lessons += static_cast<int>(made->lessons.size());
                 generated.questions += static_cast<int>(made->lessons.size()) * LessonMaker::QUESTIONS_PER_LESSON;
+                generated.made.emplace(topic.id, std::move(made).Value());
             }
+    }
     return generated;
 }
 
@@ -80,10 +96,9 @@ bool WriteAll(const fs::path& root, const std::vector<CoursePlan::Class>& plan, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: content_generator <resources folder>\n");
-        return 2;
-    }
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const auto& given = line.Positional();
     const auto plan = CoursePlan::Build();
     auto generated = GenerateTopics(plan);
     if (!generated) {
@@ -95,7 +110,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_generator: tasks: %s\n", tasks.ErrorMessage().c_str());
         return 1;
     }
-    if (!WriteAll(argv[1], plan, *generated, *tasks)) return 1;
+    if (!WriteAll(given[0], plan, *generated, *tasks)) return 1;
+    if (given.size() == 2 && !WriteText(given[1], CurriculumTable::Text(plan, generated->made))) return 1;
     std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(), generated->lessons,
                 generated->questions);
     return 0;

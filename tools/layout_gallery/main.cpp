@@ -10,6 +10,7 @@
 #include "app/Widgets.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
+#include "platform/CommandLine.h"
 #include "lesson/GameController.h"
 #include "lesson/LessonLoader.h"
 #include "platform/FileResourceReader.h"
@@ -20,8 +21,8 @@
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "recognition/LiveProtocol.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +35,14 @@ namespace {
 
 using namespace Orvane;
 
-constexpr const char* DEFAULT_UNIPEN = ORVANE_RESOURCE_DIR "/../../../shared/data/pendigits-train.unipen";
+constexpr const char* DEFAULT_UNIPEN = ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen";
+const CommandLine::Grammar GRAMMAR{
+    .program = "layout_gallery",
+    .usage = "usage: layout_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
+             "  UNIPEN_FILE: the handwriting to answer with (default: the shared training file)\n",
+    .minPositional = 1,
+    .maxPositional = 2,
+};
 
 struct Screen {
     const char* name;
@@ -214,17 +222,16 @@ std::vector<Entry> Working(const Question& q) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fputs("usage: layout_gallery OUTPUT_DIR [UNIPEN_FILE]\n", stderr);
-        return 2;
-    }
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const auto& given = line.Positional();
     std::string error;
-    auto digits = UnipenReader::Load(argc == 3 ? argv[2] : DEFAULT_UNIPEN, error);
+    auto digits = UnipenReader::Load(given.size() == 2 ? given[1] : DEFAULT_UNIPEN, error);
     if (!digits) {
         std::fprintf(stderr, "layout_gallery: %s\n", error.c_str());
         return 1;
     }
-    const std::filesystem::path output = argv[1];
+    const std::filesystem::path output = given[0];
     std::filesystem::create_directories(output);
     const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f, {652.0f, 1000.0f}},
                               {"tablet", {1280.0f, 800.0f}, 2.0f, {800.0f, 640.0f}}};
