@@ -173,29 +173,43 @@ private:
     QuestionLayout* layout_ = nullptr;
 };
 
-// The question of the curriculum with the most cells, under the long-division style.
+// The question of the curriculum with the most cells, under the long-division
+// style; and how many questions of the curriculum scroll on this screen, per layout.
 Question Densest(const Screen& screen, const std::vector<UnipenReader::Digit>& digits) {
     Gallery gallery(screen, digits);
     Question densest;
     int most = 0;
+    std::array<int, 4> total{}, scrolling{};
+    // Each layout measures its questions in the visible area, as a question is set up.
+    const Vector2 area = gallery.Layout().scrollView->GetNode().Size();
+    gallery.Layout().GetNode().SetSize(area);
     for (const auto& file : std::filesystem::directory_iterator(ORVANE_RESOURCE_DIR "/Topics")) {
         const std::string stem = file.path().stem().string();
         if (stem.rfind("topic", 0) != 0) continue;
         const std::string id = stem.substr(5);
         for (int lesson = 0; lesson < Utils::GetLessonCount(id); ++lesson) {
             for (const Question& q : LessonLoader::Load(id, lesson)) {
-                TypeLayout& layout = *gallery.Layout().typeLayouts[QuestionLayout::ChooseType(q, 0)];
-                layout.SetUpLayout(q);
-                const int cells = layout.numOfCol * layout.doubleNumOfRow;
-                if (cells > most) {
-                    most = cells;
-                    densest = q;
+                for (int style : {0, 1}) {
+                    const int type = QuestionLayout::ChooseType(q, style);
+                    if (style == 1 && type < QuestionLayout::Division) continue;
+                    TypeLayout& layout = *gallery.Layout().typeLayouts[type];
+                    layout.SetUpLayout(q);
+                    ++total[type];
+                    const Vector2 figure = layout.FigureSize();
+                    scrolling[type] += figure.x > area.x + 0.5f || figure.y > area.y + 0.5f;
+                    const int cells = layout.numOfCol * layout.doubleNumOfRow;
+                    if (style == 0 && (cells > most || (cells == most && q.A > densest.A))) {
+                        most = cells;
+                        densest = q;
+                    }
                 }
             }
         }
     }
-    std::printf("densest question: %d %s %d (%d half-cell rows x columns)\n", densest.A,
-                OperationToString(densest.operation).c_str(), densest.B, most);
+    std::printf("%s: densest question %d %s %d (%d half-cell rows x columns); questions that scroll in a %gx%g "
+                "area: basic %d of %d, multiplication %d of %d, long division %d of %d, bracket division %d of %d\n",
+                screen.name, densest.A, OperationToString(densest.operation).c_str(), densest.B, most, area.x, area.y,
+                scrolling[0], total[0], scrolling[1], total[1], scrolling[2], total[2], scrolling[3], total[3]);
     return densest;
 }
 
