@@ -248,7 +248,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path output = given[0];
     std::filesystem::create_directories(output);
     const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f, {652.0f, 1000.0f}},
-                              {"tablet", {1280.0f, 800.0f}, 2.0f, {800.0f, 640.0f}}};
+                              {"tablet", {1280.0f, 800.0f}, 2.0f, {800.0f, 640.0f}},
+                              {"desktop", {1280.0f, 800.0f}, 1.0f, {800.0f, 640.0f}}};
     auto make = GameController::MakeQuestion;
     const Question sum = make(305, 48, Operation::Add);
     const Question product = make(123, 4, Operation::Mul);
