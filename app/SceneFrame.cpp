@@ -6,15 +6,32 @@
 #include "app/Widgets.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
+#include "rewards/JobWorker.h"
+#include "shell/ConfigController.h"
+#include "shell/ConfigSettings.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {
+namespace {
+
+void AddConfiguration(Node& root) {
+    const ConfigSettings settings = ConfigSettings::Load();
+    ConfigController& holder = root.CreateChild("Config").AddComponent<ConfigController>();
+    holder.rootUrl = settings.rootUrl;
+    holder.versionAPI = settings.versionAPI;
+    holder.config = settings.config;
+}
+
+}  // namespace
 
 SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music)
     : root_(std::make_unique<Node>(std::move(name))), templates_(templates) {
     PlaceholderController& controller = root_->AddComponent<PlaceholderController>();
     controller.gameMaster = templates.GameMasterTemplate();
     controller.music = music;
+    AddConfiguration(*root_);
+    // Before any task list of the scene starts.
+    root_->CreateChild("JobWorker").AddComponent<JobWorker>();
     canvas_ = &Widgets::ScreenCanvas(*root_, "Canvas");
     Widgets::Backdrop(*canvas_, Theme::BACKGROUND);
 }
