@@ -422,7 +422,7 @@ TEST_F(QuestionLayoutTest, DumpShowsTheQuestionAndEachBoxDigit) {
 // well, and the area scrolls to show it.
 class QuestionLayoutOnPhoneTest : public LayoutStage {
 protected:
-    QuestionLayoutOnPhoneTest() : LayoutStage({{390.0f, 844.0f}, 3.0f, {684.0f, 900.0f}}) {}
+    QuestionLayoutOnPhoneTest() : LayoutStage({{390.0f, 844.0f}, 3.0f, {560.0f, 1100.0f}}) {}
 };
 
 TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
@@ -434,9 +434,9 @@ TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
     };
     const Case cases[] = {
         {Q(3, 4, Op::Add), 0, false, {"A_0", "Answer_0", "Answer_1"}},
-        {Q(123, 456, Op::Mul), 0, true, {"A_0", "B_0", "B_2"}},
+        {Q(123, 456, Op::Mul), 0, false, {"A_0", "B_0", "B_2", "Answer_0", "Answer_4"}},
         {Q(6372, 2, Op::Div), 0, true, {"A_3", "A_0", "B_0", "Quotient_3"}},
-        {Q(6372, 2, Op::Div), 1, true, {"B_0", "A_3", "Quotient_3"}},
+        {Q(6372, 2, Op::Div), 1, false, {"B_0", "A_3", "Quotient_3", "Remainder_0"}},
         {Q(9876, 12, Op::Div), 0, true, {"A_3", "A_0"}},
     };
     for (const Case& c : cases) {

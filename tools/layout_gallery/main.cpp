@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path output = given[0];
     std::filesystem::create_directories(output);
-    const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f, {652.0f, 1000.0f}},
+    const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f, {560.0f, 1100.0f}},
                               {"tablet", {1280.0f, 800.0f}, 2.0f, {800.0f, 640.0f}},
                               {"desktop", {1280.0f, 800.0f}, 1.0f, {800.0f, 640.0f}}};
     auto make = GameController::MakeQuestion;
