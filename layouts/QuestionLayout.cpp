@@ -59,15 +59,27 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
     FitContent(*layout);
 }
 
+Vector2 QuestionLayout::ViewSize() const {
+    const Node& view = scrollView->viewport ? *scrollView->viewport : scrollView->GetNode();
+    return view.Size();
+}
+
 void QuestionLayout::ResetContent() {
-    if (!scrollView) return;
-    Node& view = scrollView->viewport ? *scrollView->viewport : scrollView->GetNode();
-    GetNode().SetSize(view.Size());
+    if (scrollView) GetNode().SetSize(ViewSize());
+}
+
+void QuestionLayout::LateUpdate(float) {
+    const TypeLayout* layout = CurrentLayout();
+    if (!scrollView || !question_ || !layout || ViewSize() == fittedView_) return;
+    fittedView_ = ViewSize();
+    const Vector2 figure = layout->FigureSize();
+    GetNode().SetSize({std::max(fittedView_.x, figure.x), std::max(fittedView_.y, figure.y)});
 }
 
 void QuestionLayout::FitContent(const TypeLayout& layout) {
     if (!scrollView) return;
-    const Vector2 view = GetNode().Size();
+    const Vector2 view = ViewSize();
+    fittedView_ = view;
     const Vector2 figure = layout.FigureSize();
     GetNode().SetSize({std::max(view.x, figure.x), std::max(view.y, figure.y)});
     scrollView->StopMovement();

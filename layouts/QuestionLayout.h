@@ -57,12 +57,19 @@ public:
     void RemapReferences(const CloneMap& map) override;
     void Describe(nlohmann::json& state) const override;
 
+protected:
+    // A view that changed size (the screen turned) keeps the figure fitted:
+    // centred where it fits, scrolling where it does not.
+    void LateUpdate(float deltaSeconds) override;
+
 private:
     // The scrolling content takes the figure's size, or the view's where it is smaller.
     void FitContent(const TypeLayout& layout);
     void ResetContent();
+    Vector2 ViewSize() const;
 
     std::optional<Question> question_;
+    Vector2 fittedView_;
 };
 
 }  // namespace Orvane

@@ -400,6 +400,23 @@ TEST_F(QuestionLayoutTest, CellsKeepTheirShapeAndTheFigureItsMargin) {
     }
 }
 
+TEST_F(QuestionLayoutTest, TurnedScreenKeepsTheFigureFitted) {
+    Show(Q(9876, 12, Op::Div));
+    const Vector2 figure = Current().FigureSize();
+    Node& holder = *stage.Find("Holder");
+    ASSERT_GT(figure.y, holder.Size().y) << "taller than the area: it scrolls";
+    struct Case {
+        Vector2 area;
+    };
+    for (const Case& c : {Case{{900.0f, 900.0f}}, Case{{600.0f, 500.0f}}, Case{{760.0f, 560.0f}}}) {
+        holder.sizeDelta = c.area;
+        Frames(2);
+        const Vector2 content = layout->GetNode().Size();
+        EXPECT_FLOAT_EQ(content.x, std::max(c.area.x, figure.x)) << c.area.x;
+        EXPECT_FLOAT_EQ(content.y, std::max(c.area.y, figure.y)) << c.area.y;
+    }
+}
+
 TEST_F(QuestionLayoutTest, DumpShowsTheQuestionAndEachBoxDigit) {
     const Question q = Q(157, 12, Op::Div);
     Show(q);
