@@ -70,18 +70,18 @@ void QuestionLayout::ResetContent() {
 
 void QuestionLayout::LateUpdate(float) {
     const TypeLayout* layout = CurrentLayout();
-    if (!scrollView || !question_ || !layout || ViewSize() == fittedView_) return;
+    if (scrollView && question_ && layout && ViewSize() != fittedView_) SizeContent(*layout);
+}
+
+void QuestionLayout::SizeContent(const TypeLayout& layout) {
     fittedView_ = ViewSize();
-    const Vector2 figure = layout->FigureSize();
+    const Vector2 figure = layout.FigureSize();
     GetNode().SetSize({std::max(fittedView_.x, figure.x), std::max(fittedView_.y, figure.y)});
 }
 
 void QuestionLayout::FitContent(const TypeLayout& layout) {
     if (!scrollView) return;
-    const Vector2 view = ViewSize();
-    fittedView_ = view;
-    const Vector2 figure = layout.FigureSize();
-    GetNode().SetSize({std::max(view.x, figure.x), std::max(view.y, figure.y)});
+    SizeContent(layout);
     scrollView->StopMovement();
     // A sum is worked from its units; a division from the dividend's first digits.
     const bool division = currType == Division || currType == JapanDivision;

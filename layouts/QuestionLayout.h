@@ -64,6 +64,8 @@ protected:
 
 private:
     // The scrolling content takes the figure's size, or the view's where it is smaller.
+    void SizeContent(const TypeLayout& layout);
+    // SizeContent, and the view goes to where the question starts.
     void FitContent(const TypeLayout& layout);
     void ResetContent();
     Vector2 ViewSize() const;
