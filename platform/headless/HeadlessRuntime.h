@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/InputEvent.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Vector2.h"
 
@@ -32,6 +33,8 @@ public:
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
     SilentAudioDevice& Audio() { return audio_; }
+    // Records the addresses the app asked to open; opens none.
+    RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
     float PixelRatio() const { return options_.pixelRatio; }
 
@@ -69,6 +72,7 @@ private:
 
     Options options_;
     SilentAudioDevice audio_{true};
+    RecordingUrlOpener urls_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;
