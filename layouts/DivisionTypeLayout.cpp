@@ -41,8 +41,8 @@ void DivisionTypeLayout::SizeRemainderRow(int columns) {
 }
 
 float DivisionTypeLayout::ColumnHeight() const {
-    const int rows = doubleNumOfRow / 2;
-    return itemH * static_cast<float>(doubleNumOfRow) * 0.5f + spacing * static_cast<float>(rows - 1);
+    const int rowCount = doubleNumOfRow / 2;
+    return itemH * static_cast<float>(doubleNumOfRow) * 0.5f + spacing * static_cast<float>(rowCount - 1);
 }
 
 void DivisionTypeLayout::SpawnBoxes(const Question& ques) { SpawnDivisionBoxes(ques, *children[0], left); }
