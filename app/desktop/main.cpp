@@ -1,9 +1,6 @@
 // The desktop app: a window by default, or the headless runtime replaying an
 // automation script (--headless --script FILE.json).
-#include "app/AppScenes.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
-#include "platform/Stage.h"
+#include "app/AppStartup.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
@@ -20,11 +17,7 @@ namespace {
 
 using namespace Orvane;
 
-void UseAudio(AudioDevice& audio) {
-    Services::Set set = Services::Current();
-    set.audio = &audio;
-    Services::Install(set);
-}
+SceneIndex FirstScene(const LaunchOptions& launch) { return launch.bench ? SceneIndex::Bench : SceneIndex::Home; }
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
     std::string error;
@@ -45,13 +38,10 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
-    UseAudio(runtime.Audio());
-    Stage stage;
-    RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
-    runtime.Attach(stage);
+    AppStartup app(runtime.Audio(), FirstScene(launch));
+    runtime.Attach(app.GetStage());
     runtime.RunFrame();  // the first scene is built at the start of a frame
-    AutomationRunner runner(runtime, stage, {launch.outputDir, LoadStrokes, nullptr});
+    AutomationRunner runner(runtime, app.GetStage(), {launch.outputDir, LoadStrokes, nullptr});
     Result<int> ran = runner.Run(*script);
     if (!ran) {
         std::fprintf(stderr, "orvane: %s: %s\n", launch.script.c_str(), ran.ErrorMessage().c_str());
@@ -68,11 +58,8 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
         return 1;
     }
-    UseAudio(runtime.Audio());
-    Stage stage;
-    RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
-    runtime.Run(stage);
+    AppStartup app(runtime.Audio(), FirstScene(launch));
+    runtime.Run(app.GetStage());
     return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "app/web/SceneStateProbe.h"
+#include "platform/web/SceneStateProbe.h"
 
 #include "platform/Node.h"
 #include "platform/NodeState.h"
