@@ -1,6 +1,10 @@
 // The desktop app: a window by default, or the headless runtime replaying an
 // automation script (--headless --script FILE.json).
 #include "app/AppStartup.h"
+#include "course/Utils.h"
+#include "platform/ScopedServices.h"
+#include "platform/Services.h"
+#include "platform/WallClock.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
@@ -17,7 +21,15 @@ namespace {
 
 using namespace Orvane;
 
-SceneIndex FirstScene(const LaunchOptions& launch) { return launch.bench ? SceneIndex::Bench : SceneIndex::Home; }
+// A lesson asked for on the command line becomes the current one, as the
+// lesson list would make it.
+SceneIndex FirstScene(const LaunchOptions& launch) {
+    if (launch.bench) return SceneIndex::Bench;
+    if (launch.lessonTopic.empty()) return SceneIndex::Home;
+    Utils::SetCurrentTopic(launch.lessonTopic);
+    Utils::SetCurrentLessonInTopic(launch.lessonTopic, launch.lessonIndex);
+    return SceneIndex::Lesson;
+}
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
     std::string error;
@@ -38,6 +50,11 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
+    // Starts at the real local time, then moves exactly one frame per frame.
+    runtime.FrameClock().Set(Services::Clock().LocalSecondsSince1970());
+    Services::Set withFrameClock = Services::Current();
+    withFrameClock.clock = &runtime.FrameClock();
+    ScopedServices frameTime(withFrameClock);
     AppStartup app(runtime.Audio(), FirstScene(launch));
     runtime.Attach(app.GetStage());
     runtime.RunFrame();  // the first scene is built at the start of a frame

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace Orvane {
 namespace {
@@ -23,6 +25,17 @@ std::optional<Vector2> Size(std::string_view text) {
     return Vector2{*width, *height};
 }
 
+// "12:3": a topic id, a colon and a lesson index from 0.
+std::optional<std::pair<std::string, int>> Lesson(std::string_view text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    int index = 0;
+    const std::string_view digits = text.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+    return std::pair{std::string(text.substr(0, colon)), index};
+}
+
 }  // namespace
 
 Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
@@ -33,12 +46,18 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         if (name == "--headless") { options.headless = true; continue; }
         if (name == "--bench") { options.bench = true; continue; }
         const bool takesValue = name == "--window" || name == "--size" || name == "--pixel-ratio" ||
-                                name == "--script" || name == "--output";
+                                name == "--script" || name == "--output" || name == "--lesson";
         if (!takesValue) return Error{"unknown argument \"" + name + "\"\n" + USAGE};
         if (i + 1 >= args.size()) return Error{name + " needs a value\n" + USAGE};
         const std::string& value = args[++i];
         if (name == "--script") { options.script = value; continue; }
         if (name == "--output") { options.outputDir = value; continue; }
+        if (name == "--lesson") {
+            auto lesson = Lesson(value);
+            if (!lesson) return Error{"--lesson: \"" + value + "\" is not a topic and lesson like 1:0"};
+            std::tie(options.lessonTopic, options.lessonIndex) = *lesson;
+            continue;
+        }
         if (name == "--pixel-ratio") {
             auto ratio = Number(value);
             if (!ratio || *ratio > 8.0f) return Error{"--pixel-ratio: \"" + value + "\" is not a ratio between 0 and 8"};
