@@ -14,11 +14,11 @@ namespace Orvane {
 // the pointer only over its own node, so never over a control.
 class BenchPointer : public Cloneable<BenchPointer>, public IPointerHandler, public IDragHandler {
 public:
-    bool PressedThisFrame() const { return pressed; }
-    bool Held() const { return held; }
-    bool ReleasedThisFrame() const { return released; }
-    Vector2 Position() const { return position; }  // device pixels, y up
-    Vector2 LogicalPosition() const { return logical; }
+    bool PressedThisFrame() const { return pressed_; }
+    bool Held() const { return held_; }
+    bool ReleasedThisFrame() const { return released_; }
+    Vector2 Position() const { return position_; }  // device pixels, y up
+    Vector2 LogicalPosition() const { return logical_; }
     // One frame of a single stroke: a press starts it afresh; while the pointer
     // is down its position, cut to whole pixels, is added when it moved.
     void Track(std::vector<Vector2>& stroke) const;
@@ -30,16 +30,16 @@ public:
 
 protected:
     // After every Update has read this frame's state.
-    void LateUpdate(float) override { pressed = released = false; }
+    void LateUpdate(float) override { pressed_ = released_ = false; }
 
 private:
     void MoveTo(Vector2 screen);
 
-    bool pressed = false;
-    bool held = false;
-    bool released = false;
-    Vector2 position;
-    Vector2 logical;
+    bool pressed_ = false;
+    bool held_ = false;
+    bool released_ = false;
+    Vector2 position_;
+    Vector2 logical_;
 };
 
 }  // namespace Orvane

@@ -146,14 +146,14 @@ int MathGame1::CheckNumber() const {
 }
 
 void MathGame1::PlaceMarkers(const std::vector<Vector2>& gridPoints) {
-    for (const Ref<Node>& marker : markers)
+    for (const Ref<Node>& marker : markers_)
         if (Node* node = marker.Get()) Destroy(*node);
-    markers.clear();
+    markers_.clear();
     if (!markerTemplate) return;
     for (Vector2 p : gridPoints) {
         Node& marker = Instantiate(*markerTemplate, GetNode());
         marker.anchoredPosition = p * MARKER_SCALE;
-        markers.emplace_back(marker);
+        markers_.emplace_back(marker);
     }
 }
 

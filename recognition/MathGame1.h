@@ -51,7 +51,7 @@ protected:
 
 private:
     void PlaceMarkers(const std::vector<Vector2>& gridPoints);
-    std::vector<Ref<Node>> markers;
+    std::vector<Ref<Node>> markers_;
 };
 
 }  // namespace Orvane

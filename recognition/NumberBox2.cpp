@@ -47,7 +47,7 @@ std::optional<NumberBox2::PresetPositions> NumberBox2::PresetPositions::Parse(st
     return preset;
 }
 
-void NumberBox2::Start() { patterns = PackagedPatterns::Shared(); }
+void NumberBox2::Start() { patterns_ = PackagedPatterns::Shared(); }
 
 float NumberBox2::Now() const {
     const Stage* stage = GetStage();
@@ -140,7 +140,7 @@ std::vector<NumberBox2::Evaluation> NumberBox2::GetEvaluations(const std::vector
 float NumberBox2::Eval(const std::vector<Vector2>& _finalX, const std::vector<Vector2>& _finalY, int deltaX,
                        int deltaY) const {
     if (!currentData) return 0.0f;
-    const GroupScore::Weights weights{value1, value2, refineGroup};
+    const GroupScore::Weights weights{value1, value2, refineGroup_};
     const float columns = GroupScore::AddHalf(0.0f, currentData->finalX, _finalX, true, deltaX, weights);
     return GroupScore::AddHalf(columns, currentData->finalY, _finalY, false, deltaY, weights);
 }
@@ -160,8 +160,8 @@ std::vector<Vector2> NumberBox2::RefineGroupY(const std::vector<Vector2>& group)
 
 std::vector<const NumberData*> NumberBox2::Patterns() const {
     std::vector<const NumberData*> all;
-    if (patterns)
-        for (const NumberData& pattern : patterns->NumberDatas()) all.push_back(&pattern);
+    if (patterns_)
+        for (const NumberData& pattern : patterns_->NumberDatas()) all.push_back(&pattern);
     return all;
 }
 
@@ -177,7 +177,7 @@ void NumberBox2::Describe(nlohmann::json& state) const {
     state["value1"] = value1;
     state["value2"] = value2;
     state["value3"] = value3;
-    state["refineGroup"] = refineGroup;
+    state["refineGroup"] = refineGroup_;
 }
 
 }  // namespace Orvane

@@ -41,8 +41,8 @@ public:
     float value2 = 5.0f;  // penalty per missing or surplus entry of a group
     int32_t value3 = 5;   // candidates kept after the first pass
 
-    bool RefineGroup() const { return refineGroup; }
-    void SetRefineGroup(bool refine) { refineGroup = refine; }
+    bool RefineGroup() const { return refineGroup_; }
+    void SetRefineGroup(bool refine) { refineGroup_ = refine; }
     void SetValue1(float value) { value1 = value; }
     void SetValue2(float value) { value2 = value; }
     void SetValue3(int32_t value) { value3 = value; }
@@ -84,8 +84,8 @@ private:
     float Now() const;
     std::vector<const NumberData*> Patterns() const;
 
-    std::shared_ptr<const PatternSet> patterns;
-    bool refineGroup = false;
+    std::shared_ptr<const PatternSet> patterns_;
+    bool refineGroup_ = false;
 };
 
 }  // namespace Orvane

@@ -20,11 +20,11 @@ public:
 private:
     void Draw(size_t done);
 
-    std::string label;
-    size_t total;
-    std::atomic<size_t> done{0};
-    std::mutex drawing;
-    int shownPercent = -1;
+    std::string label_;
+    size_t total_;
+    std::atomic<size_t> done_{0};
+    std::mutex drawing_;
+    int shownPercent_ = -1;
 };
 
 }  // namespace Orvane

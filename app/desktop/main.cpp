@@ -1,7 +1,9 @@
 // The desktop app: a window by default, or the headless runtime replaying an
-// automation script (--headless --script FILE.json).
+// automation script (--headless --script FILE.json), or the local analytics
+// event log printed as JSON lines (--events).
 #include "app/AppStartup.h"
 #include "course/Utils.h"
+#include "platform/Analytics.h"
 #include "platform/ScopedServices.h"
 #include "platform/Services.h"
 #include "platform/WallClock.h"
@@ -68,6 +70,12 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     return 0;
 }
 
+// The local event log, one JSON object a line, oldest first.
+int PrintEvents() {
+    for (const AnalyticsEvent& event : Services::EventLog().Events()) std::printf("%s\n", event.ToJsonLine().c_str());
+    return 0;
+}
+
 int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resources) {
     NativeRuntime runtime({static_cast<int>(launch.windowSize.x), static_cast<int>(launch.windowSize.y),
                            launch.fullscreen, "Orvane", resources});
@@ -103,5 +111,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: %s\n", services.ErrorMessage().c_str());
         return 1;
     }
+    if (launch->events) return PrintEvents();
     return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);
 }

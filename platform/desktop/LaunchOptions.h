@@ -14,6 +14,7 @@ namespace Orvane {
 //   --fullscreen        fill the screen (native)
 //   --bench             open the recogniser bench instead of the home screen
 //   --lesson TOPIC:N    open lesson N (0-based) of the topic instead of the home screen
+//   --events            print the local analytics event log as JSON lines and quit
 //   --headless          no window: replay --script on the headless runtime
 //   --script FILE       the automation script (docs/automation.md)
 //   --size WxH          headless canvas size in logical pixels (default 1280x800)
@@ -26,6 +27,7 @@ struct LaunchOptions {
     bool bench = false;
     std::string lessonTopic;  // empty: start at home
     int lessonIndex = 0;
+    bool events = false;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
@@ -34,6 +36,7 @@ struct LaunchOptions {
     static Result<LaunchOptions> Parse(std::span<const std::string> args);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--data-dir DIR] [--resources DIR]\n"
+        "       orvane --events [--data-dir DIR]\n"
         "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]";
 };
 

@@ -3,6 +3,7 @@
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
@@ -24,6 +25,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
     services->web_ = std::make_unique<WebFetchRequest>();
+    services->analytics_ = std::make_unique<WebAnalytics>();
 
     Services::Set set = Services::Current();
     set.preferences = services->store_.get();
@@ -32,6 +34,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     set.random = services->random_.get();
     set.cipher = services->cipher_.get();
     set.webRequest = services->web_.get();
+    set.analytics = services->analytics_.get();
     services->previous_ = Services::Install(set);
     return services;
 }
