@@ -1,7 +1,9 @@
 #include "lesson/GameController.h"
 
 #include "lesson/EndGameDialog.h"
+#include "platform/Analytics.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
 
@@ -29,6 +31,7 @@ void GameController::ShowEndDialog() {
     } else {
         Log("GameController: no result dialog to show");
     }
+    Services::EventLog().LogEvent("End_Game", topicID, lessonIndex);
 }
 
 }  // namespace Orvane
