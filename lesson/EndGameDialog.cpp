@@ -50,7 +50,7 @@ void EndGameDialog::Init(int stars_, int score) {
     } else {
         PlaySound(Sound::Others::Failed);
     }
-    MyAchievements::Instance().Check(MyAchievements::TaskType::EarnScore, score, false, {});
+    MyAchievements::instance().Check(MyAchievements::TaskType::EarnScore, score, false, {});
     Utils::AddScore(score);
 }
 
@@ -67,7 +67,7 @@ void EndGameDialog::RecordLesson() {
     Utils::SetNumStar(currTopic, currLesson, numStar);
     if (Utils::GetUnlockedLessonInTopic(currTopic) == currLesson)
         Utils::SetUnlockedLessonInTopic(currTopic, std::min(Utils::GetLessonCount(currTopic) - 1, currLesson + 1));
-    MyAchievements& achievements = MyAchievements::Instance();
+    MyAchievements& achievements = MyAchievements::instance();
     achievements.Check(MyAchievements::TaskType::CollectStar, Utils::GetTotalStar(), true, {});
     achievements.Check(MyAchievements::TaskType::CollectCrown, Utils::GetTotalCrown(), true, {});
 }

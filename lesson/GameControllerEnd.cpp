@@ -22,7 +22,7 @@ void GameController::ResumeGame() {
 }
 
 void GameController::ShowEndDialog() {
-    if (numWrong == 0) MyAchievements::Instance().Check(MyAchievements::TaskType::NoMistake, 1, false, {});
+    if (numWrong == 0) MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false, {});
     DialogController* dialogs = DialogController::instance.Get();
     Dialog* dialog = dialogs ? dialogs->GetDialog(DialogType::EndGame) : nullptr;
     if (auto* result = dynamic_cast<EndGameDialog*>(dialog)) {

@@ -6,31 +6,49 @@
 
 namespace Orvane {
 
-// A list of callbacks raised together ("onDialogClosed"). Raising works on a
-// copy of the list, so a callback may add another or destroy the sender.
-template <class... Args>
+// A notification with any number of listeners ("onDialogClosed"). Add answers
+// a number that Remove takes back; a listener that goes must remove itself.
+// Invoke calls the listeners in the order they were added, from a copy of the
+// list, so a listener may add or remove listeners (itself included) or destroy
+// the sender while it runs; one removed meanwhile is not called.
+template <typename... Args>
 class Multicast {
 public:
-    using Callback = std::function<void(Args...)>;
+    using Listener = std::function<void(Args...)>;
+    using Callback = Listener;
 
-    void Add(Callback callback) {
-        if (callback) callbacks_.push_back(std::move(callback));
+    // An empty listener is not kept (and answers 0).
+    int Add(Listener listener) {
+        if (!listener) return 0;
+        listeners_.emplace_back(++lastId_, std::move(listener));
+        return lastId_;
     }
-    Multicast& operator+=(Callback callback) {
-        Add(std::move(callback));
+    Multicast& operator+=(Listener listener) {
+        Add(std::move(listener));
         return *this;
     }
-    void Clear() { callbacks_.clear(); }
-    bool Empty() const { return callbacks_.empty(); }
-    std::size_t Count() const { return callbacks_.size(); }
+    void Remove(int id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
+    void Clear() { listeners_.clear(); }
+    bool Empty() const { return listeners_.empty(); }
+    std::size_t Count() const { return listeners_.size(); }
 
     void Invoke(Args... args) const {
-        const std::vector<Callback> callbacks = callbacks_;
-        for (const Callback& callback : callbacks) callback(args...);
+        const auto listeners = listeners_;
+        for (const auto& [id, listener] : listeners)
+            if (listener && Has(id)) listener(args...);
     }
 
 private:
-    std::vector<Callback> callbacks_;
+    bool Has(int id) const {
+        for (const auto& entry : listeners_)
+            if (entry.first == id) return true;
+        return false;
+    }
+
+    std::vector<std::pair<int, Listener>> listeners_;
+    int lastId_ = 0;
 };
 
 }  // namespace Orvane
