@@ -50,7 +50,7 @@ protected:
     MemoryPreferencesStore store;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources}};
+    ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &runtime.FrameClock()}};
     AppStartup app{runtime.Audio(), SceneIndex::Home};
     Stage& stage = app.GetStage();
 };
@@ -64,7 +64,7 @@ TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
     EXPECT_TRUE(Toast::instance);
 }
 
-TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
+TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndHomeFromThePauseKeepsOneRoot) {
     Tap("PlayButton");
     EXPECT_EQ(Clicks(), 1);
     runtime.RunSeconds(0.6f);
@@ -72,7 +72,9 @@ TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
     runtime.RunSeconds(1.2f);
     EXPECT_EQ(Music::instance->currentType, Music::Type::MainMusic);
 
-    Tap("BackButton");
+    Tap("PauseButton");
+    runtime.RunSeconds(0.5f);
+    Tap("HomeButton");
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 0);
     EXPECT_EQ(GameMasters(), 1);

@@ -110,7 +110,7 @@ TEST_F(LessonControllerTest, AWrongAnswerShowsTheCorrectDigitsAndWaitsForContinu
     Answer(4);
     EXPECT_EQ(controller.doneText->text, "Ok");
     Tap("CheckButton");
-    EXPECT_NE(Result(), nullptr) << "Ok shows the result at once";
+    EXPECT_NE(ResultDialog(), nullptr) << "Ok shows the result at once";
 }
 
 TEST_F(LessonControllerTest, PraiseGrowsFromTheFourthRightAnswerInARowAndAWrongOneResetsIt) {
@@ -141,9 +141,9 @@ TEST_F(LessonControllerTest, AFaultlessLessonEndsWithTheNoMistakeStepAndTheEndEv
     Seconds(1.6f);
     Answer(5);
     Seconds(2.4f);
-    EXPECT_EQ(Result(), nullptr) << "the result comes 2.5 s after a right last answer";
+    EXPECT_EQ(ResultDialog(), nullptr) << "the result comes 2.5 s after a right last answer";
     Seconds(0.2f);
-    ASSERT_NE(Result(), nullptr);
+    ASSERT_NE(ResultDialog(), nullptr);
     const std::vector<AnalyticsEvent> events = analytics.Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "End_Game");

@@ -6,12 +6,14 @@
 #include "layouts/WriteBox.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
+#include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/Stage.h"
+#include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +123,7 @@ protected:
         Write(value);
         Tap("CheckButton");
     }
-    EndGameDialog* Result() {
+    EndGameDialog* ResultDialog() {
         for (EndGameDialog* dialog : stage.SceneRoot().GetComponentsInChildren<EndGameDialog>())
             if (dialog->GetNode().ActiveInHierarchy()) return dialog;
         return nullptr;
@@ -132,8 +134,15 @@ protected:
         return count;
     }
 
+    static std::array<std::uint8_t, 13> CipherSalt() {
+        Orvane::Result<CipherSettings> settings = CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
+        EXPECT_TRUE(settings.Ok());
+        return settings.ValueOr({}).cipherSalt;
+    }
+
     MemoryPreferencesStore store;
     OverlayResources resources;
+    OpenSslStringCipher cipher{CipherSalt()};
     SeededRandomSource random{11};
     RecordingAnalytics analytics;
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
@@ -141,6 +150,7 @@ protected:
                              .resources = &resources,
                              .clock = &runtime.FrameClock(),
                              .random = &random,
+                             .cipher = &cipher,
                              .audio = &runtime.Audio(),
                              .analytics = &analytics}};
     Stage stage;
