@@ -1,0 +1,248 @@
+// Whole lessons played by real handwriting through the automation runner on the
+// headless runtime, as a script written from docs/automation.md would: every
+// answer digit is a recorded digit of the shared training data, replayed as a
+// finger at 60 samples per second into its answer box, then Check; the score,
+// stars and rubies are read from the dumps of the scene and its result dialog.
+#include "app/AppStartup.h"
+#include "course/CPlayerPrefs.h"
+#include "course/Utils.h"
+#include "layouts/WriteBox.h"
+#include "lesson/GameController.h"
+#include "platform/CipherSettings.h"
+#include "platform/FileResourceReader.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/ScopedServices.h"
+#include "platform/SeededRandomSource.h"
+#include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/headless/AutomationRunner.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "recognition/LiveProtocol.h"
+#include "recognition/UnipenReader.h"
+#include "rewards/CurrencyController.h"
+#include "rewards/MyAchievements.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+using Json = nlohmann::json;
+using Question = GameController::Question;
+
+constexpr float DRAWING_PIXELS = 200.0f;  // the recorded digit's size before the runner fits it into the box
+constexpr int MAX_TRIES = 12;             // samples tried for one digit before the test gives up
+
+// The training recordings of each digit, in file order.
+const std::array<std::vector<UnipenReader::Digit>, 10>& Samples() {
+    static const auto samples = [] {
+        std::array<std::vector<UnipenReader::Digit>, 10> byDigit;
+        std::string error;
+        auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+        EXPECT_TRUE(all) << error;
+        for (UnipenReader::Digit& digit : all ? *all : std::vector<UnipenReader::Digit>{})
+            if (byDigit[digit.label].size() < MAX_TRIES) byDigit[digit.label].push_back(std::move(digit));
+        return byDigit;
+    }();
+    return samples;
+}
+
+// Stroke "files" are names "digit/sample" of the recordings, as a screen delivers them.
+Result<AutomationRunner::Strokes> RecordedDigit(const std::filesystem::path& name) {
+    const std::string text = name.string();
+    const int digit = text[0] - '0';
+    const size_t sample = std::stoul(text.substr(2));
+    AutomationRunner::Strokes strokes;
+    for (const TimedStroke& stroke : LiveProtocol::ToScreen(Samples()[digit][sample].strokes, DRAWING_PIXELS)) {
+        auto& out = strokes.emplace_back();
+        for (const TimedPoint& point : stroke) out.push_back({point.position, point.t});
+    }
+    return strokes;
+}
+
+std::array<std::uint8_t, 13> CipherSalt() {
+    auto settings = CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
+    EXPECT_TRUE(settings.Ok());
+    return settings.ValueOr({}).cipherSalt;
+}
+
+const Json& ComponentOf(const Json& node, std::string_view type) {
+    static const Json none = Json::object();
+    for (const Json& component : node["components"])
+        if (component["type"] == type) return component;
+    return none;
+}
+
+class LessonHandwritingTest : public ::testing::Test {
+protected:
+    LessonHandwritingTest() {
+        CPlayerPrefs::useRijndael(false);
+        CPlayerPrefs::useXor(false);
+        runtime.FrameClock().Set(1'798'016'400.0);
+        MyAchievements::instance().LoadFile("tasks");
+        MyAchievements::instance().UpdateData();
+    }
+
+    void StartLesson(const std::string& topic, int lesson) {
+        Utils::SetCurrentTopic(topic);
+        Utils::SetCurrentLessonInTopic(topic, lesson);
+        app.emplace(runtime.Audio(), SceneIndex::Lesson);
+        runtime.Attach(app->GetStage());
+        runtime.RunFrame();
+        runner.emplace(runtime, app->GetStage(),
+                       AutomationRunner::Options{".", RecordedDigit, &console});
+    }
+
+    void Step(const Json& step) {
+        auto script = AutomationScript::Parse(Json{{"steps", {step}}}.dump(), "test");
+        ASSERT_TRUE(script) << script.ErrorMessage();
+        auto ran = runner->Run(*script);
+        ASSERT_TRUE(ran) << ran.ErrorMessage();
+    }
+    Json Dump(const std::string& node) {
+        console.str("");
+        Step({{"do", "dump"}, {"node", node}, {"children", false}});
+        return Json::parse(console.str());
+    }
+    Json Lesson() { return ComponentOf(Dump("Lesson"), "GameController"); }
+    void Wait(float seconds) { Step({{"do", "wait"}, {"seconds", seconds}}); }
+
+    static std::string BoxName(int column) { return "Answer_0_" + std::to_string(column); }
+    WriteBox& Box(int column) {
+        Node* node = app->GetStage().Find(BoxName(column));
+        EXPECT_NE(node, nullptr) << BoxName(column);
+        return *node->GetComponent<WriteBox>();
+    }
+
+    // Writes the digit with recordings until the box reads it, as a child
+    // would write again over a misread digit once its lines have gone.
+    void WriteDigit(int column, int digit) {
+        for (size_t sample = 0; sample < Samples()[digit].size(); ++sample) {
+            Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
+                  {"node", BoxName(column)}});
+            Wait(NumberBox::CLEAR_DELAY + 0.1f);
+            if (!Box(column).IsEmpty() && Box(column).recognizeNumber == digit) return;
+            ++misreads;
+        }
+        FAIL() << "no recording of " << digit << " was read right";
+    }
+    // The answer's digits, units first, one box each.
+    void WriteAnswer(int answer) {
+        int column = 0;
+        do {
+            WriteDigit(column++, answer % 10);
+            answer /= 10;
+        } while (answer > 0);
+    }
+    // Check, and the seconds the countdown ran on the question.
+    void Check() {
+        Step({{"do", "tap"}, {"node", "CheckButton"}});
+        secondsUsed.push_back(runtime.Seconds() - drawingStarted);
+        // A right answer's next question comes 1.5 s later; its countdown 0.1 s after that.
+        drawingStarted = runtime.Seconds() + GameController::NEXT_DELAY + GameController::START_DELAY;
+    }
+
+    MemoryPreferencesStore store;
+    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    SeededRandomSource random{5};
+    OpenSslStringCipher cipher{CipherSalt()};
+    HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
+    ScopedServices services{{.preferences = &store,
+                             .resources = &resources,
+                             .clock = &runtime.FrameClock(),
+                             .random = &random,
+                             .cipher = &cipher}};
+    std::optional<AppStartup> app;
+    std::optional<AutomationRunner> runner;
+    std::ostringstream console;
+    std::vector<double> secondsUsed;
+    double drawingStarted = 0.0;
+    int misreads = 0;
+
+    // Plays the lesson on screen by hand, every answer right except the one at
+    // `wrongAt` (-1: none), whose units digit is written one off on purpose.
+    void PlayLesson(int wrongAt) {
+        drawingStarted = runtime.Seconds() + GameController::START_DELAY;
+        Wait(0.2f);
+        const int count = Lesson()["questionCount"];
+        for (int i = 0; i < count; ++i) {
+            const Json question = Lesson()["question"];
+            asked.push_back(GameController::MakeQuestion(
+                question["A"], question["B"], GameController::ParseOperation(question["operation"].get<std::string>())));
+            const int answer = question["answer"];
+            if (i != wrongAt) {
+                WriteAnswer(answer);
+                Check();
+                EXPECT_EQ(Lesson()["buttonState"], GameController::CheckDisabled) << "question " << i;
+                Wait(GameController::NEXT_DELAY + 0.05f);
+                continue;
+            }
+            const int units = answer % 10;
+            WriteAnswer(answer - units + (units + 1) % 10);
+            Check();
+            secondsUsed.back() = -1.0;  // earns nothing
+            const Json box = ComponentOf(Dump(BoxName(0)), "WriteBox");
+            EXPECT_EQ(box["answerText"], std::to_string(units)) << "the correct digit beside the child's";
+            EXPECT_EQ(box["wrong"], true);
+            EXPECT_EQ(Lesson()["buttonState"], i + 1 < count ? GameController::Continue : GameController::Finish);
+            Step({{"do", "tap"}, {"node", "CheckButton"}});
+            drawingStarted = runtime.Seconds() + GameController::START_DELAY;
+            Wait(0.2f);
+        }
+        Wait(GameController::END_DELAY + 2.0f);
+    }
+    // The score the lesson should end with, from the seconds each right answer took.
+    int ExpectedScore() const {
+        int score = 0;
+        for (size_t i = 0; i < asked.size(); ++i)
+            if (secondsUsed[i] >= 0.0)
+                score += GameController::RightAnswerScore(GameController::CalculateTotalTime(asked[i]), secondsUsed[i]);
+        return score;
+    }
+    int ExpectedStars(int score) const {
+        const auto thresholds = GameController::StarScores(static_cast<int>(asked.size()), GameController::MaxScore(asked));
+        int stars = 0;
+        while (stars < 3 && score >= thresholds[stars]) ++stars;
+        return stars;
+    }
+    // What the result dialog shows, and what the lesson stored.
+    void ExpectResult(int balanceBefore) {
+        const int score = ExpectedScore();
+        const int stars = ExpectedStars(score);
+        const Json result = ComponentOf(Dump("EndGameDialog"), "EndGameDialog");
+        EXPECT_EQ(result["score"], std::to_string(score));
+        EXPECT_EQ(result["numStar"], stars);
+        EXPECT_GE(stars, 1) << "a lesson answered by hand passes";
+        EXPECT_EQ(result["rubies"], CurrencyController::GetBalance() - balanceBefore);
+        EXPECT_EQ(result["next"], "NEXT");
+        EXPECT_EQ(Utils::GetNumStar("1", 0), stars);
+        EXPECT_EQ(Utils::GetUnlockedLessonInTopic("1"), 1);
+        EXPECT_EQ(Utils::GetTotalScore(), score);
+        RecordProperty("score", score);
+        RecordProperty("misreads", misreads);
+    }
+
+    std::vector<Question> asked;
+};
+
+TEST_F(LessonHandwritingTest, TopicOneLessonZeroAnsweredRightByHand) {
+    StartLesson("1", 0);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(-1);
+    ExpectResult(balance);
+}
+
+TEST_F(LessonHandwritingTest, AWrongAnswerByHandShowsTheCorrectDigitAndTheLessonGoesOn) {
+    StartLesson("1", 0);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(2);
+    ExpectResult(balance);
+}
+
+}  // namespace
+}  // namespace Orvane
