@@ -33,23 +33,20 @@ Node& Board(Node& canvas) {
 }
 
 // A new question fades in softly.
-Animator& AddFlash(Node& board) {
-    Animator& animator = board.AddComponent<Animator>();
+Animator& AddFlash(Node& area) {
+    Animator& animator = area.AddComponent<Animator>();
     animator.AddState("Idle", {});
     AnimatorClip show;
-    show.Opacity(0.0f, 1.0f, 0.25f, Ease::OutSine, "QuestionLayout");
+    show.Opacity(0.0f, 1.0f, 0.25f, Ease::OutSine);
     animator.AddState("Show", show, "Idle");
     animator.AddTrigger("show", "", "Show");
     return animator;
 }
 
 void BuildQuestion(Node& board, const LessonTemplates& lesson, GameController& controller) {
-    Node& node = Widgets::Stretch(board.CreateChild("QuestionLayout"));
-    QuestionLayout& layout = node.AddComponent<QuestionLayout>();
-    layout.numberBoxTemplate = lesson.Boxes().WriteBoxTemplate();
-    layout.textBoxTemplate = lesson.Boxes().TextBoxTemplate();
-    controller.questionLayout = layout;
-    controller.flashAnim = AddFlash(board);
+    Node& area = lesson.Layouts().AddQuestionArea(board);
+    controller.questionLayout = *area.FindDescendant("QuestionLayout")->GetComponent<QuestionLayout>();
+    controller.flashAnim = AddFlash(area);
 }
 
 void BuildCheckButton(Node& canvas, GameController& controller) {

@@ -1,113 +1,67 @@
 #pragma once
 
-// Stand-in until the column layouts land: one row of answer boxes under the
-// operand rows, for every question. Deleted when the real QuestionLayout arrives.
-#include "layouts/TextBox.h"
-#include "layouts/WriteBox.h"
-#include "lesson/GameController.h"
+#include "layouts/Question.h"
+#include "layouts/TypeLayout.h"
 #include "platform/Cloneable.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Instantiate.h"
-#include "course/Utils.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/ScrollView.h"
 
-#include <nlohmann/json.hpp>
-
-#include <algorithm>
-#include <string>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace Orvane {
 
-class QuestionLayout final : public Cloneable<QuestionLayout> {
+// Picks the written form of each question, builds it and passes the lesson
+// controller's requests on to it. Exactly one of the four layouts is active.
+//
+// Where the smallest cells the recogniser reads well do not fit the visible
+// area (a long division on a phone held upright), the figure keeps those
+// cells and the area scrolls: its node is then the content of `scrollView`,
+// sized to the figure, and each question starts with its top right corner
+// (the units, the quotient) in view.
+class QuestionLayout : public Cloneable<QuestionLayout> {
 public:
-    using Question = GameController::Question;
+    enum Type { Basic = 0, Multiplication = 1, Division = 2, JapanDivision = 3 };
 
-    Ref<const Node> numberBoxTemplate;
-    Ref<const Node> textBoxTemplate;
-    std::vector<Ref<WriteBox>> numberBoxes;
-    Question question;
+    // [Basic, Multiplication, Division, JapanDivision], scene data.
+    std::vector<Ref<TypeLayout>> typeLayouts;
+    int currType = 0;
+    Ref<ScrollView> scrollView;  // may be unset: the figure then always fits its rectangle
+    // Raised when an answer box receives a digit and the active layout has
+    // text: the lesson controller enables its check button.
+    std::function<void()> onTextChanged;
 
-    void LoadTypeLayout(const Question&) { DestroyBoxes(); }
-    void SetUpQuestion(const Question& ques) {
-        question = ques;
-        const int columns = std::max({Utils::GetLength(ques.A) + 1, Utils::GetLength(ques.B) + 1,
-                                      Utils::GetLength(ques.answer), 2});
-        const float cell = std::min(Theme(), (GetNode().Size().x - 40.0f) / columns);
-        Row("A", 2, cell, ques.A, "");
-        Row("B", 1, cell, ques.B, GameController::OperationToString(ques.operation));
-        Node& answers = RowNode("Answer", 0, cell);
-        for (int i = 0; i < Utils::GetLength(ques.answer); ++i) {
-            Node& node = Instantiate(*numberBoxTemplate, answers, 0);
-            node.name = "Answer_0_" + std::to_string(i);
-            node.sizeDelta = {cell, cell * 1.2f};
-            WriteBox& box = *node.GetComponent<WriteBox>();
-            box.onTextChanged = [this] { OnAnswerTextChanged(); };
-            box.UpdateSize();
-            numberBoxes.push_back(box);
-        }
-    }
-    void OnAnswerTextChanged() {
-        if (GameController* controller = GameController::instance.Get()) controller->UpdateButtonState(1);
-    }
-    bool HasText() const {
-        return std::any_of(numberBoxes.begin(), numberBoxes.end(), [](const Ref<WriteBox>& b) { return b && !b->IsEmpty(); });
-    }
-    void EnableDrawing(bool enable) {
-        for (auto& box : numberBoxes)
-            if (box) box->EnableDrawing(enable);
-    }
-    void DisableGroupLayout() {}
-    void ShowText() {
-        for (auto& box : numberBoxes)
-            if (box) box->ShowText();
-    }
-    bool CheckAnswer(const Question& ques) const {
-        int value = 0, power = 1;
-        for (auto& box : numberBoxes) {
-            value += (box ? box->recognizeNumber : 0) * power;
-            power *= 10;
-        }
-        return value == ques.answer;
-    }
-    void UpdateAnswer(const Question& ques) {
-        int a = ques.answer;
-        for (auto& box : numberBoxes) {
-            if (box) box->UpdateAnswer(a % 10);
-            a /= 10;
-        }
-    }
-    void DestroyBoxes() {
-        numberBoxes.clear();
-        for (auto& child : GetNode().Children()) Destroy(*child);
-    }
-    void Describe(nlohmann::json& state) const override {
-        state["question"] = {{"A", question.A}, {"B", question.B}, {"operation", GameController::OperationToString(question.operation)},
-                             {"answer", question.answer}, {"remainder", question.remainder}};
-    }
+    // The layout that writes the question, under the stored division style
+    // (0 long division, anything else the bracket form).
+    static int ChooseType(const Question& ques, int divisionType);
+
+    void LoadTypeLayout(const Question& ques);
+    void SetUpQuestion(const Question& ques);
+    void OnAnswerTextChanged();
+
+    bool HasText() const;
+    void EnableDrawing(bool enable);
+    void DisableGroupLayout();
+    void UpdateAnswer(const Question& ques);
+    bool CheckAnswer(const Question& ques);
+    void ShowText();
+
+    // The active layout; null when the scene data lacks it.
+    TypeLayout* CurrentLayout() const;
+    // The question set up last.
+    const std::optional<Question>& CurrentQuestion() const { return question_; }
+
+    void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
 
 private:
-    static float Theme() { return 100.0f; }
-    Node& RowNode(const std::string& name, int fromBottom, float cell) {
-        Node& row = GetNode().CreateChild(name);
-        row.anchorMin = row.anchorMax = row.pivot = {0.5f, 0.5f};
-        row.sizeDelta = {GetNode().Size().x - 40.0f, cell * 1.2f};
-        row.anchoredPosition = {0.0f, (static_cast<float>(fromBottom) - 1.0f) * cell * 1.3f};
-        HorizontalLayoutGroup& group = row.AddComponent<HorizontalLayoutGroup>();
-        group.spacing = 8.0f;
-        group.childAlignment = TextAnchor::MiddleRight;
-        return row;
-    }
-    void Row(const std::string& name, int fromBottom, float cell, int number, const std::string& sign) {
-        Node& row = RowNode(name, fromBottom, cell);
-        std::vector<std::string> cells;
-        if (!sign.empty()) cells.push_back(sign);
-        for (char c : std::to_string(number)) cells.emplace_back(1, c);
-        for (const std::string& cellText : cells) {
-            Node& node = Instantiate(*textBoxTemplate, row);
-            node.sizeDelta = {cell, cell * 1.2f};
-            node.GetComponent<TextBox>()->text->text = cellText;
-        }
-    }
+    // The scrolling content takes the figure's size, or the view's where it is smaller.
+    void FitContent(const TypeLayout& layout);
+    void ResetContent();
+
+    std::optional<Question> question_;
 };
 
 }  // namespace Orvane

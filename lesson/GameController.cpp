@@ -38,6 +38,7 @@ void GameController::Start() {
     BaseController::Start();
     if (doneBtn) doneBtn->onClick = [this] { OnButtonClick(); };
     if (pauseBtn) pauseBtn->onClick = [this] { PauseClick(); };
+    if (questionLayout) questionLayout->onTextChanged = [this] { UpdateButtonState(CheckEnabled); };
     if (livesText) {
         livesText->text.clear();
         if (Image* heart = livesText->GetNode().Parent()->GetComponent<Image>()) heart->picture = unlimitHeart;

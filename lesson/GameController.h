@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/Question.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Cloneable.h"
@@ -28,19 +29,9 @@ class QuestionLayout;
 // result dialog. Also the question model and its static operations.
 class GameController final : public Cloneable<GameController, BaseController> {
 public:
-    enum class Operation { Add = 0, Sub = 1, Mul = 2, Div = 3 };
-
-    // One written arithmetic question. `remainder` is only ever non-zero for a
-    // division read from a topic file; generated divisions come out exact.
-    struct Question {
-        int A = 0;
-        int B = 0;
-        Operation operation = Operation::Add;
-        int answer = 0;
-        int remainder = 0;
-
-        bool operator==(const Question&) const = default;
-    };
+    // The question model lives with the layouts, which sit below the lesson and draw it.
+    using Operation = Orvane::Operation;
+    using Question = Orvane::Question;
 
     // Check button states; UpdateButtonState gives each its label and picture.
     enum ButtonState { CheckDisabled = 0, CheckEnabled = 1, Continue = 2, Finish = 3 };
@@ -109,7 +100,7 @@ public:
     // "+", "-" and "×" map to their operations; every other text is division.
     static Operation ParseOperation(std::string_view op);
     // The one-character sign; anything but Add, Sub and Mul gives "÷".
-    static std::string OperationToString(Operation op);
+    static std::string OperationToString(Operation op) { return Orvane::OperationToString(op); }
     // A + B, A − B, A × B or A ÷ B truncated toward zero. The result wraps to
     // 32 bits; a division by 0 is logged and answers 0.
     static int GetAnswer(int A, int B, Operation op);

@@ -112,7 +112,7 @@ protected:
     Json Lesson() { return ComponentOf(Dump("Lesson"), "GameController"); }
     void Wait(float seconds) { Step({{"do", "wait"}, {"seconds", seconds}}); }
 
-    static std::string BoxName(int column) { return "Answer_0_" + std::to_string(column); }
+    static std::string BoxName(int column) { return "Answer_" + std::to_string(column); }
     WriteBox& Box(int column) {
         Node* node = app->GetStage().Find(BoxName(column));
         EXPECT_NE(node, nullptr) << BoxName(column);
