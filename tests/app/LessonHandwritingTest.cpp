@@ -112,32 +112,40 @@ protected:
     Json Lesson() { return ComponentOf(Dump("Lesson"), "GameController"); }
     void Wait(float seconds) { Step({{"do", "wait"}, {"seconds", seconds}}); }
 
-    static std::string BoxName(int column) { return "Answer_" + std::to_string(column); }
-    WriteBox& Box(int column) {
-        Node* node = app->GetStage().Find(BoxName(column));
-        EXPECT_NE(node, nullptr) << BoxName(column);
+    // Answer boxes are "Answer_<column>" (units column 0); a division's are
+    // "Quotient_<column>" and "Remainder_<column>".
+    static std::string BoxName(const std::string& row, int column) { return row + "_" + std::to_string(column); }
+    std::string AnswerRow() { return app->GetStage().Find("Quotient_0") ? "Quotient" : "Answer"; }
+    WriteBox& Box(const std::string& row, int column) {
+        Node* node = app->GetStage().Find(BoxName(row, column));
+        EXPECT_NE(node, nullptr) << BoxName(row, column);
         return *node->GetComponent<WriteBox>();
     }
 
     // Writes the digit with recordings until the box reads it, as a child
     // would write again over a misread digit once its lines have gone.
-    void WriteDigit(int column, int digit) {
+    void WriteDigit(const std::string& row, int column, int digit) {
         for (size_t sample = 0; sample < Samples()[digit].size(); ++sample) {
             Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
-                  {"node", BoxName(column)}});
+                  {"node", BoxName(row, column)}});
             Wait(NumberBox::CLEAR_DELAY + 0.1f);
-            if (!Box(column).IsEmpty() && Box(column).recognizeNumber == digit) return;
+            if (!Box(row, column).IsEmpty() && Box(row, column).recognizeNumber == digit) return;
             ++misreads;
         }
         FAIL() << "no recording of " << digit << " was read right";
     }
-    // The answer's digits, units first, one box each.
-    void WriteAnswer(int answer) {
+    // The number's digits, units first, one box each; the boxes past them stay empty.
+    void WriteNumber(const std::string& row, int value) {
         int column = 0;
         do {
-            WriteDigit(column++, answer % 10);
-            answer /= 10;
-        } while (answer > 0);
+            WriteDigit(row, column++, value % 10);
+            value /= 10;
+        } while (value > 0);
+    }
+    // The answer, and a division's remainder unless it is 0 (empty boxes count 0).
+    void WriteAnswer(int answer, int remainder) {
+        WriteNumber(AnswerRow(), answer);
+        if (remainder != 0) WriteNumber("Remainder", remainder);
     }
     // Check, and the seconds the countdown ran on the question.
     void Check() {
@@ -151,7 +159,8 @@ protected:
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{5};
     OpenSslStringCipher cipher{CipherSalt()};
-    HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
+    // A tablet held sideways, whose screen has two pixels to the point.
+    HeadlessRuntime runtime{{.size = {1280.0f, 800.0f}, .pixelRatio = 2.0f, .resourceRoot = ORVANE_RESOURCE_DIR}};
     ScopedServices services{{.preferences = &store,
                              .resources = &resources,
                              .clock = &runtime.FrameClock(),
@@ -176,17 +185,17 @@ protected:
                 question["A"], question["B"], GameController::ParseOperation(question["operation"].get<std::string>())));
             const int answer = question["answer"];
             if (i != wrongAt) {
-                WriteAnswer(answer);
+                WriteAnswer(answer, question["remainder"]);
                 Check();
                 EXPECT_EQ(Lesson()["buttonState"], GameController::CheckDisabled) << "question " << i;
                 Wait(GameController::NEXT_DELAY + 0.05f);
                 continue;
             }
             const int units = answer % 10;
-            WriteAnswer(answer - units + (units + 1) % 10);
+            WriteAnswer(answer - units + (units + 1) % 10, question["remainder"]);
             Check();
             secondsUsed.back() = -1.0;  // earns nothing
-            const Json box = ComponentOf(Dump(BoxName(0)), "WriteBox");
+            const Json box = ComponentOf(Dump(BoxName(AnswerRow(), 0)), "WriteBox");
             EXPECT_EQ(box["answerText"], std::to_string(units)) << "the correct digit beside the child's";
             EXPECT_EQ(box["wrong"], true);
             EXPECT_EQ(Lesson()["buttonState"], i + 1 < count ? GameController::Continue : GameController::Finish);
@@ -211,7 +220,7 @@ protected:
         return stars;
     }
     // What the result dialog shows, and what the lesson stored.
-    void ExpectResult(int balanceBefore) {
+    void ExpectResult(const std::string& topic, int balanceBefore) {
         const int score = ExpectedScore();
         const int stars = ExpectedStars(score);
         const Json result = ComponentOf(Dump("EndGameDialog"), "EndGameDialog");
@@ -220,8 +229,8 @@ protected:
         EXPECT_GE(stars, 1) << "a lesson answered by hand passes";
         EXPECT_EQ(result["rubies"], CurrencyController::GetBalance() - balanceBefore);
         EXPECT_EQ(result["next"], "NEXT");
-        EXPECT_EQ(Utils::GetNumStar("1", 0), stars);
-        EXPECT_EQ(Utils::GetUnlockedLessonInTopic("1"), 1);
+        EXPECT_EQ(Utils::GetNumStar(topic, 0), stars);
+        EXPECT_EQ(Utils::GetUnlockedLessonInTopic(topic), 1);
         EXPECT_EQ(Utils::GetTotalScore(), score);
         RecordProperty("score", score);
         RecordProperty("misreads", misreads);
@@ -234,15 +243,32 @@ TEST_F(LessonHandwritingTest, TopicOneLessonZeroAnsweredRightByHand) {
     StartLesson("1", 0);
     const int balance = CurrencyController::GetBalance();
     PlayLesson(-1);
-    ExpectResult(balance);
+    ExpectResult("1", balance);
 }
 
 TEST_F(LessonHandwritingTest, AWrongAnswerByHandShowsTheCorrectDigitAndTheLessonGoesOn) {
     StartLesson("1", 0);
     const int balance = CurrencyController::GetBalance();
     PlayLesson(2);
-    ExpectResult(balance);
+    ExpectResult("1", balance);
 }
+
+// Topic 27 lesson 0: ten divisions with remainders, in the stored written form.
+class LongDivisionByHandTest : public LessonHandwritingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongDivisionByHandTest, ALessonOfDivisionsWithRemaindersByHand) {
+    const int style = GetParam();
+    Utils::SetDivisonType(style);
+    StartLesson("27", 0);
+    const Json layout = ComponentOf(Dump("QuestionLayout"), "QuestionLayout");
+    EXPECT_EQ(layout["currType"], style == 0 ? 2 : 3);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(-1);
+    ExpectResult("27", balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, LongDivisionByHandTest, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "LongDivision" : "BracketDivision"; });
 
 }  // namespace
 }  // namespace Orvane
