@@ -1,5 +1,7 @@
 #include "app/AppStartup.h"
 
+#include "course/Utils.h"
+
 namespace Orvane {
 namespace {
 
@@ -14,6 +16,12 @@ Services::Set WithAudio(AudioDevice& audio) {
 AppStartup::AppStartup(AudioDevice& audio, SceneIndex first) : audio_(WithAudio(audio)) {
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
+}
+
+SceneIndex AppStartup::OpenLesson(const std::string& topicId, int lessonIndex) {
+    Utils::SetCurrentTopic(topicId);
+    Utils::SetCurrentLessonInTopic(topicId, lessonIndex);
+    return SceneIndex::Lesson;
 }
 
 }  // namespace Orvane

@@ -4,6 +4,8 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 
+#include <string>
+
 namespace Orvane {
 
 class AudioDevice;
@@ -20,6 +22,10 @@ public:
     AppStartup& operator=(const AppStartup&) = delete;
 
     Stage& GetStage() { return stage_; }
+
+    // Makes the lesson current as the lesson list would, for a start straight
+    // into it (a launch option); answers the scene to start with.
+    static SceneIndex OpenLesson(const std::string& topicId, int lessonIndex);
 
 private:
     ScopedServices audio_;  // declared first: outlives the stage's components

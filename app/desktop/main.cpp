@@ -2,7 +2,6 @@
 // automation script (--headless --script FILE.json), or the local analytics
 // event log printed as JSON lines (--events).
 #include "app/AppStartup.h"
-#include "course/Utils.h"
 #include "platform/Analytics.h"
 #include "platform/ScopedServices.h"
 #include "platform/Services.h"
@@ -23,14 +22,10 @@ namespace {
 
 using namespace Orvane;
 
-// A lesson asked for on the command line becomes the current one, as the
-// lesson list would make it.
 SceneIndex FirstScene(const LaunchOptions& launch) {
     if (launch.bench) return SceneIndex::Bench;
     if (launch.lessonTopic.empty()) return SceneIndex::Home;
-    Utils::SetCurrentTopic(launch.lessonTopic);
-    Utils::SetCurrentLessonInTopic(launch.lessonTopic, launch.lessonIndex);
-    return SceneIndex::Lesson;
+    return AppStartup::OpenLesson(launch.lessonTopic, launch.lessonIndex);
 }
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {

@@ -16,8 +16,8 @@
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "recognition/LiveProtocol.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 

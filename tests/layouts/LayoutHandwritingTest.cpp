@@ -3,9 +3,9 @@
 #include "LayoutStage.h"
 #include "layouts/DivisionTypeLayout.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PackagedPatterns.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <gtest/gtest.h>
 

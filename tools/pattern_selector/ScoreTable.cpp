@@ -3,7 +3,7 @@
 #include "ParallelFor.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternBlock.h"
-#include "recognition/ProgressBar.h"
+#include "recognition/offline/ProgressBar.h"
 
 #include <algorithm>
 #include <array>
