@@ -13,6 +13,7 @@ namespace Orvane {
 class LessonArrangement final : public Cloneable<LessonArrangement> {
 public:
     Ref<Node> topBar;
+    Ref<Node> scoreBar;  // inside the top bar; takes the width left between its neighbours
     Ref<Node> dots;
     Ref<Node> timer;
     Ref<Node> board;

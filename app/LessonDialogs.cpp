@@ -62,11 +62,11 @@ void AddReward(Node& window, EndGameDialog& dialog) {
     ruby.anchoredPosition = {0.0f, REWARD_Y};
     Node& icon = ruby.CreateChild("Icon");
     icon.sizeDelta = {ICON_SIZE, ICON_SIZE};
-    icon.anchoredPosition = {-50.0f, 0.0f};
+    icon.anchoredPosition = {-ICON_SIZE * 0.5f - 8.0f, 0.0f};
     Picture(icon, "ruby");
     Node& amount = Widgets::Label(ruby, "RubyText", "x0", Theme::HEADING_SIZE, Theme::RUBY, true, TextAlign::Left);
     amount.sizeDelta = {140.0f, ICON_SIZE};
-    amount.anchoredPosition = {40.0f, 0.0f};
+    amount.anchoredPosition = {70.0f + 4.0f, 0.0f};  // its left edge just right of the ruby
     dialog.ruby = ruby;
     dialog.rubyText = *amount.GetComponent<Text>();
 
@@ -101,7 +101,7 @@ std::unique_ptr<Node> LessonDialogs::Pause() {
     DialogFrame frame("PauseDialog", PAUSE_WINDOW);
     PauseDialog& dialog = frame.AddDialog<PauseDialog>();
     frame.Heading("Paused");
-    frame.Message("Have a rest. Your sum will wait for you.", 20.0f, 100.0f);
+    frame.Message("Have a rest. Your sum will wait.", 20.0f, 100.0f);
     DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal,
                                                           "ContinueButton", "Continue", DialogFrame::Role::Main);
     dialog.homeButton = buttons.left;

@@ -10,10 +10,9 @@
 namespace Orvane {
 namespace {
 
-constexpr float SCORE_BAR_WIDTH = 320.0f;
 constexpr float SCORE_BAR_HEIGHT = 24.0f;
 constexpr float STAR_SIZE = 56.0f;
-constexpr float SCORE_TEXT_WIDTH = 96.0f;
+constexpr float SCORE_TEXT_WIDTH = LessonHud::SCORE_TEXT_WIDTH;
 
 Image& Bar(Node& node, Color track, Color fill, float radius) {
     Image& back = node.AddComponent<Image>();
@@ -33,7 +32,7 @@ void BuildScore(Node& bar, GameController& controller) {
     Node& group = bar.CreateChild("Score");
     group.anchorMin = group.anchorMax = group.pivot = {0.0f, 0.5f};
     group.anchoredPosition = {Theme::ICON_BUTTON + Theme::SPACING * 2.0f, 0.0f};
-    group.sizeDelta = {SCORE_TEXT_WIDTH + SCORE_BAR_WIDTH + STAR_SIZE * 0.5f, STAR_SIZE};
+    group.sizeDelta = {SCORE_TEXT_WIDTH + LessonHud::SCORE_BAR_MAX + STAR_SIZE * 0.5f, STAR_SIZE};
 
     Node& text = Widgets::Label(group, "ScoreText", "0", Theme::BUTTON_SIZE, Theme::INK, true, TextAlign::Left);
     text.anchorMin = text.anchorMax = text.pivot = {0.0f, 0.5f};
@@ -43,7 +42,7 @@ void BuildScore(Node& bar, GameController& controller) {
     Node& scoreBar = group.CreateChild("ScoreBar");
     scoreBar.anchorMin = scoreBar.anchorMax = scoreBar.pivot = {0.0f, 0.5f};
     scoreBar.anchoredPosition = {SCORE_TEXT_WIDTH, 0.0f};
-    scoreBar.sizeDelta = {SCORE_BAR_WIDTH, SCORE_BAR_HEIGHT};
+    scoreBar.sizeDelta = {LessonHud::SCORE_BAR_MAX, SCORE_BAR_HEIGHT};
     Image& fill = Bar(scoreBar, Theme::DISABLED, Theme::STAR, SCORE_BAR_HEIGHT * 0.5f);
     fill.fillAmount = 0.0f;
     controller.scoreProgress = fill;

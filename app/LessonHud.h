@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Theme.h"
 #include "platform/Node.h"
 
 namespace Orvane {
@@ -13,6 +14,11 @@ class LessonHud {
 public:
     static constexpr float TOP_BAR_HEIGHT = 88.0f;
     static constexpr float TIMER_HEIGHT = 16.0f;
+    // The score bar starts after the pause button and the score, and is this long at most and at least.
+    static constexpr float SCORE_TEXT_WIDTH = 96.0f;
+    static constexpr float SCORE_BAR_START = Theme::ICON_BUTTON + Theme::SPACING * 2.0f + SCORE_TEXT_WIDTH;
+    static constexpr float SCORE_BAR_MAX = 320.0f;
+    static constexpr float SCORE_BAR_MIN = 160.0f;
 
     LessonHud() = delete;
 

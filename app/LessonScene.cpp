@@ -73,6 +73,7 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
 
     LessonArrangement& arrangement = canvas.AddComponent<LessonArrangement>();
     arrangement.topBar = LessonHud::BuildTopBar(canvas, controller);
+    arrangement.scoreBar = controller.scoreProgress->GetNode().Parent();
     arrangement.dots = LessonHud::BuildDots(canvas, controller);
     arrangement.timer = LessonHud::BuildTimerBar(canvas, controller);
 
