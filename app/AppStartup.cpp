@@ -2,6 +2,9 @@
 
 #include "course/Utils.h"
 
+#include <charconv>
+#include <string>
+
 namespace Orvane {
 namespace {
 
@@ -18,9 +21,16 @@ AppStartup::AppStartup(AudioDevice& audio, SceneIndex first) : audio_(WithAudio(
     stage_.LoadScene(static_cast<int>(first));
 }
 
-SceneIndex AppStartup::OpenLesson(const std::string& topicId, int lessonIndex) {
+std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {
+    const auto colon = lesson.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    const std::string_view digits = lesson.substr(colon + 1);
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+    const std::string topicId(lesson.substr(0, colon));
     Utils::SetCurrentTopic(topicId);
-    Utils::SetCurrentLessonInTopic(topicId, lessonIndex);
+    Utils::SetCurrentLessonInTopic(topicId, index);
     return SceneIndex::Lesson;
 }
 

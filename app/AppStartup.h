@@ -4,7 +4,8 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 
-#include <string>
+#include <optional>
+#include <string_view>
 
 namespace Orvane {
 
@@ -23,9 +24,11 @@ public:
 
     Stage& GetStage() { return stage_; }
 
-    // Makes the lesson current as the lesson list would, for a start straight
-    // into it (a launch option); answers the scene to start with.
-    static SceneIndex OpenLesson(const std::string& topicId, int lessonIndex);
+    // For a start straight into a lesson (a launch option, a page parameter):
+    // "TOPIC:N" (a topic id, a colon, a lesson index from 0) becomes the
+    // current lesson as the lesson list would make it. Nothing, and nothing
+    // changed, for any other text.
+    static std::optional<SceneIndex> OpenLesson(std::string_view lesson);
 
 private:
     ScopedServices audio_;  // declared first: outlives the stage's components

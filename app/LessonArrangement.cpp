@@ -12,6 +12,7 @@ constexpr float DOTS_HEIGHT = 40.0f;
 constexpr float PAD_SHARE = 0.34f;         // of the width, held sideways
 constexpr float UPRIGHT_PAD_SHARE = 0.3f;  // of the height left, held upright
 constexpr float UPRIGHT_BUTTON_WIDTH = 480.0f;
+constexpr float PRAISE_HEIGHT = 0.22f;  // of the board, from its top
 
 // Fixed anchors at the top-left corner of the parent; `top` counts down from the top edge.
 void PlaceTopLeft(Node& node, float left, float top, float width, float height) {
@@ -53,6 +54,11 @@ void LessonArrangement::Arrange() {
         Sideways(size.x, top, height);
     else
         Upright(size.x, top, height);
+    if (praise && board) {
+        const Vector2 boardSize = board->sizeDelta;
+        PlaceTopLeft(*praise, board->anchoredPosition.x + boardSize.x * 0.5f,
+                     -board->anchoredPosition.y + boardSize.y * PRAISE_HEIGHT, 0.0f, 0.0f);
+    }
 }
 
 void LessonArrangement::Sideways(float width, float top, float height) {

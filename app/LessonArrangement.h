@@ -19,6 +19,7 @@ public:
     Ref<Node> board;
     Ref<Node> pad;
     Ref<Node> check;  // the check button's container
+    Ref<Node> praise;  // where praise pops up: high on the board, clear of the answer row
 
     void Arrange();
 

@@ -88,10 +88,12 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
 
     BuildCheckButton(canvas, controller);
     arrangement.check = *controller.doneBtn->GetNode().Parent();
+    Node& praise = canvas.CreateChild("PraiseSpot");
+    arrangement.praise = praise;
 
     controller.quesProgressTemplate = lesson.DotTemplate();
     controller.complimentTemplate = lesson.ComplimentTemplate();
-    controller.complimentContent = canvas;
+    controller.complimentContent = praise;
     frame.AttachTo(sceneRoot);
 }
 

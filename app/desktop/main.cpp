@@ -24,8 +24,8 @@ using namespace Orvane;
 
 SceneIndex FirstScene(const LaunchOptions& launch) {
     if (launch.bench) return SceneIndex::Bench;
-    if (launch.lessonTopic.empty()) return SceneIndex::Home;
-    return AppStartup::OpenLesson(launch.lessonTopic, launch.lessonIndex);
+    // main has made an asked-for lesson the current one.
+    return launch.lesson.empty() ? SceneIndex::Home : SceneIndex::Lesson;
 }
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
@@ -107,5 +107,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (launch->events) return PrintEvents();
+    if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
+        std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n", launch->lesson.c_str());
+        return 2;
+    }
     return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);
 }

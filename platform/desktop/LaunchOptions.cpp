@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 namespace Orvane {
 namespace {
@@ -25,17 +23,6 @@ std::optional<Vector2> Size(std::string_view text) {
     return Vector2{*width, *height};
 }
 
-// "12:3": a topic id, a colon and a lesson index from 0.
-std::optional<std::pair<std::string, int>> Lesson(std::string_view text) {
-    const auto colon = text.rfind(':');
-    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
-    int index = 0;
-    const std::string_view digits = text.substr(colon + 1);
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
-    return std::pair{std::string(text.substr(0, colon)), index};
-}
-
 }  // namespace
 
 Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
@@ -53,12 +40,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         const std::string& value = args[++i];
         if (name == "--script") { options.script = value; continue; }
         if (name == "--output") { options.outputDir = value; continue; }
-        if (name == "--lesson") {
-            auto lesson = Lesson(value);
-            if (!lesson) return Error{"--lesson: \"" + value + "\" is not a topic and lesson like 1:0"};
-            std::tie(options.lessonTopic, options.lessonIndex) = *lesson;
-            continue;
-        }
+        if (name == "--lesson") { options.lesson = value; continue; }
         if (name == "--pixel-ratio") {
             auto ratio = Number(value);
             if (!ratio || *ratio > 8.0f) return Error{"--pixel-ratio: \"" + value + "\" is not a ratio between 0 and 8"};

@@ -25,8 +25,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool headless = false;
     bool bench = false;
-    std::string lessonTopic;  // empty: start at home
-    int lessonIndex = 0;
+    std::string lesson;  // "TOPIC:N", read by the app; empty: start at home
     bool events = false;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
