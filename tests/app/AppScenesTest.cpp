@@ -1,3 +1,4 @@
+#include "TapNode.h"
 #include "app/AppStartup.h"
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
@@ -24,17 +25,7 @@ protected:
         runtime.RunSeconds(0.5f);
     }
 
-    // A tap in the middle of the named node.
-    void Tap(std::string_view name) {
-        Node* node = stage.Find(name);
-        ASSERT_NE(node, nullptr) << name;
-        const Vector2 world = node->LocalToWorld(node->LocalRect().Center());
-        const Vector2 screen{world.x, runtime.Size().y - world.y};
-        runtime.Pointer({PointerEvent::Type::Press, 0, screen});
-        runtime.RunFrame();
-        runtime.Pointer({PointerEvent::Type::Release, 0, screen});
-        runtime.RunFrame();
-    }
+    void Tap(std::string_view name) { TapNode(runtime, stage, name); }
     int GameMasters() const {
         int count = 0;
         for (const auto& child : stage.PersistentRoot().Children())

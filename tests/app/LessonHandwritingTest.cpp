@@ -128,9 +128,9 @@ protected:
         for (size_t sample = 0; sample < Samples()[digit].size(); ++sample) {
             Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
                   {"node", BoxName(row, column)}});
-            Wait(NumberBox::CLEAR_DELAY + 0.1f);
             if (!Box(row, column).IsEmpty() && Box(row, column).recognizeNumber == digit) return;
             ++misreads;
+            Wait(NumberBox::CLEAR_DELAY + 0.1f);  // the next stroke starts a new digit
         }
         FAIL() << "no recording of " << digit << " was read right";
     }

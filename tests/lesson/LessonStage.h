@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../app/TapNode.h"
 #include "app/AppScenes.h"
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
@@ -108,16 +109,7 @@ protected:
         }
         runtime.RunFrame();
     }
-    void Tap(std::string_view name) {
-        Node* node = stage.Find(name);
-        ASSERT_NE(node, nullptr) << name;
-        const Vector2 world = node->LocalToWorld(node->LocalRect().Center());
-        const Vector2 screen{world.x, runtime.Size().y - world.y};
-        runtime.Pointer({PointerEvent::Type::Press, 0, screen});
-        runtime.RunFrame();
-        runtime.Pointer({PointerEvent::Type::Release, 0, screen});
-        runtime.RunFrame();
-    }
+    void Tap(std::string_view name) { TapNode(runtime, stage, name); }
     // Writes the answer and presses Check.
     void Answer(int value) {
         Write(value);
