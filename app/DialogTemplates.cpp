@@ -1,6 +1,7 @@
 #include "app/DialogTemplates.h"
 
 #include "app/LessonDialogs.h"
+#include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
 namespace Orvane {
@@ -11,6 +12,8 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::Ok, ShellDialogs::Ok());
     Add(DialogType::Pause, LessonDialogs::Pause());
     Add(DialogType::EndGame, LessonDialogs::EndGame());
+    Add(DialogType::Claim, RewardDialogs::Claim());
+    Add(DialogType::Achievements, RewardDialogs::Achievements());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

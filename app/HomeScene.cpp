@@ -6,6 +6,8 @@
 #include "app/Widgets.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
+#include "rewards/CurrencyBallance.h"
+#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonPlay.h"
 #include "shell/ButtonSoundToggle.h"
@@ -52,6 +54,37 @@ void AddSettingsBar(Node& canvas) {
     AddToggle<ButtonMusicToggle>(bar, "MusicToggle", "music_on", "music_off");
 }
 
+// Top left: the ruby balance, and the button that opens the task list.
+void AddRewardsBar(Node& canvas) {
+    Node& bar = canvas.CreateChild("RewardsBar");
+    bar.anchorMin = bar.anchorMax = bar.pivot = {0.0f, 1.0f};
+    bar.anchoredPosition = {Theme::MARGIN, -Theme::MARGIN};
+    bar.sizeDelta = {Theme::ICON_BUTTON * 4, Theme::ICON_BUTTON};
+    HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
+    layout.spacing = Theme::SPACING;
+    layout.childAlignment = TextAnchor::MiddleLeft;
+
+    Node& rubies = bar.CreateChild("Rubies");
+    rubies.sizeDelta = {Theme::ICON_BUTTON * 2.2f, Theme::ICON_BUTTON};
+    Image& pill = rubies.AddComponent<Image>();
+    pill.color = Theme::SURFACE;
+    pill.cornerRadius = Theme::ICON_BUTTON / 2;
+    pill.raycastTarget = false;
+    Node& ruby = rubies.CreateChild("Ruby");
+    ruby.anchorMin = ruby.anchorMax = {0.0f, 0.5f};
+    ruby.sizeDelta = {Theme::ICON_BUTTON * 0.6f, Theme::ICON_BUTTON * 0.6f};
+    ruby.anchoredPosition = {Theme::ICON_BUTTON * 0.45f, 0.0f};
+    ruby.AddComponent<Image>().picture = "ruby";
+    Node& balance = Widgets::Label(rubies, "RubyBalance", "", Theme::BODY_SIZE, Theme::RUBY, true, TextAlign::Right);
+    balance.sizeDelta = {Theme::ICON_BUTTON * 1.2f, Theme::BODY_SIZE * 1.5f};
+    balance.anchorMin = balance.anchorMax = {1.0f, 0.5f};
+    balance.anchoredPosition = {-Theme::ICON_BUTTON * 0.3f - Theme::ICON_BUTTON * 0.6f, 0.0f};
+    balance.AddComponent<CurrencyBallance>();
+
+    Node& tasks = Widgets::IconButton(bar, "TasksButton", "task_star", Theme::PRIMARY);
+    tasks.AddComponent<ButtonOpenDialog>().dialogType = DialogType::Achievements;
+}
+
 }  // namespace
 
 void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
@@ -67,6 +100,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
     button.gotoIndex = static_cast<int>(SceneIndex::Lesson);
     button.useScreenFader = true;
     AddSettingsBar(frame.Canvas());
+    AddRewardsBar(frame.Canvas());
     frame.AttachTo(sceneRoot);
 }
 

@@ -47,7 +47,8 @@ public:
     void Pointer(const PointerEvent& event);
     void Key(const KeyEvent& event);
 
-    // One frame: Frame(1/60 s), then Draw into the surface.
+    // One frame: Frame(1/60 s), then Draw into the surface if the app's
+    // picture changed (the surface keeps the last one).
     void RunFrame();
     void RunFrames(int count);
     // Frames until at least seconds of game time have passed.
@@ -57,6 +58,7 @@ public:
 
     // Redraws the current state without advancing time.
     void Draw();
+    int DrawCount() const { return draws_; }
     // Writes the last drawing as PNG (device pixels); false, with a log line
     // naming the path, when it cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
@@ -67,6 +69,7 @@ private:
     struct Surface;
 
     Application& App() const;
+    bool NeedsDraw();
 
     Options options_;
     SilentAudioDevice audio_{true};
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;
+    int draws_ = 0;
 };
 
 }  // namespace Orvane

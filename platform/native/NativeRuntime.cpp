@@ -10,8 +10,35 @@
 
 #include <algorithm>
 #include <cassert>
+#include <sstream>
+#include <string_view>
 
 namespace Orvane {
+namespace {
+
+// SDL's window-less video drivers. Debian's SDL falls back to "offscreen" without
+// a word when no X11 or Wayland display answers, and a window there is never
+// seen: it is only wanted when asked for by name, as tests and screenshots do.
+bool IsInvisible(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool Names(const std::string& asked, const char* driver) {
+    std::istringstream names(asked);
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    return false;
+}
+
+// Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland display can be reached,
+// and trying one makes its client library print an error line of its own.
+bool WaylandUnreachable() { return !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"); }
+constexpr const char* DRIVERS_BUT_WAYLAND = "x11,kmsdrm,offscreen";
+
+constexpr const char* NO_DISPLAY =
+    "no display to open a window on (DISPLAY and WAYLAND_DISPLAY unset or unreachable): "
+    "use --headless --script FILE.json for a scripted run, or play the web build in a browser "
+    "(scripts/run serves it when there is no display)";
+
+}  // namespace
 
 struct NativeRuntime::Window {
     SDL_Window* window = nullptr;
@@ -22,11 +49,14 @@ struct NativeRuntime::Window {
     float pixelRatio = 1.0f;
     bool sized = false;  // the app has been told the current size
     bool closed = false;
+    bool lost = true;  // the window needs the picture again, changed or not
+    cairo_surface_t* measureSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     SdlInputTranslator input;
     CairoResources resources;
 
     explicit Window(const std::filesystem::path& root) : resources(root) {}
     ~Window() {
+        cairo_surface_destroy(measureSurface);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -46,6 +76,7 @@ struct NativeRuntime::Window {
         input.SetWindowSize(size);
         if (pw != textureWidth || ph != textureHeight || !texture) {
             if (texture) SDL_DestroyTexture(texture);
+            lost = true;
             textureWidth = std::max(pw, 1);
             textureHeight = std::max(ph, 1);
             // ARGB8888 is cairo's ARGB32 layout on every little- and big-endian host.
@@ -53,6 +84,20 @@ struct NativeRuntime::Window {
                                         textureWidth, textureHeight);
         }
         return changed;
+    }
+
+    // Text is measured on a surface of its own, so nothing is locked for a
+    // frame that turns out not to need drawing.
+    bool NeedsDraw(Application& app) {
+        cairo_surface_set_device_scale(measureSurface, pixelRatio, pixelRatio);
+        cairo_t* cr = cairo_create(measureSurface);
+        bool needed = false;
+        {
+            CairoCanvas measure(cr, logicalSize, pixelRatio, resources);
+            needed = app.NeedsDraw(measure);
+        }
+        cairo_destroy(cr);
+        return needed;
     }
 
     void Draw(Application& app) {
@@ -74,14 +119,25 @@ struct NativeRuntime::Window {
         SDL_UnlockTexture(texture);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        lost = false;
     }
 };
 
 NativeRuntime::NativeRuntime(Options options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
+    const std::string asked = hint ? hint : "";
+    if (asked.empty() && WaylandUnreachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, DRIVERS_BUT_WAYLAND);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (asked.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisible(driver) && !Names(asked, driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error_ = NO_DISPLAY;
         return;
     }
     window_ = std::make_unique<Window>(options.resourceRoot);
@@ -116,13 +172,15 @@ bool NativeRuntime::RunFrame(Application& app, float deltaSeconds) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) w.closed = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) w.lost = true;
         const auto translated = w.input.Translate(event);
         if (const auto* pointer = std::get_if<PointerEvent>(&translated)) app.Pointer(*pointer);
         if (const auto* key = std::get_if<KeyEvent>(&translated)) app.Key(*key);
     }
     if (w.closed || app.WantsQuit()) return false;
     app.Frame(deltaSeconds);
-    w.Draw(app);
+    // Both asked, so the app's fingerprint stays current even when the window forces a draw.
+    if (w.NeedsDraw(app) || w.lost) w.Draw(app);
     return !app.WantsQuit();
 }
 

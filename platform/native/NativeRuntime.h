@@ -36,7 +36,8 @@ public:
 
     // Loops until the window closes or the app wants to quit.
     void Run(Application& app);
-    // One turn of the loop without pacing: events, Frame(dt), Draw, present.
+    // One turn of the loop without pacing: events, Frame(dt), then Draw and
+    // present if the picture changed or the window lost it.
     // False once the window was closed or the app wants to quit.
     bool RunFrame(Application& app, float deltaSeconds);
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -59,9 +60,21 @@ std::string Svg(const Word& word, const GlyphOutlines::Outline& outline) {
 
 }  // namespace
 
+constexpr const char* USAGE = "usage: praise_pictures OUTPUT_DIR [FONT.ttf]\n";
+
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::printf("%s", USAGE);
+        return 0;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--")) {
+            std::fprintf(stderr, "praise_pictures: unknown option %s\n%s", argv[i], USAGE);
+            return 2;
+        }
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: praise_pictures OUTPUT_DIR [FONT.ttf]\n");
+        std::fprintf(stderr, "%s", USAGE);
         return 2;
     }
     const std::filesystem::path output = argv[1];

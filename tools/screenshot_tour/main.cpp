@@ -1,71 +1,92 @@
-// Renders every screen and dialog of the app to PNG in both orientations on
-// the headless runtime, for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR]
+// Renders every screen and dialog of the app to PNG on the headless runtime,
+// on a tablet in both orientations and on a phone (or at the --size given),
+// for reviewing the look:
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
+// Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
+#include "TourScreen.h"
 #include "TourShot.h"
 
-#include "app/AppStartup.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/CommandLine.h"
+#include "platform/NodeState.h"
+#include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/desktop/OpenSslStringCipher.h"
-#include "platform/headless/HeadlessRuntime.h"
+#include "platform/desktop/LaunchOptions.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
-#include <span>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Orvane;
 
-constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DIR]";
-// 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
-constexpr double TOUR_TIME = 1'798'016'400.0;
+const CommandLine::Grammar GRAMMAR{
+    .program = "screenshot_tour",
+    .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
+             "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
+             "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
+    .valued = {"--resources", "--size"},
+    .minPositional = 1,
+    .maxPositional = 1,
+};
+
+// The scene dump beside the picture: both roots with every node's canvas
+// rectangle, for checks over the tour (touch targets) and for review.
+bool WriteDump(Stage& stage, const std::filesystem::path& file) {
+    const float height = stage.ScreenSize().y;
+    const nlohmann::json dump{{"screen", {stage.ScreenSize().x, height}},
+                              {"roots", {NodeState::Describe(stage.PersistentRoot(), height, true),
+                                         NodeState::Describe(stage.SceneRoot(), height, true)}}};
+    std::ofstream out(file);
+    out << dump.dump(1) << '\n';
+    if (out) return true;
+    std::fprintf(stderr, "screenshot_tour: cannot write %s\n", file.c_str());
+    return false;
+}
+
+// A tablet and a phone at their pixel densities, and the reference screen upright.
+const std::vector<TourScreen::Screen> DEFAULT_SCREENS = {
+    {{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {TourShot::PHONE, 3.0f}};
 
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
-bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& resources,
+bool TakeShot(const TourShot& shot, const TourScreen::Screen& size, const std::filesystem::path& resources,
               const std::filesystem::path& file) {
-    FileResourceReader reader(resources);
-    Result<CipherSettings> settings = CipherSettings::Load(reader);
-    if (!settings) {
-        std::fprintf(stderr, "screenshot_tour: %s\n", settings.ErrorMessage().c_str());
+    Result<std::unique_ptr<TourScreen>> screen = TourScreen::Show(shot, size, resources);
+    if (!screen) {
+        std::fprintf(stderr, "screenshot_tour: %s\n", screen.ErrorMessage().c_str());
         return false;
     }
-    MemoryPreferencesStore store;
-    ManualWallClock clock(TOUR_TIME);
-    SeededRandomSource random(1);
-    OpenSslStringCipher cipher(settings->cipherSalt);
-    HeadlessRuntime runtime({size, 1.0f, resources});
-    ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
-                             .cipher = &cipher});
-    AppStartup app(runtime.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
-    runtime.Attach(app.GetStage());
-    runtime.RunFrame();  // builds the scene
-    if (shot.prepare) shot.prepare(app.GetStage());
-    runtime.RunSeconds(shot.settleSeconds);
-    return runtime.SavePng(file);
+    return (*screen)->Runtime().SavePng(file) &&
+           WriteDump((*screen)->GetStage(), std::filesystem::path(file).replace_extension(".json"));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Result<DesktopOptions> options = DesktopOptions::Parse(std::span<const char* const>(argv + 1, argc - 1));
-    if (!options || options->otherArguments.size() != 1) {
-        std::fprintf(stderr, "%s%s%s\n", options ? "" : options.ErrorMessage().c_str(), options ? "" : "\n", USAGE);
-        return 2;
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    std::vector<TourScreen::Screen> sizes;
+    for (const std::string& text : line.Values("--size")) {
+        const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
+        if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
+        sizes.push_back({*size, 1.0f});
     }
-    Result<std::filesystem::path> resources = options->ResourceRoot();
+    if (sizes.empty()) sizes = DEFAULT_SCREENS;
+    DesktopOptions desktop;
+    desktop.resourcesDir = line.Value("--resources");
+    Result<std::filesystem::path> resources = desktop.ResourceRoot();
     if (!resources) {
         std::fprintf(stderr, "screenshot_tour: %s\n", resources.ErrorMessage().c_str());
         return 1;
     }
-    const std::filesystem::path output = options->otherArguments.front();
+    const std::filesystem::path output = line.Positional().front();
     std::error_code error;
     std::filesystem::create_directories(output, error);
     if (error) {
@@ -73,12 +94,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
-        for (Vector2 size : sizes) {
-            const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.x)) + "x" +
-                                     std::to_string(static_cast<int>(size.y)) + ".png";
+        for (const TourScreen::Screen& size : sizes) {
+            const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.size.x)) + "x" +
+                                     std::to_string(static_cast<int>(size.size.y)) + ".png";
             if (!TakeShot(shot, size, *resources, output / name)) return 1;
             ++written;
         }
