@@ -13,8 +13,8 @@
 namespace Orvane {
 namespace {
 
-constexpr Vector2 PAUSE_WINDOW{560.0f, 380.0f};
-constexpr Vector2 RESULT_WINDOW{600.0f, 600.0f};
+constexpr Vector2 PAUSE_WINDOW{520.0f, 380.0f};
+constexpr Vector2 RESULT_WINDOW{520.0f, 600.0f};
 constexpr float STAR_SIZE = 120.0f;
 constexpr float STAR_GAP = 24.0f;
 constexpr float STARS_Y = 110.0f;

@@ -10,7 +10,7 @@ namespace Orvane {
 namespace {
 
 constexpr float DOT_SIZE = 28.0f;
-constexpr Vector2 PRAISE_SIZE{560.0f, 220.0f};
+constexpr Vector2 PRAISE_SIZE{480.0f, 190.0f};
 
 std::unique_ptr<Node> BuildDot() {
     auto node = std::make_unique<Node>("Dot");

@@ -4,6 +4,7 @@
 #include "LessonStage.h"
 #include "lesson/Compliment.h"
 #include "platform/Image.h"
+#include "rewards/MyAchievements.h"
 #include "shell/Toast.h"
 
 namespace Orvane {
@@ -135,7 +136,30 @@ TEST_F(LessonControllerTest, PraiseGrowsFromTheFourthRightAnswerInARowAndAWrongO
     }
 }
 
+TEST_F(LessonControllerTest, APopUpStillShowingChangesNoPictureButStillSpeaks) {
+    UseLesson(FOUR_PLUS_FIVE);
+    Answer(9);
+    Compliment& shown = *stage.SceneRoot().GetComponentInChildren<Compliment>();
+    ASSERT_FALSE(shown.anim->IsInState(Compliment::IDLE));
+    const std::string picture = shown.sRenderer->picture;
+    const int voices = Plays("unbelievable");
+    shown.ShowRight(Compliment::RightType::Unbelievable);
+    EXPECT_EQ(shown.sRenderer->picture, picture);
+    EXPECT_EQ(Plays("unbelievable"), voices + 1);
+}
+
+// Steps of the first "no mistake" achievement, loaded as the home screen's job worker does.
+int NoMistakeSteps() {
+    for (const Achievement& achievement : MyAchievements::instance().achievements)
+        if (achievement.type == "NoMistake") return achievement.currentStep;
+    return -1;
+}
+
 TEST_F(LessonControllerTest, AFaultlessLessonEndsWithTheNoMistakeStepAndTheEndEvent) {
+    MyAchievements::instance().LoadFile("tasks");
+    MyAchievements::instance().UpdateData();
+    const int before = NoMistakeSteps();
+    ASSERT_GE(before, 0);
     UseLesson(TWO_QUESTIONS);
     Answer(9);
     Seconds(1.6f);
@@ -144,11 +168,25 @@ TEST_F(LessonControllerTest, AFaultlessLessonEndsWithTheNoMistakeStepAndTheEndEv
     EXPECT_EQ(ResultDialog(), nullptr) << "the result comes 2.5 s after a right last answer";
     Seconds(0.2f);
     ASSERT_NE(ResultDialog(), nullptr);
+    EXPECT_EQ(NoMistakeSteps(), before + 1);
     const std::vector<AnalyticsEvent> events = analytics.Events();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "End_Game");
     EXPECT_EQ(events.back().parameterName, "T");
     EXPECT_EQ(events.back().parameterValue, 0);
+}
+
+TEST_F(LessonControllerTest, OneWrongAnswerTakesTheNoMistakeStepAway) {
+    MyAchievements::instance().LoadFile("tasks");
+    MyAchievements::instance().UpdateData();
+    const int before = NoMistakeSteps();
+    UseLesson(TWO_QUESTIONS);
+    Answer(9);
+    Seconds(1.6f);
+    Answer(7);
+    Tap("CheckButton");
+    ASSERT_NE(ResultDialog(), nullptr);
+    EXPECT_EQ(NoMistakeSteps(), before);
 }
 
 TEST_F(LessonControllerTest, ALessonThatCannotBePlayedGoesHomeWithANotice) {
