@@ -31,8 +31,8 @@ void EndGameDialog::Awake() {
     if (nextButton) nextButton->onClick = [this] { OnNextClick(); };
 }
 
-void EndGameDialog::Init(int stars_, int score) {
-    numStar = stars_;
+void EndGameDialog::Init(int starCount, int score) {
+    numStar = starCount;
     success = numStar > 0;
     currTopic = Utils::GetCurrentTopic();
     isPractice = Topic::IsPracticeId(currTopic);

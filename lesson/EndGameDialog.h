@@ -43,7 +43,7 @@ public:
     int numStar = 0;
     int rubyAmount = 0;
 
-    void Init(int numStar, int score);
+    void Init(int starCount, int score);
     void OnNextClick();
 
     void Show() override;

@@ -118,11 +118,11 @@ public:
     static int CalculateTotalTime(const Question& ques);
 
     // The score of a lesson answered entirely right with no time used.
-    static int MaxScore(const std::vector<Question>& questions);
+    static int MaxScore(const std::vector<Question>& lesson);
     // The three star thresholds of a lesson of `count` questions.
-    static std::array<int, 3> StarScores(int count, int maxScore);
-    // Points for a right answer after `seconds` of a `totalTime`-second allowance.
-    static int RightAnswerScore(int totalTime, double seconds);
+    static std::array<int, 3> StarScores(int count, int bestScore);
+    // Points for a right answer after `seconds` of an allowance of `allowed` seconds.
+    static int RightAnswerScore(int allowed, double seconds);
 
     void Describe(nlohmann::json& state) const override;
 

@@ -9,23 +9,23 @@
 
 namespace Orvane {
 
-int GameController::MaxScore(const std::vector<Question>& questions) {
+int GameController::MaxScore(const std::vector<Question>& lesson) {
     int total = 0;
-    for (const Question& question : questions) total += ScorePerSecond * CalculateTotalTime(question) + RightScore;
+    for (const Question& question : lesson) total += ScorePerSecond * CalculateTotalTime(question) + RightScore;
     return total;
 }
 
-std::array<int, 3> GameController::StarScores(int count, int maxScore) {
+std::array<int, 3> GameController::StarScores(int count, int bestScore) {
     // The first star asks for about half the answers right; the others for a
     // share of the best score, in single precision like the bar's own sums.
     return {static_cast<int>(std::lround(count * 0.5 + 0.1)) * RightScore,
-            static_cast<int>(static_cast<float>(maxScore) * 0.5f),
-            static_cast<int>(static_cast<float>(maxScore) * 0.75f)};
+            static_cast<int>(static_cast<float>(bestScore) * 0.5f),
+            static_cast<int>(static_cast<float>(bestScore) * 0.75f)};
 }
 
-int GameController::RightAnswerScore(int totalTime, double seconds) {
+int GameController::RightAnswerScore(int allowed, double seconds) {
     const int wholeSeconds = static_cast<int>(seconds);
-    return RightScore + ScorePerSecond * std::max(0, totalTime - wholeSeconds);
+    return RightScore + ScorePerSecond * std::max(0, allowed - wholeSeconds);
 }
 
 void GameController::SetScore(int value) {

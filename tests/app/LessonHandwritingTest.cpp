@@ -268,7 +268,9 @@ TEST_P(LongDivisionByHandTest, ALessonOfDivisionsWithRemaindersByHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, LongDivisionByHandTest, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "LongDivision" : "BracketDivision"; });
+                         [](const ::testing::TestParamInfo<int>& style) {
+                             return style.param == 0 ? "LongDivision" : "BracketDivision";
+                         });
 
 }  // namespace
 }  // namespace Orvane

@@ -180,7 +180,9 @@ TEST_F(LessonResultTest, TheMainButtonChoosesTheNextScene) {
         Next();
         EXPECT_EQ(stage.CurrentSceneIndex(), static_cast<int>(c.scene));
         EXPECT_EQ(Utils::GetCurrentLessonInTopic(c.topic), c.lessonAfter);
-        if (c.scene == SceneIndex::Lesson) EXPECT_EQ(Controller().lessonIndex, c.lessonAfter);
+        if (c.scene == SceneIndex::Lesson) {
+            EXPECT_EQ(Controller().lessonIndex, c.lessonAfter);
+        }
     }
 }
 
