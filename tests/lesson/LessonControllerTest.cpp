@@ -56,6 +56,12 @@ TEST_F(LessonControllerTest, StarsLightInOrderEvenWhenTheThresholdsDoNotRise) {
     EXPECT_FLOAT_EQ(Controller().scoreProgress->fillAmount, 50.0f / 80.0f);
 }
 
+TEST_F(LessonControllerTest, HeartsAreUnlimited) {
+    UseLesson(FOUR_PLUS_FIVE);
+    EXPECT_EQ(Controller().livesText->text, "");
+    EXPECT_EQ(Controller().livesText->GetNode().Parent()->GetComponent<Image>()->picture, Controller().unlimitHeart);
+}
+
 TEST_F(LessonControllerTest, CheckIsPressableOnlyOnceADigitIsWritten) {
     UseLesson(FOUR_PLUS_FIVE);
     EXPECT_EQ(Controller().buttonState, GameController::CheckDisabled);
