@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/DivisionDialogs.h"
 #include "app/LessonDialogs.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
@@ -12,6 +13,9 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::Ok, ShellDialogs::Ok());
     Add(DialogType::Pause, LessonDialogs::Pause());
     Add(DialogType::EndGame, LessonDialogs::EndGame());
+    Add(DialogType::RateGame, ShellDialogs::Rate());
+    Add(DialogType::Settings, DivisionDialogs::Settings());
+    Add(DialogType::DivOption, DivisionDialogs::DivOption());
     Add(DialogType::Claim, RewardDialogs::Claim());
     Add(DialogType::Achievements, RewardDialogs::Achievements());
     AddUntyped(ShellDialogs::QuitGame());

@@ -9,8 +9,10 @@
 #include "rewards/CurrencyBallance.h"
 #include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
+#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonPlay.h"
 #include "shell/ButtonSoundToggle.h"
+#include "shell/FirstSceneController.h"
 #include "shell/TButton.h"
 
 namespace Orvane {
@@ -46,12 +48,16 @@ void AddSettingsBar(Node& canvas) {
     Node& bar = canvas.CreateChild("SettingsBar");
     bar.anchorMin = bar.anchorMax = bar.pivot = {1.0f, 1.0f};
     bar.anchoredPosition = {-Theme::MARGIN, -Theme::MARGIN};
-    bar.sizeDelta = {Theme::ICON_BUTTON * 2 + Theme::SPACING * 1.5f, Theme::ICON_BUTTON};
+    bar.sizeDelta = {Theme::ICON_BUTTON * 3 + Theme::SPACING * 3, Theme::ICON_BUTTON};
     HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = Theme::SPACING * 1.5f;
     layout.childAlignment = TextAnchor::MiddleRight;
     AddToggle<ButtonSoundToggle>(bar, "SoundToggle", "sound_on", "sound_off");
     AddToggle<ButtonMusicToggle>(bar, "MusicToggle", "music_on", "music_off");
+    ButtonOpenDialog& settings =
+        Widgets::IconButton(bar, "SettingsButton", "settings", Theme::PRIMARY).AddComponent<ButtonOpenDialog>();
+    settings.dialogType = DialogType::Settings;
+    settings.dialogShow = DialogShow::REPLACE_CURRENT;
 }
 
 // Top left: the ruby balance, and the button that opens the task list.
@@ -89,6 +95,7 @@ void AddRewardsBar(Node& canvas) {
 
 void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
     SceneFrame frame("Home", templates, Music::Type::HomeMusic);
+    frame.Root().AddComponent<FirstSceneController>();
     Node& card = frame.Card(680.0f, 460.0f);
     AddStars(card);
     Widgets::Label(card, "Title", "Column Sums", Theme::TITLE_SIZE, Theme::INK, true).anchoredPosition = {0.0f, 40.0f};

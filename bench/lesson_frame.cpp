@@ -39,7 +39,7 @@ struct LessonScreen {
 
     LessonScreen(const std::string& lesson, const std::string& box) {
         CPlayerPrefs::useRijndael(false);
-        app.emplace(runtime.Audio(), *AppStartup::OpenLesson(lesson));
+        app.emplace(runtime.Audio(), runtime.Urls(), *AppStartup::OpenLesson(lesson));
         runtime.Attach(app->GetStage());
         runtime.RunSeconds(0.5f);  // the question on screen, drawing on, pictures rasterised
         Node& node = *app->GetStage().Find(box);

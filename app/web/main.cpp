@@ -1,6 +1,8 @@
 // The browser entry point: installs the page's platform services and runs the
-// same stage and scenes as the desktop app ("?bench" opens the recogniser bench).
+// same stage and scenes as the desktop app ("?bench" opens the recogniser bench,
+// "?dialog=NAME" opens a dialog on the first screen).
 #include "app/AppStartup.h"
+#include "app/DialogPreview.h"
 #include "platform/Log.h"
 #include "platform/web/PageParameters.h"
 #include "platform/web/SceneStateProbe.h"
@@ -24,7 +26,8 @@ int main() {
     const SceneIndex first = PageHasParameter("bench")
                                  ? SceneIndex::Bench
                                  : AppStartup::OpenLesson(PageParameter("lesson")).value_or(SceneIndex::Home);
-    static AppStartup app(runtime.Audio(), first);
+    DialogPreview::openOnStart = PageParameter("dialog");
+    static AppStartup app(runtime.Audio(), runtime.Urls(), first);
     ExposeSceneState(app.GetStage());
     runtime.Start(app.GetStage());
     return 0;

@@ -16,6 +16,8 @@ namespace Orvane {
 //   --fullscreen        fill the screen (native)
 //   --bench             open the recogniser bench instead of the home screen
 //   --lesson TOPIC:N    open lesson N (0-based) of the topic instead of the home screen
+//   --dialog NAME       open the dialog of that template name on the first
+//                       screen ("SettingDialog"; docs/automation.md)
 //   --events            print the local analytics event log as JSON lines and quit
 //   --headless          no window: replay --script on the headless runtime
 //   --script FILE       the automation script (docs/automation.md)
@@ -30,6 +32,7 @@ struct LaunchOptions {
     bool bench = false;
     std::string lesson;  // "TOPIC:N", read by the app; empty: start at home
     bool events = false;
+    std::string dialog;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
@@ -41,9 +44,10 @@ struct LaunchOptions {
     // A size like "1280x800", as --window and --size take it; nothing when it is not one.
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
-        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--data-dir DIR] [--resources DIR]\n"
+        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] [--data-dir DIR]\n"
+        "              [--resources DIR]\n"
         "       orvane --events [--data-dir DIR]\n"
-        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]\n"
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] [--output DIR]\n"
         "       orvane --help | --version";
 };
 

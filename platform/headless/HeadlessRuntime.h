@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/InputEvent.h"
 #include "platform/ManualWallClock.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Vector2.h"
 
@@ -36,6 +37,8 @@ public:
     // A wall clock that moves with the frames, so a replay's countdowns and
     // dates are the same on every machine; install it as the clock service.
     ManualWallClock& FrameClock() { return frameClock_; }
+    // Records the addresses the app asked to open; opens none.
+    RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
     float PixelRatio() const { return options_.pixelRatio; }
 
@@ -74,6 +77,7 @@ private:
     Options options_;
     SilentAudioDevice audio_{true};
     ManualWallClock frameClock_;
+    RecordingUrlOpener urls_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;

@@ -7,7 +7,7 @@ namespace Orvane {
 
 // Whether the page's address carries the query parameter ("?bench").
 bool PageHasParameter(std::string_view name);
-// Its value ("?lesson=1:0" gives "1:0"); empty when absent.
+// Its value ("?dialog=SettingDialog" gives "SettingDialog"); empty when absent.
 std::string PageParameter(std::string_view name);
 
 }  // namespace Orvane

@@ -5,6 +5,7 @@
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebKeyInput.h"
 #include "platform/web/WebPointerInput.h"
+#include "platform/web/WebUrlOpener.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ namespace Orvane {
 // timer instead of every animation frame (which alone keeps a page's main
 // thread a few per cent busy), until input arrives or the picture changes. The first frame waits for the
 // packaged fonts. Lives until the page closes: create it, build the app with
-// Audio(), then Start it (returns at once; the app must live as long).
+// Audio() and Urls(), then Start it (returns at once; the app must live as long).
 class WebRuntime {
 public:
     WebRuntime();
@@ -25,6 +26,7 @@ public:
     WebRuntime& operator=(const WebRuntime&) = delete;
 
     AudioDevice& Audio() { return audio_; }
+    UrlOpener& Urls() { return urls_; }
     void Start(Application& application);
 
     std::function<void()> onFrameStart;
@@ -40,6 +42,7 @@ private:
 
     Application* application_ = nullptr;
     WebAudioDevice audio_;
+    WebUrlOpener urls_;
     WebCanvas canvas_;
     WebPointerInput pointers_;
     WebKeyInput keys_;

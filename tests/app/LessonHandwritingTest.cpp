@@ -91,7 +91,7 @@ protected:
     void StartLesson(const std::string& topic, int lesson) {
         Utils::SetCurrentTopic(topic);
         Utils::SetCurrentLessonInTopic(topic, lesson);
-        app.emplace(runtime.Audio(), SceneIndex::Lesson);
+        app.emplace(runtime.Audio(), runtime.Urls(), SceneIndex::Lesson);
         runtime.Attach(app->GetStage());
         runtime.RunFrame();
         runner.emplace(runtime, app->GetStage(),

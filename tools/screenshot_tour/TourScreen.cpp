@@ -22,7 +22,8 @@ Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const
     Result<CipherSettings> settings = CipherSettings::Load(reader);
     if (!settings) return Error{settings.ErrorMessage()};
     std::unique_ptr<TourScreen> shown(new TourScreen(screen, resources, *settings));
-    shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
+    shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), shown->runtime_.Urls(),
+                                              static_cast<SceneIndex>(shot.sceneIndex));
     shown->runtime_.Attach(shown->GetStage());
     shown->runtime_.RunFrame();  // builds the scene
     if (shot.prepare) shot.prepare(shown->GetStage());

@@ -1,6 +1,7 @@
 #include "TourShot.h"
 
 #include "app/AppScenes.h"
+#include "app/DialogPreview.h"
 #include "course/CUtils.h"
 #include "lesson/Compliment.h"
 #include "lesson/EndGameDialog.h"
@@ -8,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Instantiate.h"
 #include "platform/Stage.h"
+#include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
@@ -33,6 +35,21 @@ void ShowResult(int stars, int score) {
     dialogs->ShowDialog(*result, DialogShow::REPLACE_CURRENT);
 }
 
+// A dialog opened on the home screen and settled after its show animation.
+TourShot DialogShot(std::string name, std::function<void(DialogController&)> open) {
+    return {std::move(name), static_cast<int>(SceneIndex::Home),
+            [open = std::move(open)](Stage&) {
+                if (DialogController* controller = DialogController::instance.Get()) open(*controller);
+            },
+            1.0f};
+}
+
+TourShot PreviewShot(std::string name, std::string dialog) {
+    return DialogShot(std::move(name), [dialog = std::move(dialog)](DialogController&) {
+        if (DialogPreview* preview = DialogPreview::instance.Get()) preview->Show(dialog);
+    });
+}
+
 }  // namespace
 
 std::vector<TourShot> TourShot::All() {
@@ -46,6 +63,20 @@ std::vector<TourShot> TourShot::All() {
          },
          0.5f},
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
+        DialogShot("dialog_yes_no",
+                   [](DialogController& dialogs) {
+                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr, nullptr,
+                                               DialogShow::REPLACE_CURRENT);
+                   }),
+        DialogShot("dialog_ok",
+                   [](DialogController& dialogs) {
+                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.", nullptr,
+                                            DialogShow::REPLACE_CURRENT);
+                   }),
+        PreviewShot("dialog_rate", "RateDialog"),
+        PreviewShot("dialog_quit", "QuitGameDialog"),
+        PreviewShot("dialog_settings", "SettingDialog"),
+        PreviewShot("dialog_division_style", "DivOptionDialog"),
         {"lesson", lesson, {}, 1.0f},
         {"lesson_praise", lesson, [](Stage&) { ShowPraise(Compliment::RightType::Excellent); }, 0.35f},
         {"lesson_pause", lesson,
