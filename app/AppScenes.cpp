@@ -3,6 +3,7 @@
 #include "app/BenchScene.h"
 #include "app/HomeScene.h"
 #include "app/LessonScene.h"
+#include "app/LessonTemplates.h"
 #include "app/ShellTemplates.h"
 #include "app/Theme.h"
 #include "platform/Stage.h"
@@ -16,7 +17,8 @@ void RegisterScenes(Stage& stage) {
     // The scene builders share the templates and keep them alive.
     auto templates = std::make_shared<const ShellTemplates>();
     stage.AddScene([templates](Node& root) { HomeScene::Build(root, *templates); });
-    stage.AddScene([templates](Node& root) { LessonScene::Build(root, *templates); });
+    auto lesson = std::make_shared<const LessonTemplates>();
+    stage.AddScene([templates, lesson](Node& root) { LessonScene::Build(root, *templates, *lesson); });
     const int bench = AddBenchScene(stage);
     assert(bench == static_cast<int>(SceneIndex::Bench));
     (void)bench;

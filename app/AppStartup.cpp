@@ -1,5 +1,10 @@
 #include "app/AppStartup.h"
 
+#include "course/Utils.h"
+
+#include <charconv>
+#include <string>
+
 namespace Orvane {
 namespace {
 
@@ -16,6 +21,19 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     : runtimeServices_(WithRuntime(audio, urls)) {
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
+}
+
+std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {
+    const auto colon = lesson.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+    const std::string_view digits = lesson.substr(colon + 1);
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
+    const std::string topicId(lesson.substr(0, colon));
+    Utils::SetCurrentTopic(topicId);
+    Utils::SetCurrentLessonInTopic(topicId, index);
+    return SceneIndex::Lesson;
 }
 
 }  // namespace Orvane

@@ -4,6 +4,9 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 
+#include <optional>
+#include <string_view>
+
 namespace Orvane {
 
 class AudioDevice;
@@ -21,6 +24,12 @@ public:
     AppStartup& operator=(const AppStartup&) = delete;
 
     Stage& GetStage() { return stage_; }
+
+    // For a start straight into a lesson (a launch option, a page parameter):
+    // "TOPIC:N" (a topic id, a colon, a lesson index from 0) becomes the
+    // current lesson as the lesson list would make it. Nothing, and nothing
+    // changed, for any other text.
+    static std::optional<SceneIndex> OpenLesson(std::string_view lesson);
 
 private:
     ScopedServices runtimeServices_;  // declared first: outlives the stage's components

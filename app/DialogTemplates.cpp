@@ -1,6 +1,7 @@
 #include "app/DialogTemplates.h"
 
 #include "app/DivisionDialogs.h"
+#include "app/LessonDialogs.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
@@ -10,6 +11,8 @@ namespace Orvane {
 DialogTemplates::DialogTemplates() {
     Add(DialogType::YesNo, ShellDialogs::YesNo());
     Add(DialogType::Ok, ShellDialogs::Ok());
+    Add(DialogType::Pause, LessonDialogs::Pause());
+    Add(DialogType::EndGame, LessonDialogs::EndGame());
     Add(DialogType::RateGame, ShellDialogs::Rate());
     Add(DialogType::Settings, DivisionDialogs::Settings());
     Add(DialogType::DivOption, DivisionDialogs::DivOption());

@@ -4,14 +4,16 @@
 
 namespace Orvane {
 
+class LessonTemplates;
 class ShellTemplates;
 
-// Scene 1: the lesson. For now a card that says a lesson is coming, with the
-// way back home; the questions come later.
+// Scene 1: the lesson. The controller on its root runs the questions; the
+// screen holds the bars, the question's board, the scratch pad and the check
+// button, placed for a screen held sideways or upright.
 class LessonScene {
 public:
     LessonScene() = delete;
-    static void Build(Node& sceneRoot, const ShellTemplates& templates);
+    static void Build(Node& sceneRoot, const ShellTemplates& shell, const LessonTemplates& lesson);
 };
 
 }  // namespace Orvane

@@ -1,65 +1,189 @@
 #include "lesson/GameController.h"
 
-#include "course/Topic.h"
+#include "course/CUtils.h"
 #include "course/Utils.h"
-#include "lesson/LessonLoader.h"
-#include "lesson/PracticeGenerator.h"
+#include "layouts/DrawBox.h"
+#include "layouts/QuestionLayout.h"
+#include "lesson/Compliment.h"
+#include "platform/Instantiate.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
+#include "shell/Timer.h"
+#include "shell/Toast.h"
 
-#include <cstdint>
+#include <nlohmann/json.hpp>
 
 namespace Orvane {
+namespace {
 
-GameController::Operation GameController::ParseOperation(std::string_view op) {
-    if (op == "+") return Operation::Add;
-    if (op == "-") return Operation::Sub;
-    if (op == "×") return Operation::Mul;
-    return Operation::Div;
+constexpr int HOME_SCENE = 0;
+
+struct ButtonLook {
+    const char* label;
+    int picture;  // 0 disabled, 1 enabled, 2 continue
+};
+constexpr ButtonLook BUTTON_LOOKS[] = {{"Check", 0}, {"Check", 1}, {"Continue", 2}, {"Ok", 2}};
+
+}  // namespace
+
+void GameController::Awake() {
+    instance = *this;
+    BaseController::Awake();
 }
 
-int GameController::GetAnswer(int A, int B, Operation op) {
-    // 64-bit intermediates: a 32-bit overflow (or INT_MIN ÷ −1) would be undefined.
-    const std::int64_t a = A;
-    const std::int64_t b = B;
-    switch (op) {
-        case Operation::Add: return static_cast<int>(a + b);
-        case Operation::Sub: return static_cast<int>(a - b);
-        case Operation::Mul: return static_cast<int>(a * b);
+void GameController::OnDestroy() {
+    if (instance.Get() == this) instance.Reset();
+}
+
+void GameController::Start() {
+    BaseController::Start();
+    if (doneBtn) doneBtn->onClick = [this] { OnButtonClick(); };
+    if (pauseBtn) pauseBtn->onClick = [this] { PauseClick(); };
+    if (questionLayout) questionLayout->onTextChanged = [this] { UpdateButtonState(CheckEnabled); };
+    if (livesText) {
+        livesText->text.clear();
+        if (Image* heart = livesText->GetNode().Parent()->GetComponent<Image>()) heart->picture = unlimitHeart;
+    }
+    topicID = Utils::GetCurrentTopic();
+    lessonIndex = Utils::GetCurrentLessonInTopic(topicID);
+    questions = LoadLesson(topicID);
+    if (questions.empty()) {
+        RejectLesson();
+        return;
+    }
+    SpawnQuesProgress(static_cast<int>(questions.size()));
+    UpdateStarPosition();
+    quesIndex = 0;
+    LoadQuestion(0);
+}
+
+void GameController::RejectLesson() {
+    Log("GameController: lesson " + std::to_string(lessonIndex) + " of topic " + topicID +
+        " cannot be played; back home");
+    if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
+    UpdateButtonState(CheckDisabled);
+    Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(HOME_SCENE, true); });
+}
+
+void GameController::Update(float) {
+    if (!timerRunning) return;
+    const double now = Now();
+    pastTime += now - lastTime;
+    lastTime = now;
+    // Past the allowance the bar keeps its last fill: running out ends nothing.
+    const double remaining = totalTime - pastTime;
+    if (remaining >= 0.0 && timerProgress) timerProgress->fillAmount = static_cast<float>(remaining / totalTime);
+}
+
+void GameController::LoadQuestion(int index) {
+    const Question& question = questions[index];
+    totalTime = CalculateTotalTime(question);
+    SetProgressQuestionState(index, Current);
+    UpdateButtonState(CheckDisabled);
+    if (draftBox) draftBox->ClearDrawing();
+    if (questionLayout) questionLayout->LoadTypeLayout(question);
+    if (flashAnim) flashAnim->SetTrigger("show");
+    if (questionLayout) questionLayout->SetUpQuestion(question);
+    // The boxes take a frame to settle; drawing and the countdown start after.
+    Timer::Schedule(*this, START_DELAY, [this] {
+        EnableDrawing(true);
+        if (questionLayout) questionLayout->DisableGroupLayout();
+        timerRunning = true;
+        lastTime = Now();
+        pastTime = 0.0;
+    });
+}
+
+void GameController::LoadNextQuestion() {
+    ++quesIndex;
+    if (quesIndex < static_cast<int>(questions.size()))
+        LoadQuestion(quesIndex);
+    else
+        Timer::Schedule(*this, END_DELAY, [this] { ShowEndDialog(); });
+}
+
+void GameController::EnableDrawing(bool enable) {
+    if (questionLayout) questionLayout->EnableDrawing(enable);
+}
+
+void GameController::UpdateButtonState(int state) {
+    if (state < CheckDisabled || state > Finish) {
+        Log("GameController: no button state " + std::to_string(state));
+        return;
+    }
+    buttonState = state;
+    const ButtonLook& look = BUTTON_LOOKS[state];
+    const std::string* pictures[] = {&doneDisableSprite, &doneEnableSprite, &continueSprite};
+    if (doneText) {
+        doneText->text = look.label;
+        if (look.picture < static_cast<int>(doneTextColors.size())) doneText->color = doneTextColors[look.picture];
+    }
+    if (doneBtn) {
+        doneBtn->interactable = state != CheckDisabled;
+        if (Image* face = doneBtn->targetGraphic.Get()) face->picture = *pictures[look.picture];
+    }
+}
+
+void GameController::OnButtonClick() {
+    timerRunning = false;
+    switch (buttonState) {
+        case Finish: ShowEndDialog(); break;
+        case Continue: LoadNextQuestion(); break;
+        case CheckEnabled: CheckQuestion(); break;
         default: break;
     }
-    if (B == 0) {
-        Log("GetAnswer: " + std::to_string(A) + " divided by 0; answering 0");
-        return 0;
+}
+
+void GameController::CheckQuestion() {
+    EnableDrawing(false);
+    if (!questionLayout) return;
+    questionLayout->ShowText();
+    if (!questionLayout->CheckAnswer(questions[quesIndex])) {
+        sequentCorrect = 0;
+        ShowCompliment(false);
+        WrongAnswer();
+        return;
     }
-    return static_cast<int>(a / b);
+    ++sequentCorrect;
+    SetProgressQuestionState(quesIndex, Right);
+    ShowCompliment(true);
+    SetScore(score_ + RightAnswerScore(totalTime, pastTime));
+    UpdateButtonState(CheckDisabled);
+    Timer::Schedule(*this, NEXT_DELAY, [this] { LoadNextQuestion(); });
 }
 
-GameController::Question GameController::MakeQuestion(int A, int B, Operation op) {
-    Question question{A, B, op, GetAnswer(A, B, op), 0};
-    if (op != Operation::Add && op != Operation::Sub && op != Operation::Mul) {
-        const std::int64_t left = std::int64_t{A} - std::int64_t{B} * question.answer;
-        question.remainder = static_cast<int>(left);
+void GameController::WrongAnswer() {
+    questionLayout->UpdateAnswer(questions[quesIndex]);
+    UpdateButtonState(quesIndex < static_cast<int>(questions.size()) - 1 ? Continue : Finish);
+    ++numWrong;
+    SetProgressQuestionState(quesIndex, Wrong);
+}
+
+void GameController::ShowCompliment(bool right) {
+    if (!complimentTemplate || !complimentContent) return;
+    Node& node = Instantiate(*complimentTemplate, *complimentContent);
+    node.localScale = {1.0f, 1.0f};
+    node.anchoredPosition = {0.0f, 2.0f};
+    if (Compliment* compliment = node.GetComponent<Compliment>()) compliment->ShowRandom(right, sequentCorrect);
+}
+
+void GameController::SpawnQuesProgress(int num) {
+    if (!quesProgressTemplate || !quesProgressContent) return;
+    for (int i = 0; i < num; ++i) {
+        Node& dot = Instantiate(*quesProgressTemplate, *quesProgressContent);
+        dot.localScale = {1.0f, 1.0f};
+        dot.name = "Dot" + std::to_string(i);
+        quesProgresses.emplace_back(dot);
     }
-    return question;
 }
 
-std::vector<GameController::Question> GameController::LoadLesson(const std::string& topicId) {
-    if (Topic::IsPracticeId(topicId)) return RandomQuestions(topicId);
-    return LessonLoader::Load(topicId, Utils::GetCurrentLessonInTopic(topicId));
-}
-
-std::vector<GameController::Question> GameController::RandomQuestions(const std::string& id) {
-    return PracticeGenerator::Generate(id, Services::Random());
-}
-
-int GameController::CalculateTotalTime(const Question& ques) {
-    switch (ques.operation) {
-        case Operation::Add: return 5 * Utils::GetLength(ques.answer) + 5;
-        case Operation::Sub: return 6 * Utils::GetLength(ques.A) + 7;
-        case Operation::Mul: return 6 * Utils::GetLength(ques.A) * Utils::GetLength(ques.B) + 8;
-        default: return 8 * Utils::GetLength(ques.B) * Utils::GetLength(ques.answer) + 10;
+void GameController::SetProgressQuestionState(int index, int state) {
+    if (index < 0 || index >= static_cast<int>(quesProgresses.size()) || !quesProgresses[index]) return;
+    if (Image* image = quesProgresses[index]->GetComponent<Image>()) {
+        image->color = {1.0f, 1.0f, 1.0f, 1.0f};
+        image->picture = quesStates[state];
     }
 }
+
+double GameController::Now() { return CUtils::GetCurrentTime(); }
 
 }  // namespace Orvane

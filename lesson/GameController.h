@@ -1,20 +1,101 @@
 #pragma once
 
 #include "layouts/Question.h"
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Cloneable.h"
+#include "platform/Color.h"
+#include "platform/Image.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
+#include "shell/BaseController.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Orvane {
 
-// The lesson controller: the question model and the operations that fill a
-// lesson with questions, time them and work out their answers.
-class GameController {
+class DrawBox;
+class QuestionLayout;
+
+// The lesson scene's controller: loads the lesson's questions, puts them on
+// screen one after another through the question layout, times each with a
+// wall-clock countdown, checks the written answer when the check button is
+// pressed, keeps the score with its bar and three stars, marks the progress
+// dots and, after the last question, hands the stars and the score to the
+// result dialog. Also the question model and its static operations.
+class GameController final : public Cloneable<GameController, BaseController> {
 public:
     // The question model lives with the layouts, which sit below the lesson and draw it.
     using Operation = Orvane::Operation;
     using Question = Orvane::Question;
+
+    // Check button states; UpdateButtonState gives each its label and picture.
+    enum ButtonState { CheckDisabled = 0, CheckEnabled = 1, Continue = 2, Finish = 3 };
+    // Progress dot pictures: quesStates[state].
+    enum QuestionState { Current = 0, Right = 1, Wrong = 2 };
+
+    static constexpr int RightScore = 50;
+    static constexpr int ScorePerSecond = 3;
+    static constexpr float START_DELAY = 0.1f;       // from a question on screen to drawing and countdown
+    static constexpr float NEXT_DELAY = 1.5f;        // from a right answer to the next question
+    static constexpr float END_DELAY = 1.0f;         // from the last question to the result
+    static constexpr float REJECTED_NOTICE = 2.0f;   // seconds the notice of an unplayable lesson shows
+
+    static inline Ref<GameController> instance;
+
+    // Scene references.
+    Ref<Text> doneText;
+    Ref<Button> doneBtn;
+    std::string doneDisableSprite, doneEnableSprite, continueSprite;
+    // The label's colour on each of the three pictures, in the same order.
+    std::array<Color, 3> doneTextColors{};
+    Ref<Button> pauseBtn;
+    Ref<Text> livesText;
+    std::string unlimitHeart;
+    Ref<Text> scoreText;
+    Ref<Image> scoreProgress;
+    std::vector<Ref<Image>> stars;
+    std::string activeStar;
+    Ref<Image> timerProgress;
+    Ref<Node> quesProgressContent;
+    Ref<const Node> quesProgressTemplate;
+    std::array<std::string, 3> quesStates;
+    Ref<const Node> complimentTemplate;
+    Ref<Node> complimentContent;  // the scene's top level, where praise pop-ups go
+    Ref<Animator> flashAnim;
+    Ref<QuestionLayout> questionLayout;
+    Ref<DrawBox> draftBox;
+
+    // Lesson state.
+    std::string topicID;
+    int lessonIndex = 0;
+    std::vector<Question> questions;
+    int quesIndex = 0;
+    int buttonState = CheckDisabled;
+    bool timerRunning = false;
+    double lastTime = 0.0;
+    double pastTime = 0.0;
+    int totalTime = 15;
+    int maxScore = 0;
+    std::array<int, 3> starScores{};
+    int numStar = 0;
+    int numWrong = 0;
+    int sequentCorrect = 0;
+    std::vector<Ref<Node>> quesProgresses;
+
+    int Score() const { return score_; }
+    // Also refreshes the score label, the bar and the stars.
+    void SetScore(int value);
+
+    void EnableDrawing(bool enable);
+    void UpdateButtonState(int state);
+    void OnButtonClick();
+    void PauseClick();
+    void ResumeGame();
 
     // "+", "-" and "×" map to their operations; every other text is division.
     static Operation ParseOperation(std::string_view op);
@@ -35,6 +116,37 @@ public:
     static std::vector<Question> RandomQuestions(const std::string& id);
     // Seconds allowed for the question; drives the countdown and the score.
     static int CalculateTotalTime(const Question& ques);
+
+    // The score of a lesson answered entirely right with no time used.
+    static int MaxScore(const std::vector<Question>& lesson);
+    // The three star thresholds of a lesson of `count` questions.
+    static std::array<int, 3> StarScores(int count, int bestScore);
+    // Points for a right answer after `seconds` of an allowance of `allowed` seconds.
+    static int RightAnswerScore(int allowed, double seconds);
+
+    void Describe(nlohmann::json& state) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float deltaSeconds) override;
+    void OnDestroy() override;
+
+private:
+    void LoadQuestion(int index);
+    void LoadNextQuestion();
+    void SpawnQuesProgress(int num);
+    void UpdateStarPosition();
+    void UpdateScoreProgress();
+    void SetProgressQuestionState(int index, int state);
+    void CheckQuestion();
+    void WrongAnswer();
+    void ShowCompliment(bool right);
+    void ShowEndDialog();
+    void RejectLesson();
+    static double Now();
+
+    int score_ = 0;
 };
 
 }  // namespace Orvane

@@ -60,7 +60,7 @@ public:
     void IEAnimateBox();
     void AnimationBoxWhenPointerDown();
 
-    // The classifier over the shared patterns (see DigitClassifier).
+    // The classifier_ over the shared patterns (see DigitClassifier).
     int CheckNumber() const;
     std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
                                            const std::vector<int>& deltaXs, const std::vector<int>& deltaYs) const;

@@ -4,7 +4,9 @@
 #include "app/AppStartup.h"
 #include "app/DialogPreview.h"
 #include "platform/Analytics.h"
+#include "platform/ScopedServices.h"
 #include "platform/Services.h"
+#include "platform/WallClock.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
@@ -21,7 +23,11 @@ namespace {
 
 using namespace Orvane;
 
-SceneIndex FirstScene(const LaunchOptions& launch) { return launch.bench ? SceneIndex::Bench : SceneIndex::Home; }
+SceneIndex FirstScene(const LaunchOptions& launch) {
+    if (launch.bench) return SceneIndex::Bench;
+    // main has made an asked-for lesson the current one.
+    return launch.lesson.empty() ? SceneIndex::Home : SceneIndex::Lesson;
+}
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
     std::string error;
@@ -42,6 +48,11 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
+    // Starts at the real local time, then moves exactly one frame per frame.
+    runtime.FrameClock().Set(Services::Clock().LocalSecondsSince1970());
+    Services::Set withFrameClock = Services::Current();
+    withFrameClock.clock = &runtime.FrameClock();
+    ScopedServices frameTime(withFrameClock);
     DialogPreview::openOnStart = launch.dialog;
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Attach(app.GetStage());
@@ -103,5 +114,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (launch->events) return PrintEvents();
+    if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
+        std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n", launch->lesson.c_str());
+        return 2;
+    }
     return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);
 }

@@ -22,8 +22,12 @@ int main() {
     // All live as long as the page: the frame loop keeps running after main returns.
     static std::unique_ptr<WebServices> installed = std::move(services).Value();
     static WebRuntime runtime;
+    // "?bench" opens the recogniser bench, "?lesson=1:0" a lesson; otherwise home.
+    const SceneIndex first = PageHasParameter("bench")
+                                 ? SceneIndex::Bench
+                                 : AppStartup::OpenLesson(PageParameter("lesson")).value_or(SceneIndex::Home);
     DialogPreview::openOnStart = PageParameter("dialog");
-    static AppStartup app(runtime.Audio(), runtime.Urls(), PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home);
+    static AppStartup app(runtime.Audio(), runtime.Urls(), first);
     ExposeSceneState(app.GetStage());
     runtime.Start(app.GetStage());
     return 0;

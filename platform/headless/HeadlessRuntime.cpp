@@ -47,6 +47,7 @@ void HeadlessRuntime::Pointer(const PointerEvent& event) { App().Pointer(event);
 void HeadlessRuntime::Key(const KeyEvent& event) { App().Key(event); }
 
 void HeadlessRuntime::RunFrame() {
+    frameClock_.Advance(FRAME_SECONDS);
     App().Frame(FRAME_SECONDS);
     ++frames_;
     if (NeedsDraw()) Draw();

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/InputEvent.h"
+#include "platform/ManualWallClock.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Vector2.h"
@@ -33,6 +34,9 @@ public:
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
     SilentAudioDevice& Audio() { return audio_; }
+    // A wall clock that moves with the frames, so a replay's countdowns and
+    // dates are the same on every machine; install it as the clock service.
+    ManualWallClock& FrameClock() { return frameClock_; }
     // Records the addresses the app asked to open; opens none.
     RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
@@ -72,6 +76,7 @@ private:
 
     Options options_;
     SilentAudioDevice audio_{true};
+    ManualWallClock frameClock_;
     RecordingUrlOpener urls_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;

@@ -1,3 +1,4 @@
+#include "TapNode.h"
 #include "app/AppStartup.h"
 #include "app/DialogPreview.h"
 #include "course/CPlayerPrefs.h"
@@ -27,17 +28,7 @@ protected:
         runtime.RunSeconds(0.5f);
     }
 
-    // A tap in the middle of the named node.
-    void Tap(std::string_view name) {
-        Node* node = stage.Find(name);
-        ASSERT_NE(node, nullptr) << name;
-        const Vector2 world = node->LocalToWorld(node->LocalRect().Center());
-        const Vector2 screen{world.x, runtime.Size().y - world.y};
-        runtime.Pointer({PointerEvent::Type::Press, 0, screen});
-        runtime.RunFrame();
-        runtime.Pointer({PointerEvent::Type::Release, 0, screen});
-        runtime.RunFrame();
-    }
+    void Tap(std::string_view name) { TapNode(runtime, stage, name); }
     int GameMasters() const {
         int count = 0;
         for (const auto& child : stage.PersistentRoot().Children())
@@ -53,7 +44,7 @@ protected:
     MemoryPreferencesStore store;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources}};
+    ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &runtime.FrameClock()}};
     AppStartup app{runtime.Audio(), runtime.Urls(), SceneIndex::Home};
     Stage& stage = app.GetStage();
 };
@@ -67,7 +58,7 @@ TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
     EXPECT_TRUE(Toast::instance);
 }
 
-TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
+TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndHomeFromThePauseKeepsOneRoot) {
     Tap("PlayButton");
     EXPECT_EQ(Clicks(), 1);
     runtime.RunSeconds(0.6f);
@@ -75,7 +66,9 @@ TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
     runtime.RunSeconds(1.2f);
     EXPECT_EQ(Music::instance->currentType, Music::Type::MainMusic);
 
-    Tap("BackButton");
+    Tap("PauseButton");
+    runtime.RunSeconds(0.5f);
+    Tap("HomeButton");
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 0);
     EXPECT_EQ(GameMasters(), 1);

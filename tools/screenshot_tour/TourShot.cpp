@@ -3,7 +3,11 @@
 #include "app/AppScenes.h"
 #include "app/DialogPreview.h"
 #include "course/CUtils.h"
+#include "lesson/Compliment.h"
+#include "lesson/EndGameDialog.h"
+#include "lesson/GameController.h"
 #include "platform/Button.h"
+#include "platform/Instantiate.h"
 #include "platform/Stage.h"
 #include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
@@ -13,6 +17,23 @@
 
 namespace Orvane {
 namespace {
+
+// The praise pop-up of a right answer, as the lesson makes it.
+void ShowPraise(Compliment::RightType type) {
+    GameController* controller = GameController::instance.Get();
+    if (!controller || !controller->complimentTemplate || !controller->complimentContent) return;
+    Node& node = Instantiate(*controller->complimentTemplate, *controller->complimentContent);
+    node.GetComponent<Compliment>()->ShowRight(type);
+}
+
+// The result dialog as the lesson's end shows it.
+void ShowResult(int stars, int score) {
+    DialogController* dialogs = DialogController::instance.Get();
+    auto* result = dialogs ? dynamic_cast<EndGameDialog*>(dialogs->GetDialog(DialogType::EndGame)) : nullptr;
+    if (!result) return;
+    result->Init(stars, score);
+    dialogs->ShowDialog(*result, DialogShow::REPLACE_CURRENT);
+}
 
 // A dialog opened on the home screen and settled after its show animation.
 TourShot DialogShot(std::string name, std::function<void(DialogController&)> open) {
@@ -57,6 +78,14 @@ std::vector<TourShot> TourShot::All() {
         PreviewShot("dialog_settings", "SettingDialog"),
         PreviewShot("dialog_division_style", "DivOptionDialog"),
         {"lesson", lesson, {}, 1.0f},
+        {"lesson_praise", lesson, [](Stage&) { ShowPraise(Compliment::RightType::Excellent); }, 0.35f},
+        {"lesson_pause", lesson,
+         [](Stage&) {
+             if (GameController* controller = GameController::instance.Get()) controller->PauseClick();
+         },
+         0.6f},
+        {"lesson_result_0_stars", lesson, [](Stage&) { ShowResult(0, 120); }, 1.0f},
+        {"lesson_result_3_stars", lesson, [](Stage&) { ShowResult(3, 770); }, 2.2f},
         {"bench_preset", static_cast<int>(SceneIndex::Bench),
          [](Stage& stage) {
              if (Node* preset = stage.Find("Preset")) preset->GetComponentInChildren<Button>()->onClick();

@@ -2,8 +2,8 @@
 //   node web/tools/measure.mjs [dist folder]
 // download sizes (raw and gzip), time to first frame of a cold load, and the
 // time the app spends per frame (events excluded: Frame + Draw) on the
-// busiest screen: the recogniser bench on a tablet while digits are written,
-// and the share of the page's main thread an idle screen keeps busy.
+// busiest screens: the recogniser bench and the lesson on a tablet while
+// digits are written, and the share of the page's main thread an idle screen keeps busy.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -81,6 +81,29 @@ try {
   console.log(`frame time, bench on a tablet 1280x800 @2x, ${digits.length} digits written (${times.length} frames): ` +
     `median ${median(times).toFixed(2)} ms, p95 ${percentile(times, 0.95).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms`);
   await context.close();
+
+  // The lesson while digits are written into an answer box: 2 + 3 (topic 1) and the densest question of
+  // the curriculum (7148 ÷ 4, the first of topic 30 lesson 2), each digit at 60 points a second.
+  for (const [name, lesson, box] of [['2 + 3', '1:0', 'Answer_0'], ['7148 ÷ 4', '30:2', 'Quotient_0']]) {
+    const opened = await openApp(browser, server.url + '?lesson=' + lesson, TABLET);
+    const touch = await opened.context.newCDPSession(opened.page);
+    await opened.page.waitForTimeout(500);
+    const [bx, by, bw, bh] = (await opened.page.evaluate((node) => Module.orvaneDescribe(node), box)).rect;
+    const size = Math.min(bw, bh) * 0.7;
+    await opened.page.evaluate(() => { Module.orvaneFrameTimes.length = 0; });
+    for (const digit of digits) {
+      for (const stroke of toPage(digit.strokes, size, bx + (bw - size) / 2, by + (bh + size) / 2)) {
+        await drawStroke(touch, stroke);
+      }
+      await opened.page.waitForTimeout(800);
+    }
+    const lessonTimes = await opened.page.evaluate(() => Module.orvaneFrameTimes.slice());
+    await opened.page.screenshot({ path: join(dist, '..', `measure-lesson-${lesson.replace(':', '-')}.png`) });
+    console.log(`frame time, lesson ${name} on a tablet 1280x800 @2x, ${digits.length} digits written ` +
+      `(${lessonTimes.length} frames): median ${median(lessonTimes).toFixed(2)} ms, ` +
+      `p95 ${percentile(lessonTimes, 0.95).toFixed(2)} ms, max ${Math.max(...lessonTimes).toFixed(2)} ms`);
+    await opened.context.close();
+  }
 
   // Main-thread time over a few idle seconds, from Chromium's own task accounting.
   for (const [name, query, screen] of [['home', '', PHONE], ['home', '', TABLET], ['bench', '?bench', PHONE],

@@ -1,0 +1,144 @@
+#include "lesson/EndGameDialog.h"
+
+#include "course/CUtils.h"
+#include "course/Topic.h"
+#include "course/Utils.h"
+#include "platform/CloneMap.h"
+#include "platform/Instantiate.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+#include "rewards/CurrencyController.h"
+#include "rewards/MyAchievements.h"
+#include "shell/DialogController.h"
+#include "shell/Sound.h"
+#include "shell/Timer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Orvane {
+namespace {
+
+void PlaySound(Sound::Others type) {
+    if (Sound* sound = Sound::instance.Get()) sound->Play(type, 1.0f);
+}
+
+}  // namespace
+
+void EndGameDialog::Awake() {
+    Dialog::Awake();
+    if (nextButton) nextButton->onClick = [this] { OnNextClick(); };
+}
+
+void EndGameDialog::Init(int starCount, int score) {
+    numStar = starCount;
+    success = numStar > 0;
+    currTopic = Utils::GetCurrentTopic();
+    isPractice = Topic::IsPracticeId(currTopic);
+    if (scoreText) scoreText->text = std::to_string(score);
+    if (nextBtnText) nextBtnText->text = !isPractice && success ? "NEXT" : "REPLAY";
+    if (ruby) ruby->SetActive(success);
+    if (failed) failed->SetActive(!success);
+    // The lesson just played, also for the replay of a failed one.
+    currLesson = Utils::GetCurrentLessonInTopic(currTopic);
+    if (success) {
+        PlaySound(Sound::Others::Complete);
+        GrantRubies();
+        if (!isPractice) RecordLesson();
+        Celebrate();
+    } else {
+        PlaySound(Sound::Others::Failed);
+    }
+    MyAchievements::instance().Check(MyAchievements::TaskType::EarnScore, score, false, {});
+    Utils::AddScore(score);
+}
+
+void EndGameDialog::GrantRubies() {
+    RandomSource& random = Services::Random();
+    const int perStar = random.Range(0, 3);
+    const int base = random.Range(1, 4);
+    rubyAmount = base + numStar * perStar;
+    if (rubyText) rubyText->text = "x" + std::to_string(rubyAmount);
+    CurrencyController::CreditBalance(rubyAmount);
+}
+
+void EndGameDialog::RecordLesson() {
+    Utils::SetNumStar(currTopic, currLesson, numStar);
+    if (Utils::GetUnlockedLessonInTopic(currTopic) == currLesson)
+        Utils::SetUnlockedLessonInTopic(currTopic, std::min(Utils::GetLessonCount(currTopic) - 1, currLesson + 1));
+    MyAchievements& achievements = MyAchievements::instance();
+    achievements.Check(MyAchievements::TaskType::CollectStar, Utils::GetTotalStar(), true, {});
+    achievements.Check(MyAchievements::TaskType::CollectCrown, Utils::GetTotalCrown(), true, {});
+}
+
+void EndGameDialog::Celebrate() {
+    if (!endParticle) return;
+    Node& effect = Instantiate(*endParticle, GetNode());
+    effect.anchorMin = effect.anchorMax = {0.5f, 0.5f};
+    effect.anchoredPosition = {0.0f, 0.0f};
+    effect.rotation = 0.0f;
+    effect.SetActive(true);
+}
+
+void EndGameDialog::Show() {
+    Dialog::Show();
+    // The stars wait for the dialog to be on screen: its delayed work runs only while it is active.
+    if (!success) return;
+    const int shown = std::min(numStar, static_cast<int>(stars.size()));
+    for (int i = 0; i < shown; ++i) Timer::Schedule(*this, STAR_SECONDS * (i + 1), [this, i] { ShowStar(i); });
+}
+
+void EndGameDialog::ShowStar(int index) {
+    if (Animator* star = stars[index].Get()) star->SetTrigger("show");
+}
+
+int EndGameDialog::NextScene() {
+    if (isPractice) return LESSON_SCENE;
+    if (!success) {
+        Utils::SetCurrentLessonInTopic(currTopic, currLesson);
+        return LESSON_SCENE;
+    }
+    if (Utils::HasLesson(currTopic, currLesson + 1)) {
+        Utils::SetCurrentLessonInTopic(currTopic, currLesson + 1);
+        return LESSON_SCENE;
+    }
+    return HOME_SCENE;
+}
+
+void EndGameDialog::OnNextClick() {
+    PlayClick();
+    const int scene = NextScene();
+    Close();
+    // The dialog goes with its close animation, so the scene controller's own
+    // dialog manager keeps the wait; it lives until the scene changes.
+    Component* owner = DialogController::instance.Get();
+    if (!owner) owner = this;
+    Timer::Schedule(*owner, LOAD_DELAY, [scene] { CUtils::LoadScene(scene, true); });
+}
+
+void EndGameDialog::RemapReferences(const CloneMap& map) {
+    Dialog::RemapReferences(map);
+    for (Ref<Animator>& star : stars) map.Remap(star);
+    map.Remap(scoreText);
+    map.Remap(rubyText);
+    map.Remap(nextBtnText);
+    map.Remap(nextButton);
+    map.Remap(ruby);
+    map.Remap(failed);
+    map.Remap(endParticle);
+}
+
+void EndGameDialog::Describe(nlohmann::json& state) const {
+    Dialog::Describe(state);
+    state["topic"] = currTopic;
+    state["lesson"] = currLesson;
+    state["numStar"] = numStar;
+    state["success"] = success;
+    state["isPractice"] = isPractice;
+    state["score"] = scoreText ? scoreText->text : "";
+    state["rubies"] = rubyAmount;
+    state["next"] = nextBtnText ? nextBtnText->text : "";
+}
+
+}  // namespace Orvane

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Cloneable.h"
+#include "platform/Ref.h"
+#include "shell/Dialog.h"
+
+namespace Orvane {
+
+// The lesson paused: go on where the learner left off, or go home.
+class PauseDialog final : public Cloneable<PauseDialog, Dialog> {
+public:
+    static constexpr int HOME_SCENE = 0;
+
+    Ref<Button> continueButton;  // scene data, bound to ContinueClick
+    Ref<Button> homeButton;      // scene data, bound to HomeClick
+
+    void ContinueClick();
+    void HomeClick();
+
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,276 @@
+// Whole lessons played by real handwriting through the automation runner on the
+// headless runtime, as a script written from docs/automation.md would: every
+// answer digit is a recorded digit of the shared training data, replayed as a
+// finger at 60 samples per second into its answer box, then Check; the score,
+// stars and rubies are read from the dumps of the scene and its result dialog.
+#include "app/AppStartup.h"
+#include "course/CPlayerPrefs.h"
+#include "course/Utils.h"
+#include "layouts/WriteBox.h"
+#include "lesson/GameController.h"
+#include "platform/CipherSettings.h"
+#include "platform/FileResourceReader.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/ScopedServices.h"
+#include "platform/SeededRandomSource.h"
+#include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/headless/AutomationRunner.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
+#include "rewards/CurrencyController.h"
+#include "rewards/MyAchievements.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+using Json = nlohmann::json;
+using Question = GameController::Question;
+
+constexpr float DRAWING_PIXELS = 200.0f;  // the recorded digit's size before the runner fits it into the box
+constexpr int MAX_TRIES = 12;             // samples tried for one digit before the test gives up
+
+// The training recordings of each digit, in file order.
+const std::array<std::vector<UnipenReader::Digit>, 10>& Samples() {
+    static const auto samples = [] {
+        std::array<std::vector<UnipenReader::Digit>, 10> byDigit;
+        std::string error;
+        auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+        EXPECT_TRUE(all) << error;
+        for (UnipenReader::Digit& digit : all ? *all : std::vector<UnipenReader::Digit>{})
+            if (byDigit[digit.label].size() < MAX_TRIES) byDigit[digit.label].push_back(std::move(digit));
+        return byDigit;
+    }();
+    return samples;
+}
+
+// Stroke "files" are names "digit/sample" of the recordings, as a screen delivers them.
+Result<AutomationRunner::Strokes> RecordedDigit(const std::filesystem::path& name) {
+    const std::string text = name.string();
+    const int digit = text[0] - '0';
+    const size_t sample = std::stoul(text.substr(2));
+    AutomationRunner::Strokes strokes;
+    for (const TimedStroke& stroke : LiveProtocol::ToScreen(Samples()[digit][sample].strokes, DRAWING_PIXELS)) {
+        auto& out = strokes.emplace_back();
+        for (const TimedPoint& point : stroke) out.push_back({point.position, point.t});
+    }
+    return strokes;
+}
+
+std::array<std::uint8_t, 13> CipherSalt() {
+    auto settings = CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
+    EXPECT_TRUE(settings.Ok());
+    return settings.ValueOr({}).cipherSalt;
+}
+
+const Json& ComponentOf(const Json& node, std::string_view type) {
+    static const Json none = Json::object();
+    for (const Json& component : node["components"])
+        if (component["type"] == type) return component;
+    return none;
+}
+
+class LessonHandwritingTest : public ::testing::Test {
+protected:
+    LessonHandwritingTest() {
+        CPlayerPrefs::useRijndael(false);
+        CPlayerPrefs::useXor(false);
+        runtime.FrameClock().Set(1'798'016'400.0);
+        MyAchievements::instance().LoadFile("tasks");
+        MyAchievements::instance().UpdateData();
+    }
+
+    void StartLesson(const std::string& topic, int lesson) {
+        Utils::SetCurrentTopic(topic);
+        Utils::SetCurrentLessonInTopic(topic, lesson);
+        app.emplace(runtime.Audio(), runtime.Urls(), SceneIndex::Lesson);
+        runtime.Attach(app->GetStage());
+        runtime.RunFrame();
+        runner.emplace(runtime, app->GetStage(),
+                       AutomationRunner::Options{".", RecordedDigit, &console});
+    }
+
+    void Step(const Json& step) {
+        auto script = AutomationScript::Parse(Json{{"steps", {step}}}.dump(), "test");
+        ASSERT_TRUE(script) << script.ErrorMessage();
+        auto ran = runner->Run(*script);
+        ASSERT_TRUE(ran) << ran.ErrorMessage();
+    }
+    Json Dump(const std::string& node) {
+        console.str("");
+        Step({{"do", "dump"}, {"node", node}, {"children", false}});
+        return Json::parse(console.str());
+    }
+    Json Lesson() { return ComponentOf(Dump("Lesson"), "GameController"); }
+    void Wait(float seconds) { Step({{"do", "wait"}, {"seconds", seconds}}); }
+
+    // Answer boxes are "Answer_<column>" (units column 0); a division's are
+    // "Quotient_<column>" and "Remainder_<column>".
+    static std::string BoxName(const std::string& row, int column) { return row + "_" + std::to_string(column); }
+    std::string AnswerRow() { return app->GetStage().Find("Quotient_0") ? "Quotient" : "Answer"; }
+    WriteBox& Box(const std::string& row, int column) {
+        Node* node = app->GetStage().Find(BoxName(row, column));
+        EXPECT_NE(node, nullptr) << BoxName(row, column);
+        return *node->GetComponent<WriteBox>();
+    }
+
+    // Writes the digit with recordings until the box reads it, as a child
+    // would write again over a misread digit once its lines have gone.
+    void WriteDigit(const std::string& row, int column, int digit) {
+        for (size_t sample = 0; sample < Samples()[digit].size(); ++sample) {
+            Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
+                  {"node", BoxName(row, column)}});
+            if (!Box(row, column).IsEmpty() && Box(row, column).recognizeNumber == digit) return;
+            ++misreads;
+            Wait(NumberBox::CLEAR_DELAY + 0.1f);  // the next stroke starts a new digit
+        }
+        FAIL() << "no recording of " << digit << " was read right";
+    }
+    // The number's digits, units first, one box each; the boxes past them stay empty.
+    void WriteNumber(const std::string& row, int value) {
+        int column = 0;
+        do {
+            WriteDigit(row, column++, value % 10);
+            value /= 10;
+        } while (value > 0);
+    }
+    // The answer, and a division's remainder unless it is 0 (empty boxes count 0).
+    void WriteAnswer(int answer, int remainder) {
+        WriteNumber(AnswerRow(), answer);
+        if (remainder != 0) WriteNumber("Remainder", remainder);
+    }
+    // Check, and the seconds the countdown ran on the question.
+    void Check() {
+        Step({{"do", "tap"}, {"node", "CheckButton"}});
+        secondsUsed.push_back(runtime.Seconds() - drawingStarted);
+        // A right answer's next question comes 1.5 s later; its countdown 0.1 s after that.
+        drawingStarted = runtime.Seconds() + GameController::NEXT_DELAY + GameController::START_DELAY;
+    }
+
+    MemoryPreferencesStore store;
+    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    SeededRandomSource random{5};
+    OpenSslStringCipher cipher{CipherSalt()};
+    // A tablet held sideways, whose screen has two pixels to the point.
+    HeadlessRuntime runtime{{.size = {1280.0f, 800.0f}, .pixelRatio = 2.0f, .resourceRoot = ORVANE_RESOURCE_DIR}};
+    ScopedServices services{{.preferences = &store,
+                             .resources = &resources,
+                             .clock = &runtime.FrameClock(),
+                             .random = &random,
+                             .cipher = &cipher}};
+    std::optional<AppStartup> app;
+    std::optional<AutomationRunner> runner;
+    std::ostringstream console;
+    std::vector<double> secondsUsed;
+    double drawingStarted = 0.0;
+    int misreads = 0;
+
+    // Plays the lesson on screen by hand, every answer right except the one at
+    // `wrongAt` (-1: none), whose units digit is written one off on purpose.
+    void PlayLesson(int wrongAt) {
+        drawingStarted = runtime.Seconds() + GameController::START_DELAY;
+        Wait(0.2f);
+        const int count = Lesson()["questionCount"];
+        for (int i = 0; i < count; ++i) {
+            const Json question = Lesson()["question"];
+            asked.push_back(GameController::MakeQuestion(
+                question["A"], question["B"], GameController::ParseOperation(question["operation"].get<std::string>())));
+            const int answer = question["answer"];
+            if (i != wrongAt) {
+                WriteAnswer(answer, question["remainder"]);
+                Check();
+                EXPECT_EQ(Lesson()["buttonState"], GameController::CheckDisabled) << "question " << i;
+                Wait(GameController::NEXT_DELAY + 0.05f);
+                continue;
+            }
+            const int units = answer % 10;
+            WriteAnswer(answer - units + (units + 1) % 10, question["remainder"]);
+            Check();
+            secondsUsed.back() = -1.0;  // earns nothing
+            const Json box = ComponentOf(Dump(BoxName(AnswerRow(), 0)), "WriteBox");
+            EXPECT_EQ(box["answerText"], std::to_string(units)) << "the correct digit beside the child's";
+            EXPECT_EQ(box["wrong"], true);
+            EXPECT_EQ(Lesson()["buttonState"], i + 1 < count ? GameController::Continue : GameController::Finish);
+            Step({{"do", "tap"}, {"node", "CheckButton"}});
+            drawingStarted = runtime.Seconds() + GameController::START_DELAY;
+            Wait(0.2f);
+        }
+        Wait(GameController::END_DELAY + 2.0f);
+    }
+    // The score the lesson should end with, from the seconds each right answer took.
+    int ExpectedScore() const {
+        int score = 0;
+        for (size_t i = 0; i < asked.size(); ++i)
+            if (secondsUsed[i] >= 0.0)
+                score += GameController::RightAnswerScore(GameController::CalculateTotalTime(asked[i]), secondsUsed[i]);
+        return score;
+    }
+    int ExpectedStars(int score) const {
+        const auto thresholds = GameController::StarScores(static_cast<int>(asked.size()), GameController::MaxScore(asked));
+        int stars = 0;
+        while (stars < 3 && score >= thresholds[stars]) ++stars;
+        return stars;
+    }
+    // What the result dialog shows, and what the lesson stored.
+    void ExpectResult(const std::string& topic, int balanceBefore) {
+        const int score = ExpectedScore();
+        const int stars = ExpectedStars(score);
+        const Json result = ComponentOf(Dump("EndGameDialog"), "EndGameDialog");
+        EXPECT_EQ(result["score"], std::to_string(score));
+        EXPECT_EQ(result["numStar"], stars);
+        EXPECT_GE(stars, 1) << "a lesson answered by hand passes";
+        EXPECT_EQ(result["rubies"], CurrencyController::GetBalance() - balanceBefore);
+        EXPECT_EQ(result["next"], "NEXT");
+        EXPECT_EQ(Utils::GetNumStar(topic, 0), stars);
+        EXPECT_EQ(Utils::GetUnlockedLessonInTopic(topic), 1);
+        EXPECT_EQ(Utils::GetTotalScore(), score);
+        RecordProperty("score", score);
+        RecordProperty("misreads", misreads);
+    }
+
+    std::vector<Question> asked;
+};
+
+TEST_F(LessonHandwritingTest, TopicOneLessonZeroAnsweredRightByHand) {
+    StartLesson("1", 0);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(-1);
+    ExpectResult("1", balance);
+}
+
+TEST_F(LessonHandwritingTest, AWrongAnswerByHandShowsTheCorrectDigitAndTheLessonGoesOn) {
+    StartLesson("1", 0);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(2);
+    ExpectResult("1", balance);
+}
+
+// Topic 27 lesson 0: ten divisions with remainders, in the stored written form.
+class LongDivisionByHandTest : public LessonHandwritingTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LongDivisionByHandTest, ALessonOfDivisionsWithRemaindersByHand) {
+    const int style = GetParam();
+    Utils::SetDivisonType(style);
+    StartLesson("27", 0);
+    const Json layout = ComponentOf(Dump("QuestionLayout"), "QuestionLayout");
+    EXPECT_EQ(layout["currType"], style == 0 ? 2 : 3);
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(-1);
+    ExpectResult("27", balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, LongDivisionByHandTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& style) {
+                             return style.param == 0 ? "LongDivision" : "BracketDivision";
+                         });
+
+}  // namespace
+}  // namespace Orvane
