@@ -28,6 +28,10 @@ struct LaunchOptions {
     float pixelRatio = 1.0f;
     std::filesystem::path outputDir = ".";
 
+    // The headless canvas in device pixels (size x ratio): 256 MB at most.
+    static constexpr long long MAX_DEVICE_SIDE = 16384;
+    static constexpr long long MAX_DEVICE_PIXELS = 8192LL * 8192LL;
+
     static Result<LaunchOptions> Parse(std::span<const std::string> args);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--data-dir DIR] [--resources DIR]\n"

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cassert>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -131,8 +132,12 @@ void SqlitePreferencesStore::SetString(std::string_view key, std::string_view va
 
 std::optional<std::int32_t> SqlitePreferencesStore::GetInt(std::string_view key) const {
     std::optional<std::int32_t> value;
-    if (Find(key) && sqlite3_column_type(statements_->select, 0) == SQLITE_INTEGER)
-        value = static_cast<std::int32_t>(sqlite3_column_int64(statements_->select, 0));
+    // A stored integer past 32 bits answers absent, as on the web, instead of being cut to its low bits.
+    if (Find(key) && sqlite3_column_type(statements_->select, 0) == SQLITE_INTEGER) {
+        const sqlite3_int64 stored = sqlite3_column_int64(statements_->select, 0);
+        if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max())
+            value = static_cast<std::int32_t>(stored);
+    }
     sqlite3_reset(statements_->select);
     return value;
 }

@@ -98,6 +98,9 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
         {{"--headless"}, "--headless needs --script"},
         {{"--script", "s.json"}, "--script needs --headless"},
         {{"--frobnicate"}, "unknown argument"},
+        {{"--size", "16384x16384", "--pixel-ratio", "1.99"}, "device pixels; at most 16384 a side"},
+        {{"--size", "8192x8192", "--pixel-ratio", "1.5"}, "device pixels; at most 16384 a side and 67108864"},
+        {{"--size", "8192x8192"}, nullptr},
     };
     for (const Case& c : cases) {
         Result<LaunchOptions> parsed = LaunchOptions::Parse(c.args);

@@ -4,6 +4,7 @@
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <limits>
@@ -90,6 +91,25 @@ TEST(SqlitePreferencesStore, KeepsValuesAndKindsAcrossReopening) {
     EXPECT_EQ((*store)->GetFloat("volume"), 0.75f);
     EXPECT_EQ((*store)->GetString("name' OR 1=1; --"), "quotes ' and \" stay data");
     EXPECT_EQ((*store)->IntegrityCheck(), "ok");
+}
+
+TEST(SqlitePreferencesStore, AnIntegerPast32BitsReadsAsAbsentNotCut) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.db";
+    {
+        auto store = SqlitePreferencesStore::Open(file);
+        ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+        (*store)->SetInt("coins", 1);
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE kv SET v = 1099511627777 WHERE k = 'coins'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    auto store = SqlitePreferencesStore::Open(file);
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    EXPECT_TRUE((*store)->HasKey("coins"));
+    EXPECT_EQ((*store)->GetInt("coins"), std::nullopt);
 }
 
 TEST(SqlitePreferencesStore, ReportsAFileThatIsNotADatabase) {
