@@ -1,6 +1,8 @@
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include "platform/Log.h"
+#include "platform/StartNotices.h"
+#include "platform/desktop/SqliteStoreRescue.h"
 
 #include <sqlite3.h>
 
@@ -39,20 +41,91 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(con
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
+    Attempt opened = TryOpen(file);
+    if (opened.store) return std::move(opened.store);
+    if (opened.damage.empty()) return Error{opened.error};
+    return Restore(file, opened.damage);
+}
 
+SqlitePreferencesStore::Attempt SqlitePreferencesStore::TryOpen(const std::filesystem::path& file) {
+    Attempt attempt;
     sqlite3* database = nullptr;
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, database));
-    if (opened != SQLITE_OK) return Error{file.string() + ": cannot open: " + sqlite3_errmsg(database)};
+    // Only damage calls for a rescue; a locked or unreachable file stays an error and is left alone.
+    const auto fail = [&](const std::string& what) {
+        const int code = sqlite3_extended_errcode(database) & 0xff;
+        const std::string text = what + ": " + sqlite3_errmsg(database);
+        (code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? attempt.damage : attempt.error) = text;
+        return std::move(attempt);
+    };
+    if (opened != SQLITE_OK) return fail(file.string() + ": cannot open");
     sqlite3_busy_timeout(database, 2000);
-    char* message = nullptr;
-    if (sqlite3_exec(database, SETUP, nullptr, nullptr, &message) != SQLITE_OK) {
-        Error fault{file.string() + ": not a usable preferences database: " + (message ? message : "unknown error")};
-        sqlite3_free(message);
-        return fault;
+    if (sqlite3_exec(database, SETUP, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(file.string() + ": not a usable preferences database");
+    std::string problem;
+    if (!store->QuickCheck(problem)) return fail(file.string() + ": quick check failed");
+    if (problem.empty()) problem = store->ShapeProblem();
+    if (!problem.empty()) {
+        attempt.damage = file.string() + ": " + problem;
+        return attempt;
     }
-    if (Result<bool> prepared = store->Prepare(); !prepared) return Error{prepared.ErrorMessage()};
-    return store;
+    if (Result<bool> prepared = store->Prepare(); !prepared) return fail(prepared.ErrorMessage());
+    attempt.store = std::move(store);
+    return attempt;
+}
+
+bool SqlitePreferencesStore::QuickCheck(std::string& problem) const {
+    std::string check = "ok";
+    const auto first = [](void* out, int columns, char** values, char**) {
+        if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+        return 1;  // the first line says whether there is anything wrong
+    };
+    const int checked = sqlite3_exec(database_, "PRAGMA quick_check", first, &check, nullptr);
+    if (checked != SQLITE_OK && checked != SQLITE_ABORT) return false;
+    if (check != "ok") problem = "quick check: " + check;
+    return true;
+}
+
+std::string SqlitePreferencesStore::ShapeProblem() const {
+    // The key must be the primary key of a two-column table, or the upsert cannot work.
+    std::string shape;
+    const auto columns = [](void* out, int count, char** values, char** names) {
+        auto& text = *static_cast<std::string*>(out);
+        for (int i = 0; i < count; ++i)
+            if (std::string_view(names[i]) == "name" || std::string_view(names[i]) == "pk")
+                text += std::string(values[i] ? values[i] : "") + ",";
+        return 0;
+    };
+    if (sqlite3_exec(database_, "PRAGMA table_info(kv)", columns, &shape, nullptr) != SQLITE_OK)
+        return "cannot read the shape of table kv: " + std::string(sqlite3_errmsg(database_));
+    if (shape != "k,1,v,0,") return "table kv has another shape than kv(k TEXT PRIMARY KEY, v)";
+    return "";
+}
+
+Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(const std::filesystem::path& file,
+                                                                                const std::string& damage) {
+    Log("preferences " + damage + "; moving it aside and restoring what can be read");
+    Result<SqliteStoreRescue::Rescued> rescued = SqliteStoreRescue::Rescue(file);
+    if (!rescued) return Error{damage + "; " + rescued.ErrorMessage()};
+    Attempt fresh = TryOpen(file);
+    if (!fresh.store) return Error{fresh.error.empty() ? fresh.damage : fresh.error};
+    SqlitePreferencesStore& store = *fresh.store;
+    sqlite3_exec(store.database_, "BEGIN", nullptr, nullptr, nullptr);
+    for (const SqliteStoreRescue::Row& row : rescued->rows) {
+        BindKey(store.statements_->upsert, row.key);
+        sqlite3_bind_value(store.statements_->upsert, 2, row.value.get());
+        store.RunWrite(store.statements_->upsert, "restoring", row.key);
+    }
+    if (sqlite3_exec(store.database_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        store.LogFailure("restoring", "every key");
+    store.Flush();
+    store.restoredFrom_ = rescued->aside;
+    Log("preferences " + file.string() + ": " + std::to_string(rescued->rows.size()) +
+        " readable keys restored; the damaged file is kept as " + rescued->aside.string());
+    StartNotices::Post("Progress was restored from a damaged save file. The damaged file is kept as " +
+                       rescued->aside.filename().string() + ".");
+    return std::move(fresh.store);
 }
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, sqlite3* database)

@@ -112,13 +112,16 @@ TEST(SqlitePreferencesStore, AnIntegerPast32BitsReadsAsAbsentNotCut) {
     EXPECT_EQ((*store)->GetInt("coins"), std::nullopt);
 }
 
-TEST(SqlitePreferencesStore, ReportsAFileThatIsNotADatabase) {
+TEST(SqlitePreferencesStore, ATextFileInItsPlaceIsKeptAsideAndAFreshStoreOpens) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.db";
-    std::ofstream(file) << "this is not an SQLite database, just text that is long enough to have a header";
+    const std::string text = "this is not an SQLite database, just text that is long enough to have a header";
+    std::ofstream(file) << text;
     auto store = SqlitePreferencesStore::Open(file);
-    ASSERT_FALSE(store.Ok());
-    EXPECT_NE(store.ErrorMessage().find(file.string()), std::string::npos) << store.ErrorMessage();
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    std::ifstream kept((*store)->RestoredFrom());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
+    EXPECT_EQ((*store)->IntegrityCheck(), "ok");
 }
 
 }  // namespace
