@@ -3,7 +3,9 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <string_view>
 #include <system_error>
@@ -13,6 +15,7 @@ namespace {
 
 // The files SQLite keeps beside a database in WAL mode.
 constexpr const char* COMPANIONS[] = {"", "-wal", "-shm"};
+constexpr std::streamsize HEADER_BYTES = 100;
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     std::filesystem::path named = file;
@@ -45,14 +48,64 @@ void ReadRows(sqlite3* database, const char* sql, std::map<std::string, SqliteSt
     sqlite3_finalize(select);
 }
 
-std::vector<SqliteStoreRescue::Row> ReadableRows(const std::filesystem::path& scratch) {
-    std::map<std::string, SqliteStoreRescue::Row> rows;
+void ReadBothWays(const std::filesystem::path& scratch, std::map<std::string, SqliteStoreRescue::Row>& rows) {
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(scratch.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
         ReadRows(database, "SELECT k, v FROM kv ORDER BY k ASC", rows);
         ReadRows(database, "SELECT k, v FROM kv ORDER BY k DESC", rows);
     }
     sqlite3_close(database);
+}
+
+void RemoveDatabase(const std::filesystem::path& file) {
+    for (const char* companion : COMPANIONS) {
+        std::error_code ignored;  // only scratch files of our own go
+        std::filesystem::remove(WithSuffix(file, companion), ignored);
+    }
+}
+
+// The 100-byte header SQLite writes for a database made as the store makes
+// its own (same page size, WAL, no free pages).
+std::string FreshHeader(const std::filesystem::path& scratch) {
+    const std::filesystem::path file = WithSuffix(scratch, ".header");
+    sqlite3* database = nullptr;
+    if (sqlite3_open(file.c_str(), &database) == SQLITE_OK)
+        sqlite3_exec(database, "PRAGMA journal_mode=WAL; CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID;",
+                     nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    std::ifstream in(file, std::ios::binary);
+    std::string header(HEADER_BYTES, '\0');
+    in.read(header.data(), HEADER_BYTES);
+    if (in.gcount() != HEADER_BYTES) header.clear();
+    in.close();
+    RemoveDatabase(file);
+    return header;
+}
+
+// A garbled header or a cut-off file makes SQLite refuse every page. The
+// scratch copy gets a sound header counting the whole pages it has, so the
+// pages that are still there can be read.
+void RepairHeader(const std::filesystem::path& scratch) {
+    std::string header = FreshHeader(scratch);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(scratch, error);
+    if (header.empty() || error) return;
+    const std::uint32_t pageSize = (static_cast<std::uint8_t>(header[16]) << 8) | static_cast<std::uint8_t>(header[17]);
+    const std::uint32_t pages = static_cast<std::uint32_t>(size / (pageSize == 1 ? 65536u : pageSize));
+    for (int i = 0; i < 4; ++i) {
+        header[28 + i] = static_cast<char>(pages >> (24 - 8 * i));  // the database size in pages ...
+        header[24 + i] = header[92 + i];                             // ... counts when these two agree
+    }
+    std::filesystem::resize_file(scratch, static_cast<std::uintmax_t>(pages) * pageSize, error);
+    std::fstream out(scratch, std::ios::binary | std::ios::in | std::ios::out);
+    out.write(header.data(), HEADER_BYTES);
+}
+
+std::vector<SqliteStoreRescue::Row> ReadableRows(const std::filesystem::path& scratch) {
+    std::map<std::string, SqliteStoreRescue::Row> rows;
+    ReadBothWays(scratch, rows);
+    RepairHeader(scratch);
+    ReadBothWays(scratch, rows);
     std::vector<SqliteStoreRescue::Row> ordered;
     for (auto& [key, row] : rows) ordered.push_back(std::move(row));
     return ordered;
@@ -91,10 +144,7 @@ Result<SqliteStoreRescue::Rescued> SqliteStoreRescue::Rescue(const std::filesyst
             std::filesystem::copy_file(WithSuffix(rescued.aside, companion), WithSuffix(scratch, companion), error);
     }
     rescued.rows = ReadableRows(scratch);
-    for (const char* companion : COMPANIONS) {
-        std::error_code ignored;  // only our own scratch copy goes
-        std::filesystem::remove(WithSuffix(scratch, companion), ignored);
-    }
+    RemoveDatabase(scratch);
     return rescued;
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace Orvane {
 namespace {
 
@@ -22,8 +23,10 @@ struct Case {
 // damaged file stays beside it byte for byte, and the grown-up gets one notice.
 TEST(PreferencesRecovery, ADamagedFileIsKeptAsideAndItsReadableRowsCarried) {
     const Case cases[] = {
-        {"truncated", Damage::Truncated, 0, 3 * DamagedDatabase::KEYS - 1},
-        {"garbled header", Damage::GarbledHeader, 0, 0},
+        // Half the pages are gone: the keys on the pages before the cut come back.
+        {"truncated", Damage::Truncated, DamagedDatabase::KEYS / 2, 3 * DamagedDatabase::KEYS - 1},
+        // The pages are all there; a sound header makes them readable again.
+        {"garbled header", Damage::GarbledHeader, 3 * DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS},
         {"damaged page", Damage::DamagedPage, DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS - 1},
         {"kv table of another shape", Damage::WrongTableShape, 3 * DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS},
     };
