@@ -10,8 +10,15 @@ namespace Orvane {
 // per byte for strings that are not valid UTF-8. localStorage writes are
 // synchronous, so every returned setter is already in the browser's store;
 // Flush has nothing left to push.
+//
+// At start every stored value is checked against those forms; one that fits
+// none (left by a broken write, another program or a hand edit) is moved to
+// DAMAGED_PREFIX + date + ":" + its key, never deleted, the key reads as
+// absent, and a start notice tells the grown-up.
 class WebPreferencesStore final : public PreferencesStore {
 public:
+    static constexpr const char* DAMAGED_PREFIX = "damaged-";
+
     WebPreferencesStore();
 
     bool HasKey(std::string_view key) const override;
