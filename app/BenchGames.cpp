@@ -6,11 +6,11 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
-#include "recognition/BenchPointer.h"
-#include "recognition/MathGame1.h"
-#include "recognition/MathGame2.h"
-#include "recognition/MathGame3.h"
-#include "recognition/MathGame4.h"
+#include "recognition/bench/BenchPointer.h"
+#include "recognition/bench/MathGame1.h"
+#include "recognition/bench/MathGame2.h"
+#include "recognition/bench/MathGame3.h"
+#include "recognition/bench/MathGame4.h"
 
 #include <functional>
 #include <string>

@@ -10,7 +10,7 @@
 #include "platform/Image.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
-#include "recognition/NumberBox2.h"
+#include "recognition/bench/NumberBox2.h"
 
 #include <algorithm>
 #include <cstdio>

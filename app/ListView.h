@@ -26,7 +26,7 @@ protected:
     void LateUpdate(float) override;
 
 private:
-    std::string copied;
+    std::string copied_;
 };
 
 }  // namespace Orvane

@@ -6,6 +6,7 @@
 #include "app/Widgets.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
+#include "shell/DialogController.h"
 
 namespace Orvane {
 
@@ -37,7 +38,9 @@ Node& SceneFrame::Card(float width, float height) const {
 }
 
 void SceneFrame::AttachTo(Node& sceneRoot) {
-    // The notice goes last, above everything else of the scene.
+    // Dialogs cover the scene's content; the notice goes last, above everything.
+    Node& dialogs = Widgets::Stretch(canvas_->CreateChild("Dialogs"));
+    dialogs.AddComponent<DialogController>().baseDialogs = templates_.Dialogs().List();
     Instantiate(templates_.ToastTemplate(), *canvas_);
     sceneRoot.AddChild(std::move(root_));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DialogTemplates.h"
 #include "platform/Node.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 namespace Orvane {
 
 // The templates every scene shares: the persistent root (GameMaster with the
-// players and the screen fader) and the notice. Built once, kept while the
+// players and the screen fader), the notice and the dialogs. Built once, kept while the
 // scenes that copy them are registered.
 class ShellTemplates {
 public:
@@ -15,6 +16,7 @@ public:
 
     const Node& GameMasterTemplate() const { return *gameMaster_; }
     const Node& ToastTemplate() const { return *toast_; }
+    const DialogTemplates& Dialogs() const { return dialogs_; }
 
     static std::unique_ptr<Node> BuildGameMaster();
     static std::unique_ptr<Node> BuildToast();
@@ -22,6 +24,7 @@ public:
 private:
     std::unique_ptr<Node> gameMaster_;
     std::unique_ptr<Node> toast_;
+    DialogTemplates dialogs_;
 };
 
 }  // namespace Orvane

@@ -7,9 +7,9 @@
 #include "platform/Instantiate.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/NumberBox.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
 

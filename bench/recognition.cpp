@@ -2,9 +2,9 @@
 // features of the drawing plus both classifier passes, over real digits drawn
 // at 160 px through the live protocol.
 #include "recognition/DigitClassifier.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
 

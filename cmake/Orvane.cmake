@@ -39,6 +39,14 @@ endif()
 # Where the packaged resources are assembled next to the executables.
 set(ORVANE_RESOURCE_DIR ${CMAKE_BINARY_DIR}/resources)
 
+# The real handwriting the tests, benchmarks and tools draw with (kept outside the
+# tree, see README.md). Without it the tests that need it skip.
+set(ORVANE_SHARED_DATA_DIR ${PROJECT_SOURCE_DIR}/../shared/data CACHE PATH "Folder with the handwriting data")
+if(NOT EXISTS ${ORVANE_SHARED_DATA_DIR}/pendigits-train.unipen)
+  message(WARNING "No handwriting data in ${ORVANE_SHARED_DATA_DIR}: the tests that draw real digits will "
+                  "skip. Set ORVANE_SHARED_DATA_DIR to the folder holding pendigits-train.unipen.")
+endif()
+
 # orvane_library(<target> [DIR <dir>] [DEPS <targets...>] [DEFINITIONS <defs...>])
 # A static library from the *.cpp directly in DIR (default: the current folder);
 # an interface library while the folder has no sources yet.

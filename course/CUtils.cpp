@@ -58,3 +58,17 @@ std::optional<std::string> CUtils::ReadFileContent(std::string_view path) {
     }
     return std::move(text).Value();
 }
+
+void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (sceneLoader_)
+        sceneLoader_->LoadScene(sceneIndex, useScreenFader);
+    else
+        Orvane::Log("CUtils: no scene loader to load scene " + std::to_string(sceneIndex));
+}
+
+void CUtils::ReloadScene(bool useScreenFader) {
+    if (sceneLoader_)
+        sceneLoader_->ReloadScene(useScreenFader);
+    else
+        Orvane::Log("CUtils: no scene loader to reload the scene");
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "course/SceneLoader.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,12 +34,15 @@ public:
     // ("Topics/topic12"); nullopt (with a log line) when it is missing.
     static std::optional<std::string> ReadFileContent(std::string_view path);
 
-    // Scene changes (defined in shell/, beside the screen fader): with the
-    // fader, ScreenFader::GotoScene (dropped while a fade runs); without, the
-    // scene is replaced at the start of the next frame.
+    // Scene changes, carried out by the installed loader (the shell's: with the
+    // fader, ScreenFader::GotoScene, dropped while a fade runs; without, the
+    // scene is replaced at the start of the next frame). Logged while none is installed.
     static void LoadScene(int sceneIndex, bool useScreenFader);
     static void ReloadScene(bool useScreenFader);
+    static void SetSceneLoader(Orvane::SceneLoader* loader) { sceneLoader_ = loader; }
 
 private:
     static std::string ActionKey(std::string_view action);
+
+    static inline Orvane::SceneLoader* sceneLoader_ = nullptr;
 };

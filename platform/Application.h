@@ -11,6 +11,11 @@ namespace Orvane {
 // Each frame: events arrive first, then Frame(dt), then Draw.
 class Application {
 public:
+    // The longest step a runtime hands to Frame: a stall (window dragged, page
+    // hidden, machine asleep, debugger paused) must not jump the game clock,
+    // while a slow device down to a few frames a second still keeps real time.
+    static constexpr float MAX_FRAME_SECONDS = 1.0f / 3.0f;
+
     virtual ~Application() = default;
 
     virtual void Resize(Vector2 logicalSize, float pixelRatio) = 0;

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/RecordingAnalytics.h"
+
 #include <cassert>
 
 namespace Orvane {
@@ -33,5 +35,10 @@ RandomSource& Services::Random() { return Require(Installed().random); }
 StringCipher& Services::Cipher() { return Require(Installed().cipher); }
 AudioDevice& Services::Audio() { return Require(Installed().audio); }
 WebRequest& Services::Web() { return Require(Installed().webRequest); }
+
+Analytics& Services::EventLog() {
+    static RecordingAnalytics inMemory;
+    return Installed().analytics ? *Installed().analytics : inMemory;
+}
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 namespace Orvane {
 
+class Analytics;
 class AudioDevice;
 class PreferencesStore;
 class RandomSource;
@@ -24,6 +25,7 @@ public:
         StringCipher* cipher = nullptr;
         AudioDevice* audio = nullptr;
         WebRequest* webRequest = nullptr;
+        Analytics* analytics = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.
@@ -38,6 +40,9 @@ public:
     static StringCipher& Cipher();
     static AudioDevice& Audio();
     static WebRequest& Web();
+    // The installed event log, or a process-wide one in memory when the runtime
+    // installed none (headless runs, tests that do not look at events).
+    static Analytics& EventLog();
 };
 
 }  // namespace Orvane

@@ -52,44 +52,44 @@ std::vector<Vector2> EntriesWithKey(float key, const std::vector<Vector2>& entri
 class Leaders {
 public:
     bool Full() const { return indexes.size() == DigitClassifier::CANDIDATES; }
-    float Last() const { return scores.back(); }
+    float Last() const { return scores_.back(); }
 
     void Offer(int index, float score) {
-        if (Full() && !(score > scores.back())) return;
-        const size_t at = std::find_if(scores.begin(), scores.end(), [&](float s) { return score > s; }) -
-                          scores.begin();
+        if (Full() && !(score > scores_.back())) return;
+        const size_t at = std::find_if(scores_.begin(), scores_.end(), [&](float s) { return score > s; }) -
+                          scores_.begin();
         indexes.insert(indexes.begin() + at, index);
-        scores.insert(scores.begin() + at, score);
+        scores_.insert(scores_.begin() + at, score);
         if (indexes.size() > DigitClassifier::CANDIDATES) {
             indexes.pop_back();
-            scores.pop_back();
+            scores_.pop_back();
         }
     }
 
     std::vector<int> indexes;
 
 private:
-    std::vector<float> scores;
+    std::vector<float> scores_;
 };
 
 }  // namespace
 
-DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns_) : patterns(std::move(patterns_)) {
-    assert(patterns);
+DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns) : patterns_(std::move(patterns)) {
+    assert(patterns_);
 }
 
 int DigitClassifier::CheckNumber(const std::optional<NumberData>& currentData) const {
-    if (!currentData || patterns->NumberDatas().empty()) return -1;
+    if (!currentData || patterns_->NumberDatas().empty()) return -1;
     const GroupedFeatures drawing(*currentData);
     const Match best = SecondPass(drawing, Candidates(FirstPass(drawing)));
     if (best.eval < REJECTION) return -1;
-    return patterns->NumberDatas()[best.pattern].number;
+    return patterns_->NumberDatas()[best.pattern].number;
 }
 
 int DigitClassifier::CheckNumberLiteral(const std::optional<NumberData>& currentData) const {
     if (!currentData) return -1;
     std::vector<const NumberData*> all;
-    for (const NumberData& pattern : patterns->NumberDatas()) all.push_back(&pattern);
+    for (const NumberData& pattern : patterns_->NumberDatas()) all.push_back(&pattern);
     const std::vector<Evaluation> first = GetEvaluations(*currentData, all, {0}, {0});
     std::vector<const NumberData*> candidates;
     for (size_t i = 0; i < first.size() && i < CANDIDATES; ++i) candidates.push_back(first[i].numberData);
@@ -100,10 +100,10 @@ int DigitClassifier::CheckNumberLiteral(const std::optional<NumberData>& current
 }
 
 std::vector<float> DigitClassifier::FirstPass(const GroupedFeatures& drawing) const {
-    const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
+    const std::vector<GroupedFeatures>& grouped = patterns_->Grouped();
     std::vector<float> scores(grouped.size());
     size_t i = 0;
-    for (const PatternBlock& block : patterns->Blocks()) {
+    for (const PatternBlock& block : patterns_->Blocks()) {
         const PatternBlock::Row row = block.Score(drawing, 0, 0);
         std::copy(row.begin(), row.end(), scores.begin() + i);
         i += PatternBlock::LANES;
@@ -124,7 +124,7 @@ DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawin
     assert(candidates.size() <= PatternBlock::LANES);
     Match best;
     if (candidates.empty()) return best;
-    const std::vector<GroupedFeatures>& grouped = patterns->Grouped();
+    const std::vector<GroupedFeatures>& grouped = patterns_->Grouped();
     // Spare lanes repeat the last candidate.
     PatternBlock::Lanes lanes;
     for (size_t l = 0; l < lanes.size(); ++l) lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];

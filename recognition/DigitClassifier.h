@@ -40,7 +40,7 @@ public:
 
     explicit DigitClassifier(std::shared_ptr<const PatternSet> patterns);
 
-    const std::vector<NumberData>& NumberDatas() const { return patterns->NumberDatas(); }
+    const std::vector<NumberData>& NumberDatas() const { return patterns_->NumberDatas(); }
 
     // The digit 0-9 of the drawing, or -1 for none (no features, no patterns or
     // a best score below REJECTION).
@@ -67,7 +67,7 @@ public:
     static constexpr std::array<int, 3> SHIFTS{-SHIFT, 0, SHIFT};
 
 private:
-    std::shared_ptr<const PatternSet> patterns;
+    std::shared_ptr<const PatternSet> patterns_;
 };
 
 }  // namespace Orvane

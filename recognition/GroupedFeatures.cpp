@@ -101,12 +101,12 @@ float AddHalf(float score, const Groups& drawn, const Groups& pattern, int delta
 bool GroupedFeatures::SlotsServe(int delta) { return delta % GRID == 0 && std::abs(delta / GRID) <= PAD; }
 
 GroupedFeatures::GroupedFeatures(const NumberData& data)
-    : columns(GroupByKey(data.finalX, true)), rows(GroupByKey(data.finalY, false)) {}
+    : columns_(GroupByKey(data.finalX, true)), rows_(GroupByKey(data.finalY, false)) {}
 
 float GroupedFeatures::Score(const GroupedFeatures& drawing, const GroupedFeatures& pattern, int deltaX,
                              int deltaY) {
-    const float columnsDone = AddHalf(0.0f, drawing.columns, pattern.columns, deltaX);
-    return AddHalf(columnsDone, drawing.rows, pattern.rows, deltaY);
+    const float columnsDone = AddHalf(0.0f, drawing.columns_, pattern.columns_, deltaX);
+    return AddHalf(columnsDone, drawing.rows_, pattern.rows_, deltaY);
 }
 
 }  // namespace Orvane

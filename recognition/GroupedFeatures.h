@@ -43,13 +43,13 @@ public:
     // Whether a shift moves every key by whole slots of the table.
     static bool SlotsServe(int delta);
 
-    bool OnGrid() const { return columns.onGrid && rows.onGrid; }
-    const Groups& Columns() const { return columns; }
-    const Groups& Rows() const { return rows; }
+    bool OnGrid() const { return columns_.onGrid && rows_.onGrid; }
+    const Groups& Columns() const { return columns_; }
+    const Groups& Rows() const { return rows_; }
 
 private:
-    Groups columns;
-    Groups rows;
+    Groups columns_;
+    Groups rows_;
 };
 
 }  // namespace Orvane

@@ -18,12 +18,12 @@ void NumberBox::Start() {
 }
 
 void NumberBox::LoadPatterns() {
-    if (!classifier) classifier.emplace(PackagedPatterns::Shared());
+    if (!classifier_) classifier_.emplace(PackagedPatterns::Shared());
 }
 
 const std::vector<NumberData>& NumberBox::NumberDatas() const {
     static const std::vector<NumberData> none;
-    return classifier ? classifier->NumberDatas() : none;
+    return classifier_ ? classifier_->NumberDatas() : none;
 }
 
 void NumberBox::HandlePress(const PointerEventData&) { AnimationBoxWhenPointerDown(); }
@@ -40,7 +40,7 @@ void NumberBox::HandleDragStart(const PointerEventData& event) {
 
 void NumberBox::InitBeginDrag(const PointerEventData& event) {
     BeginStroke();
-    stroking = true;
+    stroking_ = true;
     AddAPosition(event.position);
     if (numberText) numberText->GetNode().SetActive(false);
     clearDrawing.Cancel();
@@ -48,7 +48,7 @@ void NumberBox::InitBeginDrag(const PointerEventData& event) {
 
 void NumberBox::HandleDragMove(const PointerEventData& event) {
     if (!drawingEnabled) return;
-    if (!stroking) {  // the drag began while drawing was off
+    if (!stroking_) {  // the drag began while drawing was off
         InitBeginDrag(event);
         return;
     }
@@ -59,7 +59,7 @@ void NumberBox::HandleDragMove(const PointerEventData& event) {
 void NumberBox::HandleDragEnd(const PointerEventData&) {
     // A drag that began while drawing was off and got no move since has no
     // stroke of its own: finishing it would take the last stroke's line twice.
-    const bool finishing = std::exchange(stroking, false);
+    const bool finishing = std::exchange(stroking_, false);
     if (!drawingEnabled || !finishing) return;
     IEClearDrawing();
     FinishStroke();
@@ -104,7 +104,7 @@ void NumberBox::AnimationBoxWhenPointerDown() {
     StartTween(Tween::Scale(GetNode(), {PRESS_SCALE, PRESS_SCALE}, PRESS_SECONDS));
 }
 
-int NumberBox::CheckNumber() const { return classifier ? classifier->CheckNumber(currentData) : -1; }
+int NumberBox::CheckNumber() const { return classifier_ ? classifier_->CheckNumber(currentData) : -1; }
 
 std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(const std::vector<const NumberData*>& numberDatas,
                                                              const std::vector<int>& deltaXs,

@@ -84,8 +84,8 @@ protected:
 private:
     void LoadPatterns();
 
-    std::optional<DigitClassifier> classifier;
-    bool stroking = false;  // a stroke began and has not ended
+    std::optional<DigitClassifier> classifier_;
+    bool stroking_ = false;  // a stroke began and has not ended
 };
 
 }  // namespace Orvane

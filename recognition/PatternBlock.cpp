@@ -7,12 +7,12 @@
 
 namespace Orvane {
 
-PatternBlock::PatternBlock(const Lanes& patterns_)
-    : patterns(patterns_),
-      onGrid(std::all_of(patterns_.begin(), patterns_.end(), [](const GroupedFeatures* p) { return p->OnGrid(); })) {
-    if (!onGrid) return;
-    columns = Interleave(patterns, true);
-    rows = Interleave(patterns, false);
+PatternBlock::PatternBlock(const Lanes& patterns)
+    : patterns_(patterns),
+      onGrid_(std::all_of(patterns.begin(), patterns.end(), [](const GroupedFeatures* p) { return p->OnGrid(); })) {
+    if (!onGrid_) return;
+    columns_ = Interleave(patterns_, true);
+    rows_ = Interleave(patterns_, false);
 }
 
 PatternBlock::Half PatternBlock::Interleave(const Lanes& lanes, bool byColumns) {
@@ -103,14 +103,14 @@ void PatternBlock::AddHalf(Row& scores, const GroupedFeatures::Groups& drawn, co
 
 PatternBlock::Row PatternBlock::Score(const GroupedFeatures& drawing, int deltaX, int deltaY) const {
     Row scores{};
-    if (!onGrid || !drawing.OnGrid() || !GroupedFeatures::SlotsServe(deltaX) ||
+    if (!onGrid_ || !drawing.OnGrid() || !GroupedFeatures::SlotsServe(deltaX) ||
         !GroupedFeatures::SlotsServe(deltaY)) {
         for (int l = 0; l < LANES; ++l)
-            scores[l] = GroupedFeatures::Score(drawing, *patterns[l], deltaX, deltaY);
+            scores[l] = GroupedFeatures::Score(drawing, *patterns_[l], deltaX, deltaY);
         return scores;
     }
-    AddHalf(scores, drawing.Columns(), columns, deltaX / GroupedFeatures::GRID);
-    AddHalf(scores, drawing.Rows(), rows, deltaY / GroupedFeatures::GRID);
+    AddHalf(scores, drawing.Columns(), columns_, deltaX / GroupedFeatures::GRID);
+    AddHalf(scores, drawing.Rows(), rows_, deltaY / GroupedFeatures::GRID);
     return scores;
 }
 

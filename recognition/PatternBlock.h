@@ -40,10 +40,10 @@ private:
     static Half Interleave(const Lanes& patterns, bool columns);
     static void AddHalf(Row& scores, const GroupedFeatures::Groups& drawn, const Half& half, int slotShift);
 
-    Lanes patterns;
-    bool onGrid;
-    Half columns;
-    Half rows;
+    Lanes patterns_;
+    bool onGrid_;
+    Half columns_;
+    Half rows_;
 };
 
 }  // namespace Orvane

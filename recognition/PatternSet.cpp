@@ -11,14 +11,14 @@
 
 namespace Orvane {
 
-PatternSet::PatternSet(std::vector<NumberData> numberDatas_) : numberDatas(std::move(numberDatas_)) {
-    grouped.reserve(numberDatas.size());
-    for (const NumberData& data : numberDatas) grouped.emplace_back(data);
+PatternSet::PatternSet(std::vector<NumberData> numberDatas) : numberDatas_(std::move(numberDatas)) {
+    grouped_.reserve(numberDatas_.size());
+    for (const NumberData& data : numberDatas_) grouped_.emplace_back(data);
     constexpr size_t LANES = PatternBlock::LANES;
-    for (size_t first = 0; first + LANES <= grouped.size(); first += LANES) {
+    for (size_t first = 0; first + LANES <= grouped_.size(); first += LANES) {
         PatternBlock::Lanes lanes;
-        for (size_t l = 0; l < LANES; ++l) lanes[l] = &grouped[first + l];
-        blocks.emplace_back(lanes);
+        for (size_t l = 0; l < LANES; ++l) lanes[l] = &grouped_[first + l];
+        blocks_.emplace_back(lanes);
     }
 }
 

@@ -29,15 +29,15 @@ public:
     // The set of `folder`, loaded on first use and shared for the process.
     static std::shared_ptr<const PatternSet> Shared(const std::filesystem::path& folder);
 
-    const std::vector<NumberData>& NumberDatas() const { return numberDatas; }
-    const std::vector<GroupedFeatures>& Grouped() const { return grouped; }
+    const std::vector<NumberData>& NumberDatas() const { return numberDatas_; }
+    const std::vector<GroupedFeatures>& Grouped() const { return grouped_; }
     // Block b holds patterns 8b .. 8b + 7.
-    const std::vector<PatternBlock>& Blocks() const { return blocks; }
+    const std::vector<PatternBlock>& Blocks() const { return blocks_; }
 
 private:
-    std::vector<NumberData> numberDatas;
-    std::vector<GroupedFeatures> grouped;
-    std::vector<PatternBlock> blocks;
+    std::vector<NumberData> numberDatas_;
+    std::vector<GroupedFeatures> grouped_;
+    std::vector<PatternBlock> blocks_;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include "shell/GameMaster.h"
 
 #include "platform/Stage.h"
+#include "shell/ShellSceneLoader.h"
 
 namespace Orvane {
 
@@ -13,6 +14,7 @@ void GameMaster::Awake() {
         return;
     }
     instance = *this;
+    ShellSceneLoader::Install();
     Stage* stage = GetStage();
     if (stage && GetNode().Parent() != &stage->PersistentRoot()) stage->DontDestroyOnLoad(GetNode());
 }

@@ -3,6 +3,7 @@
 #include "platform/CloneMap.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
+#include "shell/ShellSceneLoader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@ namespace Orvane {
 
 void ScreenFader::Awake() {
     instance = *this;
+    ShellSceneLoader::Install();
     if (!animator) animator = GetComponent<Animator>();
     if (!animator) Log("ScreenFader: no animator; the cover alone tells whether a fade runs");
 }

@@ -1,9 +1,9 @@
 // The desktop app: a window by default, or the headless runtime replaying an
-// automation script (--headless --script FILE.json).
-#include "app/AppScenes.h"
-#include "platform/Log.h"
+// automation script (--headless --script FILE.json), or the local analytics
+// event log printed as JSON lines (--events).
+#include "app/AppStartup.h"
+#include "platform/Analytics.h"
 #include "platform/Services.h"
-#include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
@@ -20,11 +20,7 @@ namespace {
 
 using namespace Orvane;
 
-void UseAudio(AudioDevice& audio) {
-    Services::Set set = Services::Current();
-    set.audio = &audio;
-    Services::Install(set);
-}
+SceneIndex FirstScene(const LaunchOptions& launch) { return launch.bench ? SceneIndex::Bench : SceneIndex::Home; }
 
 Result<AutomationRunner::Strokes> LoadStrokes(const std::filesystem::path& file) {
     std::string error;
@@ -45,19 +41,22 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
-    UseAudio(runtime.Audio());
-    Stage stage;
-    RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
-    runtime.Attach(stage);
+    AppStartup app(runtime.Audio(), FirstScene(launch));
+    runtime.Attach(app.GetStage());
     runtime.RunFrame();  // the first scene is built at the start of a frame
-    AutomationRunner runner(runtime, stage, {launch.outputDir, LoadStrokes, nullptr});
+    AutomationRunner runner(runtime, app.GetStage(), {launch.outputDir, LoadStrokes, nullptr});
     Result<int> ran = runner.Run(*script);
     if (!ran) {
         std::fprintf(stderr, "orvane: %s: %s\n", launch.script.c_str(), ran.ErrorMessage().c_str());
         return 1;
     }
     std::fprintf(stderr, "orvane: %d steps replayed, %d frames\n", *ran, runtime.FrameCount());
+    return 0;
+}
+
+// The local event log, one JSON object a line, oldest first.
+int PrintEvents() {
+    for (const AnalyticsEvent& event : Services::EventLog().Events()) std::printf("%s\n", event.ToJsonLine().c_str());
     return 0;
 }
 
@@ -68,11 +67,8 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
         return 1;
     }
-    UseAudio(runtime.Audio());
-    Stage stage;
-    RegisterScenes(stage);
-    stage.LoadScene(static_cast<int>(launch.bench ? SceneIndex::Bench : SceneIndex::Home));
-    runtime.Run(stage);
+    AppStartup app(runtime.Audio(), FirstScene(launch));
+    runtime.Run(app.GetStage());
     return 0;
 }
 
@@ -99,5 +95,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: %s\n", services.ErrorMessage().c_str());
         return 1;
     }
+    if (launch->events) return PrintEvents();
     return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);
 }

@@ -1,10 +1,9 @@
 // The browser entry point: installs the page's platform services and runs the
 // same stage and scenes as the desktop app ("?bench" opens the recogniser bench).
-#include "app/AppScenes.h"
-#include "app/web/SceneStateProbe.h"
+#include "app/AppStartup.h"
 #include "platform/Log.h"
-#include "platform/Stage.h"
 #include "platform/web/PageParameters.h"
+#include "platform/web/SceneStateProbe.h"
 #include "platform/web/WebRuntime.h"
 #include "platform/web/WebServices.h"
 
@@ -18,13 +17,11 @@ int main() {
         Log("orvane: cannot start: " + services.ErrorMessage());
         std::abort();
     }
-    auto stage = std::make_unique<Stage>();
-    RegisterScenes(*stage);
-    stage->LoadScene(static_cast<int>(PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home));
-    ExposeSceneState(*stage);
-    // Both live as long as the page: the frame loop keeps running after main returns.
+    // All live as long as the page: the frame loop keeps running after main returns.
     static std::unique_ptr<WebServices> installed = std::move(services).Value();
-    static WebRuntime runtime(std::move(stage));
-    runtime.Start();
+    static WebRuntime runtime;
+    static AppStartup app(runtime.Audio(), PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home);
+    ExposeSceneState(app.GetStage());
+    runtime.Start(app.GetStage());
     return 0;
 }

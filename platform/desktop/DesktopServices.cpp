@@ -2,9 +2,11 @@
 
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
+#include "platform/Log.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/desktop/LocalWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/desktop/SqliteAnalytics.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <random>
@@ -26,6 +28,10 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     services->clock_ = std::make_unique<LocalWallClock>();
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<OpenSslStringCipher>(settings->cipherSalt);
+    if (auto analytics = SqliteAnalytics::Open(options.DatabaseFile()))
+        services->analytics_ = std::move(analytics).Value();
+    else
+        Log(analytics.ErrorMessage());
 
     Services::Set set = Services::Current();
     set.preferences = services->store_.get();
@@ -33,6 +39,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     set.clock = services->clock_.get();
     set.random = services->random_.get();
     set.cipher = services->cipher_.get();
+    set.analytics = services->analytics_.get();
     services->previous_ = Services::Install(set);
     return services;
 }

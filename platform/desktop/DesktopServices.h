@@ -12,13 +12,15 @@ class FileResourceReader;
 class LocalWallClock;
 class OpenSslStringCipher;
 class SeededRandomSource;
+class SqliteAnalytics;
 class SqlitePreferencesStore;
 
 // The platform services of a desktop runtime (native or headless): the SQLite
 // store in the data folder, the packaged files, the local clock, a randomly
-// seeded generator and the OpenSSL cipher. Start installs them into Services
-// (the audio and web-request slots keep what was there); the destructor puts
-// the previous set back.
+// seeded generator, the OpenSSL cipher and the event log in the same database.
+// Start installs them into Services (the audio and web-request slots keep what
+// was there); the destructor puts the previous set back. An event log that
+// cannot be opened is logged and left out: analytics never stops the app.
 class DesktopServices {
 public:
     static Result<std::unique_ptr<DesktopServices>> Start(const DesktopOptions& options);
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<LocalWallClock> clock_;
     std::unique_ptr<SeededRandomSource> random_;
     std::unique_ptr<OpenSslStringCipher> cipher_;
+    std::unique_ptr<SqliteAnalytics> analytics_;
     Services::Set previous_;
 };
 

@@ -33,6 +33,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         if (name == "--fullscreen") { options.fullscreen = true; continue; }
         if (name == "--headless") { options.headless = true; continue; }
         if (name == "--bench") { options.bench = true; continue; }
+        if (name == "--events") { options.events = true; continue; }
         const bool takesValue = name == "--window" || name == "--size" || name == "--pixel-ratio" ||
                                 name == "--script" || name == "--output";
         if (!takesValue) return Error{"unknown argument \"" + name + "\"\n" + USAGE};

@@ -13,6 +13,7 @@ namespace Orvane {
 //   --window WxH        window size in logical pixels (native; default 1280x800)
 //   --fullscreen        fill the screen (native)
 //   --bench             open the recogniser bench instead of the home screen
+//   --events            print the local analytics event log as JSON lines and quit
 //   --headless          no window: replay --script on the headless runtime
 //   --script FILE       the automation script (docs/automation.md)
 //   --size WxH          headless canvas size in logical pixels (default 1280x800)
@@ -23,6 +24,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool headless = false;
     bool bench = false;
+    bool events = false;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
@@ -35,6 +37,7 @@ struct LaunchOptions {
     static Result<LaunchOptions> Parse(std::span<const std::string> args);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--data-dir DIR] [--resources DIR]\n"
+        "       orvane --events [--data-dir DIR]\n"
         "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]";
 };
 

@@ -139,8 +139,7 @@ void NativeRuntime::Run(Application& app) {
         const double spent = (SDL_GetPerformanceCounter() - last) / frequency;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
         const Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (window dragged, machine asleep) must not jump the game clock.
-        deltaSeconds = static_cast<float>(std::min((now - last) / frequency, 0.1));
+        deltaSeconds = std::min(static_cast<float>((now - last) / frequency), Application::MAX_FRAME_SECONDS);
         last = now;
     }
 }

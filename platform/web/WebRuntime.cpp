@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace Orvane {
 namespace {
@@ -36,9 +35,8 @@ EM_JS(void, JsQuit, (), {
 
 }  // namespace
 
-WebRuntime::WebRuntime(std::unique_ptr<Application> application)
-    : application_(std::move(application)),
-      pointers_([this](const PointerEvent& event) {
+WebRuntime::WebRuntime()
+    : pointers_([this](const PointerEvent& event) {
           JsProbePointer(static_cast<int>(event.type), event.pointerId, event.position.x, event.position.y);
           if (started_) application_->Pointer(event);
       }),
@@ -49,7 +47,10 @@ WebRuntime::WebRuntime(std::unique_ptr<Application> application)
     LoadPackagedFonts();
 }
 
-void WebRuntime::Start() { emscripten_set_main_loop_arg(&WebRuntime::Step, this, 0, false); }
+void WebRuntime::Start(Application& application) {
+    application_ = &application;
+    emscripten_set_main_loop_arg(&WebRuntime::Step, this, 0, false);
+}
 
 void WebRuntime::Step(void* runtime) { static_cast<WebRuntime*>(runtime)->RunFrame(); }
 
@@ -64,7 +65,7 @@ void WebRuntime::RunFrame() {
     }
     if (canvas_.SyncSize()) application_->Resize(canvas_.Size(), canvas_.PixelRatio());
     if (onFrameStart) onFrameStart();
-    const double deltaSeconds = std::min((nowMs - lastFrameMs_) / 1000.0, MAX_FRAME_SECONDS);
+    const double deltaSeconds = std::min((nowMs - lastFrameMs_) / 1000.0, double{Application::MAX_FRAME_SECONDS});
     lastFrameMs_ = nowMs;
     application_->Frame(static_cast<float>(deltaSeconds));
     canvas_.BeginFrame();

@@ -1,26 +1,28 @@
 #pragma once
 
 #include "platform/Application.h"
+#include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebKeyInput.h"
 #include "platform/web/WebPointerInput.h"
 
 #include <functional>
-#include <memory>
 
 namespace Orvane {
 
 // Drives an application in the page with the browser's animation frames:
 // input as it arrives, then per frame a resize check, onFrameStart (work handed
 // over at a frame boundary), Frame(dt) and Draw. The first frame waits for the
-// packaged fonts. Lives until the page closes; Start returns at once.
+// packaged fonts. Lives until the page closes: create it, build the app with
+// Audio(), then Start it (returns at once; the app must live as long).
 class WebRuntime {
 public:
-    explicit WebRuntime(std::unique_ptr<Application> application);
+    WebRuntime();
     WebRuntime(const WebRuntime&) = delete;
     WebRuntime& operator=(const WebRuntime&) = delete;
 
-    void Start();
+    AudioDevice& Audio() { return audio_; }
+    void Start(Application& application);
 
     std::function<void()> onFrameStart;
 
@@ -29,11 +31,8 @@ private:
     void RunFrame();
     void Quit();
 
-    // A frame after the page was hidden (or the debugger paused it) must not
-    // jump the game clock by minutes.
-    static constexpr double MAX_FRAME_SECONDS = 1.0 / 3.0;
-
-    std::unique_ptr<Application> application_;
+    Application* application_ = nullptr;
+    WebAudioDevice audio_;
     WebCanvas canvas_;
     WebPointerInput pointers_;
     WebKeyInput keys_;

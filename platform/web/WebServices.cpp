@@ -3,7 +3,7 @@
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
 #include "platform/SeededRandomSource.h"
-#include "platform/web/WebAudioDevice.h"
+#include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
@@ -24,17 +24,17 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     services->clock_ = std::make_unique<WebWallClock>();
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
-    services->audio_ = std::make_unique<WebAudioDevice>();
     services->web_ = std::make_unique<WebFetchRequest>();
+    services->analytics_ = std::make_unique<WebAnalytics>();
 
-    Services::Set set;
+    Services::Set set = Services::Current();
     set.preferences = services->store_.get();
     set.resources = services->resources_.get();
     set.clock = services->clock_.get();
     set.random = services->random_.get();
     set.cipher = services->cipher_.get();
-    set.audio = services->audio_.get();
     set.webRequest = services->web_.get();
+    set.analytics = services->analytics_.get();
     services->previous_ = Services::Install(set);
     return services;
 }

@@ -9,7 +9,7 @@ namespace Orvane {
 
 class FileResourceReader;
 class SeededRandomSource;
-class WebAudioDevice;
+class WebAnalytics;
 class WebFetchRequest;
 class WebPreferencesStore;
 class WebStringCipher;
@@ -17,8 +17,9 @@ class WebWallClock;
 
 // The platform services of the page: localStorage preferences, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
-// generator, the noble cipher, WebAudio and fetch. Start installs them all into
-// Services; the destructor puts the previous set back.
+// generator, the noble cipher, fetch and the localStorage event log. Start
+// installs them into Services (the audio slot keeps what was there: the
+// runtime's device); the destructor puts the previous set back.
 class WebServices {
 public:
     static Result<std::unique_ptr<WebServices>> Start();
@@ -34,8 +35,8 @@ private:
     std::unique_ptr<WebWallClock> clock_;
     std::unique_ptr<SeededRandomSource> random_;
     std::unique_ptr<WebStringCipher> cipher_;
-    std::unique_ptr<WebAudioDevice> audio_;
     std::unique_ptr<WebFetchRequest> web_;
+    std::unique_ptr<WebAnalytics> analytics_;
     Services::Set previous_;
 };
 

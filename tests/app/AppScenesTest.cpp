@@ -1,4 +1,4 @@
-#include "app/AppScenes.h"
+#include "app/AppStartup.h"
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
@@ -20,8 +20,6 @@ namespace {
 class AppScenesTest : public ::testing::Test {
 protected:
     AppScenesTest() {
-        RegisterScenes(stage);
-        stage.LoadScene(static_cast<int>(SceneIndex::Home));
         runtime.Attach(stage);
         runtime.RunSeconds(0.5f);
     }
@@ -52,8 +50,9 @@ protected:
     MemoryPreferencesStore store;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources, .audio = &runtime.Audio()}};
-    Stage stage;
+    ScopedServices services{{.preferences = &store, .resources = &resources}};
+    AppStartup app{runtime.Audio(), SceneIndex::Home};
+    Stage& stage = app.GetStage();
 };
 
 TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {

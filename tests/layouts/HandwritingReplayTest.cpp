@@ -12,9 +12,9 @@
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PackagedPatterns.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "course/JsonFields.h"
 #include "course/TopicFile.h"
 #include "course/Utils.h"
+#include "lesson/authoring/QuestionMeasure.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Log.h"
 #include "platform/MemoryPreferencesStore.h"
@@ -65,7 +66,7 @@ TEST_F(PackagedContentTest, TheCatalogueHasFourClassesOfThreeRisingGroups) {
             EXPECT_EQ(group.groupType, static_cast<int>(g));
             EXPECT_LE(Characters(group.name), LONGEST_NAME) << group.name;
             ASSERT_GE(group.topics.size(), 2u);
-            ASSERT_LE(group.topics.size(), 5u);
+            ASSERT_LE(group.topics.size(), 6u);
             // A topic after a practice topic would never unlock.
             EXPECT_TRUE(group.topics.back()->isPractice) << group.name;
             EXPECT_EQ(std::count_if(group.topics.begin(), group.topics.end(), [](auto& t) { return t->isPractice; }), 1);
@@ -119,6 +120,103 @@ TEST_F(PackagedContentTest, EveryPracticeTopicGeneratesWithinItsRanges) {
                 ASSERT_FALSE(AnswerableFault(q)) << topic.id;
             }
     }
+}
+
+// The skill each topic introduces to its class: every question of that topic
+// shows it, and no question of an earlier topic of the class needs it.
+struct SkillRow {
+    Skill skill;
+    const char* topicId;
+};
+constexpr SkillRow INTRODUCED_SKILLS[] = {
+    {Skill::Carry, "4"},          {Skill::CarryTwice, "6"},         {Skill::CarryAllTheWay, "8"},
+    {Skill::Borrow, "12"},        {Skill::BorrowTwice, "14"},       {Skill::BorrowThroughZero, "16"},
+    {Skill::TwoDigitMultiplier, "23"}, {Skill::Remainder, "27"},    {Skill::TwoDigitDivisor, "31"},
+};
+
+// The digit counts a topic's name promises for every question.
+struct DigitsRow {
+    const char* topicId;
+    int lowA, highA, lowB, highB;
+};
+constexpr DigitsRow PROMISED_DIGITS[] = {
+    {"5", 3, 3, 2, 3},  {"7", 4, 4, 3, 4},  {"13", 3, 3, 3, 3}, {"15", 4, 4, 3, 4},
+    {"20", 2, 2, 1, 1}, {"21", 3, 3, 1, 1}, {"22", 4, 4, 1, 1}, {"23", 2, 2, 2, 2}, {"24", 3, 3, 2, 2},
+    {"28", 2, 2, 1, 1}, {"30", 3, 4, 1, 1}, {"31", 2, 3, 2, 2}, {"32", 3, 4, 2, 2},
+};
+
+std::string Text(const Question& q) {
+    return std::to_string(q.A) + " " + GameController::OperationToString(q.operation) + " " + std::to_string(q.B);
+}
+
+// Every lesson's questions of an ordinary topic; thirty generated sets of a practice topic.
+std::vector<Question> QuestionsOf(const Topic& topic) {
+    std::vector<Question> all;
+    const int sets = topic.isPractice ? 30 : Utils::GetLessonCount(topic.id);
+    for (int lesson = 0; lesson < sets; ++lesson) {
+        if (!topic.isPractice) Utils::SetCurrentLessonInTopic(topic.id, lesson);
+        const auto questions = GameController::LoadLesson(topic.id);
+        all.insert(all.end(), questions.begin(), questions.end());
+    }
+    return all;
+}
+
+TEST_F(PackagedContentTest, EveryTopicShowsTheSkillItIntroducesAndNeedsNoneThatComesLater) {
+    for (const auto& each : Catalogue::LoadLessonJson()) {
+        std::vector<Skill> known;
+        for (const auto& group : each->groups)
+            for (const auto& topic : group->topics) {
+                const auto introduced = std::find_if(std::begin(INTRODUCED_SKILLS), std::end(INTRODUCED_SKILLS),
+                                                     [&](const SkillRow& row) { return topic->id == row.topicId; });
+                if (introduced != std::end(INTRODUCED_SKILLS)) known.push_back(introduced->skill);
+                for (const Question& q : QuestionsOf(*topic)) {
+                    if (introduced != std::end(INTRODUCED_SKILLS)) {
+                        EXPECT_TRUE(QuestionMeasure::Shows(q, introduced->skill))
+                            << "topic " << topic->id << ": " << Text(q) << " does not show "
+                            << QuestionMeasure::Name(introduced->skill);
+                    }
+                    for (Skill need : QuestionMeasure::Needs(q))
+                        EXPECT_NE(std::find(known.begin(), known.end(), need), known.end())
+                            << "topic " << topic->id << ": " << Text(q) << " needs " << QuestionMeasure::Name(need)
+                            << " before its class introduces it";
+                }
+            }
+    }
+}
+
+TEST_F(PackagedContentTest, TopicsNamedByDigitsKeepTheirDigitCounts) {
+    for (const DigitsRow& row : PROMISED_DIGITS) {
+        Topic topic;
+        topic.id = row.topicId;
+        for (const Question& q : QuestionsOf(topic)) {
+            EXPECT_TRUE(Utils::GetLength(q.A) >= row.lowA && Utils::GetLength(q.A) <= row.highA &&
+                        Utils::GetLength(q.B) >= row.lowB && Utils::GetLength(q.B) <= row.highB)
+                << "topic " << row.topicId << ": " << Text(q);
+        }
+    }
+}
+
+// A practice set drills its group: its largest operands have digit counts the
+// group's own questions have, not those of a group before or after it.
+TEST_F(PackagedContentTest, EveryPracticeTopicDrillsTheSizeOfItsGroup) {
+    const auto digitCounts = [](const std::vector<Question>& questions, bool first) {
+        std::set<int> counts;
+        for (const Question& q : questions) counts.insert(Utils::GetLength(first ? q.A : q.B));
+        return counts;
+    };
+    for (const auto& each : Catalogue::LoadLessonJson())
+        for (const auto& group : each->groups) {
+            std::vector<Question> lessons;
+            for (const auto& topic : group->topics)
+                if (!topic->isPractice) {
+                    const auto questions = QuestionsOf(*topic);
+                    lessons.insert(lessons.end(), questions.begin(), questions.end());
+                }
+            const auto practice = QuestionsOf(*group->topics.back());
+            for (bool first : {true, false})
+                EXPECT_TRUE(digitCounts(lessons, first).count(*digitCounts(practice, first).rbegin()))
+                    << group->topics.back()->id << " in " << group->name << ": longest " << (first ? "A" : "B");
+        }
 }
 
 TEST_F(PackagedContentTest, AchievementChainsRiseAndStayWithinTheCurriculum) {

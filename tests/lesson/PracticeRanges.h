@@ -23,7 +23,9 @@ inline std::optional<PracticeRange> ExpectedPracticeRange(const std::string& id)
         PracticeRange range;
     } table[] = {
         {"+x", {Op::Add, 1, 9, 1}},        {"+xx", {Op::Add, 10, 99, 10}},   {"+xxx", {Op::Add, 10, 999, 10}},
+        {"+xxxx", {Op::Add, 10, 9999, 10}},
         {"-x", {Op::Sub, 3, 9, 1}},        {"-xx", {Op::Sub, 12, 99, 10}},   {"-xxx", {Op::Sub, 102, 999, 10}},
+        {"-xxxx", {Op::Sub, 1002, 9999, 10}},
         {"×x", {Op::Mul, 2, 5, 0}},        {"×xx", {Op::Mul, 6, 9, 0}},      {"×xxx", {Op::Mul, 10, 99, 0}},
         {"÷x", {Op::Div, 2, 5, 0}},        {"÷xx", {Op::Div, 6, 9, 0}},      {"÷xxx", {Op::Div, 10, 99, 0}},
         {"7x", {Op::Div, 2, 5, 0}},        {"/xxxx", {Op::Div, 10, 99, 0}},

@@ -2,8 +2,8 @@
 // and the same ranking, on real digits drawn as a finger would at two sizes.
 // recognizer_eval --cross-check runs the same proof over a whole file.
 #include "RealDigits.h"
-#include "recognition/ClassifierCrossCheck.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/ClassifierCrossCheck.h"
+#include "recognition/offline/LiveProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // reports are read from the log.
 #include "BoxStage.h"
 #include "platform/Log.h"
-#include "recognition/BenchPointer.h"
-#include "recognition/MathGame1.h"
-#include "recognition/MathGame2.h"
-#include "recognition/MathGame3.h"
-#include "recognition/MathGame4.h"
+#include "recognition/bench/BenchPointer.h"
+#include "recognition/bench/MathGame1.h"
+#include "recognition/bench/MathGame2.h"
+#include "recognition/bench/MathGame3.h"
+#include "recognition/bench/MathGame4.h"
 #include "recognition/PackagedPatterns.h"
 #include "tests/platform/TemporaryFolder.h"
 

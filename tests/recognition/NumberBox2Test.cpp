@@ -3,7 +3,7 @@
 #include "BoxStage.h"
 #include "platform/Text.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/NumberBox2.h"
+#include "recognition/bench/NumberBox2.h"
 #include "recognition/PackagedPatterns.h"
 
 #include <gtest/gtest.h>

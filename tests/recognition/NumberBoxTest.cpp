@@ -6,7 +6,7 @@
 #include "recognition/DigitClassifier.h"
 #include "platform/TweenPath.h"
 #include "recognition/LinePooler.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/MoveOffset.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "recognition/LiveProtocol.h"
-#include "recognition/PatternRecorder.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/PatternRecorder.h"
 #include "recognition/StrokeFile.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <gtest/gtest.h>
 

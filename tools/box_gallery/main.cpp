@@ -13,8 +13,8 @@
 #include "platform/Stage.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "recognition/LiveProtocol.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "LessonRule.h"
+#include "lesson/authoring/QuestionMeasure.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -16,6 +19,11 @@ public:
         std::string name;
         std::string description;
         std::vector<LessonRule> lessons;
+        // The skill every question of the topic shows, introduced to its class here.
+        std::optional<Skill> teaches;
+        // Digit counts of every question's operands, as the name promises.
+        Span aDigits{1, 9};
+        Span bDigits{1, 9};
     };
     struct Group {
         int groupType = 0;

@@ -21,12 +21,17 @@ public:
     struct Made {
         std::vector<Lesson> lessons;
         std::vector<double> difficulty;  // mean per lesson
+        std::vector<double> effort;      // mean per lesson
     };
 
     // Ten different questions per lesson. An error when a rule cannot be met,
-    // when the lesson count is out of range, or when the mean difficulty falls
-    // from one lesson to the next or does not rise from the first to the last.
-    static Result<Made> Make(const CoursePlan::Topic& topic, RandomSource& random);
+    // when the lesson count is out of range, when the mean difficulty falls
+    // from one lesson to the next or the mean effort does not rise from the
+    // first to the last,
+    // when a question does not show the skill or the digit counts the topic
+    // names, or when it needs a skill its class has not introduced (`known`:
+    // those of the topics before, and the topic's own).
+    static Result<Made> Make(const CoursePlan::Topic& topic, const std::vector<Skill>& known, RandomSource& random);
 };
 
 }  // namespace Orvane

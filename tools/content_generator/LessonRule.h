@@ -16,8 +16,9 @@ struct Span {
 enum class Leftover { None, Some, Any };
 
 // The constraints every question of one lesson satisfies. Regroupings are the
-// carries of a sum or product, the borrows of a difference, or the non-zero
-// partial remainders of a long division.
+// written carries of a sum (into a column holding a digit), the carries of a
+// product, the borrows of a difference, or the non-zero partial remainders of a
+// long division.
 struct LessonRule {
     GameController::Operation operation = GameController::Operation::Add;
     Span a;  // first operand; for a division the dividend
@@ -26,7 +27,8 @@ struct LessonRule {
     Span answer{0, 99999};  // the column layouts hold at most five answer digits
     Span quotient{1, 9999};  // division only
     Leftover leftover = Leftover::None;  // division only
-    bool throughZero = false;  // subtraction only: a borrow passes a 0 of the minuend
+    bool throughZero = false;  // subtraction only: a borrow passes a 0 of the minuend, or none does
+    bool carryEveryColumn = false;  // addition only: every column but the highest carries
 };
 
 }  // namespace Orvane

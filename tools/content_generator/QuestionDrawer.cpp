@@ -1,6 +1,6 @@
 #include "QuestionDrawer.h"
 
-#include "QuestionMeasure.h"
+#include "lesson/authoring/QuestionMeasure.h"
 #include "platform/RandomSource.h"
 
 namespace Orvane {
@@ -53,10 +53,13 @@ bool QuestionDrawer::Satisfies(const LessonRule& rule, const Question& question)
     if (question.operation != rule.operation) return false;
     if (!rule.a.Contains(question.A) || !rule.b.Contains(question.B) || !rule.answer.Contains(question.answer))
         return false;
-    if (!rule.regroupings.Contains(QuestionMeasure::Regroupings(question))) return false;
+    const int regroupings = question.operation == Operation::Add ? QuestionMeasure::WrittenCarries(question)
+                                                                 : QuestionMeasure::Regroupings(question);
+    if (!rule.regroupings.Contains(regroupings)) return false;
     switch (question.operation) {
+        case Operation::Add: return !rule.carryEveryColumn || QuestionMeasure::CarriesEveryColumn(question);
         case Operation::Sub:
-            return question.A > question.B && (!rule.throughZero || QuestionMeasure::BorrowsThroughZero(question));
+            return question.A > question.B && rule.throughZero == QuestionMeasure::BorrowsThroughZero(question);
         case Operation::Div: return DivisionMatches(rule, question);
         default: return true;
     }

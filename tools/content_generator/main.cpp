@@ -3,6 +3,7 @@
 // the plan and the seed, so running it again reproduces the committed files.
 #include "ContentWriter.h"
 #include "CoursePlan.h"
+#include "CurriculumTable.h"
 #include "LessonMaker.h"
 #include "TaskList.h"
 #include "platform/SeededRandomSource.h"
@@ -21,31 +22,36 @@ constexpr std::uint32_t SEED = 20240917;
 
 struct Generated {
     std::map<std::string, std::string> topicFiles;  // by topic id
+    std::map<std::string, LessonMaker::Made> made;  // by topic id
     int lessons = 0;
     int questions = 0;
 };
 
 void PrintTopic(const CoursePlan::Topic& topic, const LessonMaker::Made& made) {
-    std::printf("  topic %-3s %-20s %d lessons, difficulty", topic.id.c_str(), topic.name.c_str(),
+    std::printf("  topic %-3s %-20s %d lessons, effort", topic.id.c_str(), topic.name.c_str(),
                 static_cast<int>(made.lessons.size()));
-    for (double mean : made.difficulty) std::printf(" %.1f", mean);
+    for (double mean : made.effort) std::printf(" %.2f", mean);
     std::printf("\n");
 }
 
 Result<Generated> GenerateTopics(const std::vector<CoursePlan::Class>& plan) {
     SeededRandomSource random(SEED);
     Generated generated;
-    for (const auto& each : plan)
+    for (const auto& each : plan) {
+        std::vector<Skill> known;  // introduced by the class's topics so far
         for (const auto& group : each.groups)
             for (const auto& topic : group.topics) {
+                if (topic.teaches) known.push_back(*topic.teaches);
                 if (topic.lessons.empty()) continue;
-                auto made = LessonMaker::Make(topic, random);
+                auto made = LessonMaker::Make(topic, known, random);
                 if (!made) return Error{made.ErrorMessage()};
                 PrintTopic(topic, *made);
                 generated.topicFiles[topic.id] = ContentWriter::TopicFile(made->lessons);
                 generated.lessons += static_cast<int>(made->lessons.size());
                 generated.questions += static_cast<int>(made->lessons.size()) * LessonMaker::QUESTIONS_PER_LESSON;
+                generated.made.emplace(topic.id, std::move(made).Value());
             }
+    }
     return generated;
 }
 
@@ -80,8 +86,8 @@ bool WriteAll(const fs::path& root, const std::vector<CoursePlan::Class>& plan, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: content_generator <resources folder>\n");
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: content_generator <resources folder> [<curriculum table file>]\n");
         return 2;
     }
     const auto plan = CoursePlan::Build();
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!WriteAll(argv[1], plan, *generated, *tasks)) return 1;
+    if (argc == 3 && !WriteText(argv[2], CurriculumTable::Text(plan, generated->made))) return 1;
     std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(), generated->lessons,
                 generated->questions);
     return 0;

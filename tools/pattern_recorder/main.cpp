@@ -3,12 +3,12 @@
 // named <digit>-w<writer>-<index>) and JSON stroke files in screen pixels
 // (named after the file). Stops at the first bad model digit; the files
 // written before it stay.
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
-#include "recognition/PatternRecorder.h"
-#include "recognition/ProgressBar.h"
+#include "recognition/offline/PatternRecorder.h"
+#include "recognition/offline/ProgressBar.h"
 #include "recognition/StrokeFile.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "DrawingVariants.h"
 
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 
 namespace {
 

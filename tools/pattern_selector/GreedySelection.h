@@ -17,27 +17,27 @@ template <typename State>
 class GreedySelection {
 public:
     // counted[d] = 0 leaves drawing d out of the objective.
-    GreedySelection(const ScoreTable& table_, std::vector<int> candidateLabels_, std::vector<int> drawingLabels_,
-                    float clip_, std::vector<char> counted_)
-        : table(table_),
-          candidateLabels(std::move(candidateLabels_)),
-          drawingLabels(std::move(drawingLabels_)),
-          clip(clip_),
-          counted(std::move(counted_)),
-          isChosen(candidateLabels.size(), 0),
-          states(table.Drawings()),
-          margins(table.Drawings(), -clip) {}
+    GreedySelection(const ScoreTable& table, std::vector<int> candidateLabels, std::vector<int> drawingLabels,
+                    float clip, std::vector<char> counted)
+        : table_(table),
+          candidateLabels_(std::move(candidateLabels)),
+          drawingLabels_(std::move(drawingLabels)),
+          clip_(clip),
+          counted_(std::move(counted)),
+          isChosen_(candidateLabels_.size(), 0),
+          states_(table_.Drawings()),
+          margins_(table_.Drawings(), -clip_) {}
 
     // One forward step; false when no candidate improves the objective.
     bool Grow() {
         double gain = 0.0;
-        const int best = BestCandidate(states, margins, gain);
+        const int best = BestCandidate(states_, margins_, gain);
         if (!(gain > 0.0)) return false;
-        chosen.push_back(best);
-        isChosen[best] = 1;
-        for (size_t d = 0; d < states.size(); ++d) {
-            if (const auto e = EntryOf(best, d)) states[d].Insert(*e);
-            margins[d] = states[d].Margin(clip);
+        chosen_.push_back(best);
+        isChosen_[best] = 1;
+        for (size_t d = 0; d < states_.size(); ++d) {
+            if (const auto e = EntryOf(best, d)) states_[d].Insert(*e);
+            margins_[d] = states_[d].Margin(clip_);
         }
         return true;
     }
@@ -45,52 +45,52 @@ public:
     // One sweep over the chosen patterns; the number of swaps made.
     int Refine() {
         int swaps = 0;
-        for (size_t j = 0; j < chosen.size(); ++j) {
-            const int member = chosen[j];
-            std::vector<State> base = states;
-            std::vector<float> baseMargins(states.size());
+        for (size_t j = 0; j < chosen_.size(); ++j) {
+            const int member = chosen_[j];
+            std::vector<State> base = states_;
+            std::vector<float> baseMargins(states_.size());
             for (size_t d = 0; d < base.size(); ++d) {
                 base[d].Remove(member);
-                baseMargins[d] = base[d].Margin(clip);
+                baseMargins[d] = base[d].Margin(clip_);
             }
             const double loss = Objective() - Sum(baseMargins);
-            isChosen[member] = 0;
+            isChosen_[member] = 0;
             double gain = 0.0;
             const int best = BestCandidate(base, baseMargins, gain);
-            isChosen[member] = 1;
+            isChosen_[member] = 1;
             if (best == member || !(gain > loss + 1e-6)) continue;
-            isChosen[member] = 0;
-            isChosen[best] = 1;
-            chosen[j] = best;
+            isChosen_[member] = 0;
+            isChosen_[best] = 1;
+            chosen_[j] = best;
             Rebuild();
             ++swaps;
         }
         return swaps;
     }
 
-    const std::vector<int>& Chosen() const { return chosen; }
-    double Objective() const { return Sum(margins); }
+    const std::vector<int>& Chosen() const { return chosen_; }
+    double Objective() const { return Sum(margins_); }
     // Share of drawings with a positive margin: what the set would read right.
     double Accuracy() const {
-        const auto right = std::count_if(margins.begin(), margins.end(), [](float m) { return m > 0.0f; });
-        return static_cast<double>(right) / static_cast<double>(std::max<size_t>(1, margins.size()));
+        const auto right = std::count_if(margins_.begin(), margins_.end(), [](float m) { return m > 0.0f; });
+        return static_cast<double>(right) / static_cast<double>(std::max<size_t>(1, margins_.size()));
     }
 
 private:
     double Sum(const std::vector<float>& values) const {
         double sum = 0.0;
         for (size_t d = 0; d < values.size(); ++d) {
-            if (counted[d]) sum += values[d];
+            if (counted_[d]) sum += values[d];
         }
         return sum;
     }
 
     // None when the candidate was written by the drawing's own writer.
     std::optional<Entry> EntryOf(int candidate, size_t drawing) const {
-        const float unshifted = table.Unshifted(candidate, drawing);
+        const float unshifted = table_.Unshifted(candidate, drawing);
         if (std::isinf(unshifted)) return std::nullopt;
-        return Entry{candidate, unshifted, table.Shifted(candidate, drawing),
-                     candidateLabels[candidate] == drawingLabels[drawing]};
+        return Entry{candidate, unshifted, table_.Shifted(candidate, drawing),
+                     candidateLabels_[candidate] == drawingLabels_[drawing]};
     }
 
     // thresholds[d]: what the candidate's unshifted score must beat to matter to
@@ -99,22 +99,22 @@ private:
                 const std::vector<float>& thresholds) const {
         double gain = 0.0;
         for (size_t d = 0; d < base.size(); ++d) {
-            if (!(table.Unshifted(candidate, d) > thresholds[d])) continue;
+            if (!(table_.Unshifted(candidate, d) > thresholds[d])) continue;
             const auto e = EntryOf(candidate, d);
             if (!e || !base[d].Affects(*e)) continue;
             State trial = base[d];
             trial.Insert(*e);
-            gain += trial.Margin(clip) - baseMargins[d];
+            gain += trial.Margin(clip_) - baseMargins[d];
         }
         return gain;
     }
 
     int BestCandidate(const std::vector<State>& base, const std::vector<float>& baseMargins, double& gain) const {
         std::vector<float> thresholds(base.size());
-        for (size_t d = 0; d < base.size(); ++d) thresholds[d] = counted[d] ? base[d].Threshold() : INFINITY;
-        std::vector<double> gains(candidateLabels.size(), -INFINITY);
+        for (size_t d = 0; d < base.size(); ++d) thresholds[d] = counted_[d] ? base[d].Threshold() : INFINITY;
+        std::vector<double> gains(candidateLabels_.size(), -INFINITY);
         ParallelFor(gains.size(), [&](size_t c) {
-            if (!isChosen[c]) gains[c] = Gain(static_cast<int>(c), base, baseMargins, thresholds);
+            if (!isChosen_[c]) gains[c] = Gain(static_cast<int>(c), base, baseMargins, thresholds);
         });
         size_t best = 0;
         for (size_t c = 1; c < gains.size(); ++c) {
@@ -125,23 +125,23 @@ private:
     }
 
     void Rebuild() {
-        ParallelFor(states.size(), [&](size_t d) {
+        ParallelFor(states_.size(), [&](size_t d) {
             State state;
-            for (int c : chosen) {
+            for (int c : chosen_) {
                 if (const auto e = EntryOf(c, d)) state.Insert(*e);
             }
-            states[d] = state;
-            margins[d] = state.Margin(clip);
+            states_[d] = state;
+            margins_[d] = state.Margin(clip_);
         });
     }
 
-    const ScoreTable& table;
-    std::vector<int> candidateLabels;
-    std::vector<int> drawingLabels;
-    float clip;
-    std::vector<char> counted;
-    std::vector<int> chosen;
-    std::vector<char> isChosen;
-    std::vector<State> states;
-    std::vector<float> margins;
+    const ScoreTable& table_;
+    std::vector<int> candidateLabels_;
+    std::vector<int> drawingLabels_;
+    float clip_;
+    std::vector<char> counted_;
+    std::vector<int> chosen_;
+    std::vector<char> isChosen_;
+    std::vector<State> states_;
+    std::vector<float> margins_;
 };

@@ -3,7 +3,7 @@
 #include "ParallelFor.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternBlock.h"
-#include "recognition/ProgressBar.h"
+#include "recognition/offline/ProgressBar.h"
 
 #include <algorithm>
 #include <array>
@@ -45,10 +45,10 @@ LaneScores ScoreBlock(const GroupedFeatures& drawing, const PatternBlock& block)
 
 }  // namespace
 
-ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::vector<ScoreSample>& drawings_)
-    : drawings(drawings_.size()),
-      unshifted(candidates.size() * drawings),
-      shifted(candidates.size() * drawings) {
+ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::vector<ScoreSample>& drawings)
+    : drawings_(drawings.size()),
+      unshifted_(candidates.size() * drawings_),
+      shifted_(candidates.size() * drawings_) {
     constexpr size_t LANES = PatternBlock::LANES;
     Orvane::ProgressBar progress("scoring", candidates.size());
     std::atomic<size_t> clampedAll = 0;
@@ -59,8 +59,8 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
         for (size_t l = 0; l < LANES; ++l) lanes[l] = &candidates[std::min(begin + l, end - 1)].features;
         const PatternBlock block(lanes);
         size_t clampedHere = 0;
-        for (size_t d = 0; d < drawings; ++d) {
-            const ScoreSample& drawing = drawings_[d];
+        for (size_t d = 0; d < drawings_; ++d) {
+            const ScoreSample& drawing = drawings[d];
             // A block usually holds one writer's patterns: its own drawings need no scores.
             const bool anyOther = std::any_of(candidates.begin() + begin, candidates.begin() + end,
                                               [&](const ScoreSample& c) { return c.writer != drawing.writer; });
@@ -68,12 +68,12 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
             for (size_t c = begin; c < end; ++c) {
                 const bool own = drawing.writer == candidates[c].writer;
                 const float none = -std::numeric_limits<float>::infinity();
-                unshifted[c * drawings + d] = Encoded(own ? none : scores.first[c - begin], clampedHere);
-                shifted[c * drawings + d] = Encoded(own ? none : scores.best[c - begin], clampedHere);
+                unshifted_[c * drawings_ + d] = Encoded(own ? none : scores.first[c - begin], clampedHere);
+                shifted_[c * drawings_ + d] = Encoded(own ? none : scores.best[c - begin], clampedHere);
             }
         }
         clampedAll += clampedHere;
         progress.Advance(end - begin);
     });
-    clamped = clampedAll;
+    clamped_ = clampedAll;
 }

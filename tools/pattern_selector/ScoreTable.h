@@ -27,13 +27,13 @@ class ScoreTable {
 public:
     ScoreTable(const std::vector<ScoreSample>& candidates, const std::vector<ScoreSample>& drawings);
 
-    size_t Drawings() const { return drawings; }
+    size_t Drawings() const { return drawings_; }
     float Unshifted(size_t candidate, size_t drawing) const {
-        return Decoded(unshifted[candidate * drawings + drawing]);
+        return Decoded(unshifted_[candidate * drawings_ + drawing]);
     }
-    float Shifted(size_t candidate, size_t drawing) const { return Decoded(shifted[candidate * drawings + drawing]); }
+    float Shifted(size_t candidate, size_t drawing) const { return Decoded(shifted_[candidate * drawings_ + drawing]); }
     // How many finite scores lay outside the stored range.
-    size_t Clamped() const { return clamped; }
+    size_t Clamped() const { return clamped_; }
 
 private:
     static constexpr float STEPS = 8.0f;  // stored units per score point
@@ -44,8 +44,8 @@ private:
     }
     static int16_t Encoded(float score, size_t& clampedHere);
 
-    size_t drawings;
-    std::vector<int16_t> unshifted;
-    std::vector<int16_t> shifted;
-    size_t clamped = 0;
+    size_t drawings_;
+    std::vector<int16_t> unshifted_;
+    std::vector<int16_t> shifted_;
+    size_t clamped_ = 0;
 };

@@ -29,39 +29,39 @@ public:
 
     bool Affects(const Entry& e) const { return e.unshifted > Threshold(); }
     // The unshifted score a new pattern must beat to enter the first pass's five.
-    float Threshold() const { return size < CANDIDATES ? -INFINITY : entries[CANDIDATES - 1].unshifted; }
+    float Threshold() const { return size_ < CANDIDATES ? -INFINITY : entries_[CANDIDATES - 1].unshifted; }
 
     void Insert(const Entry& e) {
         int at = 0;
-        while (at < size && !(e.unshifted > entries[at].unshifted)) ++at;
+        while (at < size_ && !(e.unshifted > entries_[at].unshifted)) ++at;
         if (at >= KEEP) return;
-        for (int i = std::min(size, KEEP - 1); i > at; --i) entries[i] = entries[i - 1];
-        entries[at] = e;
-        size = std::min(size + 1, KEEP);
+        for (int i = std::min(size_, KEEP - 1); i > at; --i) entries_[i] = entries_[i - 1];
+        entries_[at] = e;
+        size_ = std::min(size_ + 1, KEEP);
     }
 
     void Remove(int id) {
-        const int at = static_cast<int>(std::find_if(entries.begin(), entries.begin() + size,
+        const int at = static_cast<int>(std::find_if(entries_.begin(), entries_.begin() + size_,
                                                      [id](const Entry& e) { return e.id == id; }) -
-                                        entries.begin());
-        if (at == size) return;
-        for (int i = at; i + 1 < size; ++i) entries[i] = entries[i + 1];
-        --size;
+                                        entries_.begin());
+        if (at == size_) return;
+        for (int i = at; i + 1 < size_; ++i) entries_[i] = entries_[i + 1];
+        --size_;
     }
 
     float Margin(float clip) const {
         float right = -INFINITY, wrong = -INFINITY;
-        for (int i = 0; i < std::min(size, CANDIDATES); ++i) {
-            float& side = entries[i].right ? right : wrong;
-            side = std::max(side, entries[i].shifted);
+        for (int i = 0; i < std::min(size_, CANDIDATES); ++i) {
+            float& side = entries_[i].right ? right : wrong;
+            side = std::max(side, entries_[i].shifted);
         }
         return ClippedMargin(right, wrong, clip);
     }
 
 private:
     static constexpr int KEEP = CANDIDATES + 1;
-    std::array<Entry, KEEP> entries{};
-    int size = 0;
+    std::array<Entry, KEEP> entries_{};
+    int size_ = 0;
 };
 
 // Every chosen pattern competes with its best shifted score: a smoother
@@ -83,20 +83,20 @@ public:
     }
 
     void Remove(int id) {
-        for (std::array<Entry, 2>* side : {&rights, &wrongs}) {
+        for (std::array<Entry, 2>* side : {&rights_, &wrongs_}) {
             if ((*side)[0].id == id) (*side)[0] = (*side)[1];
             // The third best is unknown; treat the side as holding one pattern.
             if ((*side)[0].id == (*side)[1].id || (*side)[1].id == id) (*side)[1] = Empty();
         }
     }
 
-    float Margin(float clip) const { return ClippedMargin(rights[0].shifted, wrongs[0].shifted, clip); }
+    float Margin(float clip) const { return ClippedMargin(rights_[0].shifted, wrongs_[0].shifted, clip); }
 
 private:
     static Entry Empty() { return {-1, -INFINITY, -INFINITY, false}; }
-    std::array<Entry, 2>& Side(bool right) { return right ? rights : wrongs; }
-    const std::array<Entry, 2>& Side(bool right) const { return right ? rights : wrongs; }
+    std::array<Entry, 2>& Side(bool right) { return right ? rights_ : wrongs_; }
+    const std::array<Entry, 2>& Side(bool right) const { return right ? rights_ : wrongs_; }
 
-    std::array<Entry, 2> rights{Empty(), Empty()};
-    std::array<Entry, 2> wrongs{Empty(), Empty()};
+    std::array<Entry, 2> rights_{Empty(), Empty()};
+    std::array<Entry, 2> wrongs_{Empty(), Empty()};
 };

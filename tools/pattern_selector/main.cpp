@@ -14,10 +14,10 @@
 #include "GreedySelection.h"
 #include "PoolReading.h"
 #include "ScoreTable.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
-#include "recognition/PatternRecorder.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/PatternRecorder.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Recognises a drawing saved as a JSON stroke file (screen pixels, y up) with
 // the packaged digit patterns and prints the digit, or -1 when none is read.
 #include "recognition/DigitClassifier.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
 #include "recognition/StrokeFile.h"
 

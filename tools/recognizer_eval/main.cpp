@@ -1,12 +1,12 @@
 // Runs the live protocol over a UNIPEN digit file against a pattern folder and
 // prints, per digit size, accuracy, rejection, the confusion table and the time
 // of one recognition (features plus classification, single-threaded).
-#include "recognition/ClassifierCrossCheck.h"
+#include "recognition/offline/ClassifierCrossCheck.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
-#include "recognition/ProgressBar.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/ProgressBar.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <algorithm>
 #include <array>

@@ -4,14 +4,13 @@
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourShot.h"
 
-#include "app/AppScenes.h"
+#include "app/AppStartup.h"
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
 #include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandomSource.h"
-#include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -44,14 +43,11 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
     OpenSslStringCipher cipher(settings->cipherSalt);
     HeadlessRuntime runtime({size, 1.0f, resources});
     ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
-                             .cipher = &cipher, .audio = &runtime.Audio()});
-
-    Stage stage;
-    RegisterScenes(stage);
-    stage.LoadScene(shot.sceneIndex);
-    runtime.Attach(stage);
+                             .cipher = &cipher});
+    AppStartup app(runtime.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
+    runtime.Attach(app.GetStage());
     runtime.RunFrame();  // builds the scene
-    if (shot.prepare) shot.prepare(stage);
+    if (shot.prepare) shot.prepare(app.GetStage());
     runtime.RunSeconds(shot.settleSeconds);
     return runtime.SavePng(file);
 }

@@ -1,8 +1,8 @@
 // Writes one UNIPEN digit as a JSON stroke file, drawn as a finger would on a
 // touch screen (live protocol at --size pixels, moved to --at x,y).
-#include "recognition/LiveProtocol.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/StrokeFile.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Finger strokes in a real browser: real digits from the shared handwriting
-// data, sent as CDP touch events at 60 points a second, reach the app as the
-// same points in the same unit (CSS pixels of the canvas, y downwards), one
-// stroke per finger and no mouse events besides.
+// data, sent as CDP touch events at 60 points a second, reach the app at that
+// rate as the same points in the same unit (CSS pixels of the canvas, y
+// downwards), one stroke per finger and no mouse events besides.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
 import { NATIVE_BUILD_DIR, openApp, OUTPUT_DIR, PHONE, SHARED_DATA_DIR, TABLET, useBrowser } from './harness.mjs';
+import { arrivalRate, drawStroke } from './touch.mjs';
 
 const PRESS = 0;
 const MOVE = 1;
@@ -18,37 +19,48 @@ const DIGIT_SIZE = 160;
 
 const shared = useBrowser();
 
+// Every event the app receives, and when the page received it.
 const probe = () => {
-  globalThis.orvaneProbe = { events: [], pointer(type, id, x, y) { this.events.push([type, id, x, y]); } };
+  globalThis.orvaneProbe = {
+    events: [],
+    times: [],
+    pointer(type, id, x, y) {
+      this.events.push([type, id, x, y]);
+      this.times.push(performance.now());
+    },
+  };
 };
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// One stroke with one finger, paced at the screen's touch rate.
-async function drawStroke(cdp, points, id) {
-  const frame = 1000 / SCREEN_RATE;
-  const start = Date.now();
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...points[0], id }] });
-  for (let i = 1; i < points.length; ++i) {
-    await sleep(Math.max(0, start + i * frame - Date.now()));
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...points[i], id }] });
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
-
-// What the app must receive for strokes drawn one after another with the
-// finger of CDP id `id`. A touch point that repeats the previous position is
-// no movement, and browsers send no touchmove for it.
-function expectedEvents(strokes, id) {
-  return strokes.flatMap((stroke) => [
+// What the app must receive for one stroke of the finger with CDP id `id`.
+// A touch point that repeats the previous position is no movement, and
+// browsers send no touchmove for it.
+function expectedEvents(stroke, id) {
+  return [
     [PRESS, id + 1, stroke[0].x, stroke[0].y],
     ...stroke.slice(1)
       .filter((p, i) => p.x !== stroke[i].x || p.y !== stroke[i].y)
       .map((p) => [MOVE, id + 1, p.x, p.y]),
     [RELEASE, id + 1, stroke.at(-1).x, stroke.at(-1).y],
-  ]);
+  ];
 }
 
-test('real handwritten digits arrive point for point as finger strokes', async (t) => {
+// Chromium, like a phone's browser, merges the moves that wait for the same
+// animation frame into the last of them, so the moves received are the moves
+// sent with a few left out, never changed or reordered.
+function assertSameStroke(received, expected, what) {
+  assert.deepEqual(received[0], expected[0], `${what}: press`);
+  assert.deepEqual(received.at(-1), expected.at(-1), `${what}: release`);
+  let next = 1;
+  for (const event of received.slice(1, -1)) {
+    while (next < expected.length - 1 && JSON.stringify(expected[next]) !== JSON.stringify(event)) ++next;
+    assert.ok(next < expected.length - 1, `${what}: ${JSON.stringify(event)} was not sent, or not in this order`);
+    ++next;
+  }
+  return received.length - 2;
+}
+
+test('real handwritten digits arrive as finger strokes, 60 points a second', async (t) => {
   const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
   const { context, page, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   try {
@@ -56,40 +68,67 @@ test('real handwritten digits arrive point for point as finger strokes', async (
     const left = (PHONE.width - DIGIT_SIZE) / 2;
     const bottom = PHONE.height / 2 + DIGIT_SIZE / 2;
     let points = 0;
+    const moves = { sent: 0, received: 0 };
+    const rates = [];
     for (const digit of digits) {
       const strokes = toPage(digit.strokes, DIGIT_SIZE, left, bottom);
-      await page.evaluate(() => { globalThis.orvaneProbe.events = []; });
       for (const [i, stroke] of strokes.entries()) {
         await sleep(Math.min(digit.pauses[i], 300));
-        await drawStroke(cdp, stroke, 0);
+        await page.evaluate(() => { globalThis.orvaneProbe.events = []; globalThis.orvaneProbe.times = []; });
+        await drawStroke(cdp, stroke);
+        const { events, times } = await page.evaluate(() => globalThis.orvaneProbe);
+        const expected = expectedEvents(stroke, 0);
+        moves.sent += expected.length - 2;
+        moves.received += assertSameStroke(events, expected, `digit ${digit.label} of writer ${digit.writer}`);
+        // From press to the last move, so the held end of a stroke does not count.
+        const moving = times.filter((_, k) => events[k][0] !== RELEASE);
+        if (moving.length >= 10) rates.push(arrivalRate(moving));
       }
-      const received = await page.evaluate(() => globalThis.orvaneProbe.events);
-      assert.deepEqual(received, expectedEvents(strokes, 0), `digit ${digit.label} of writer ${digit.writer}`);
       points += strokes.flat().length;
     }
     assert.deepEqual(errors, []);
     await page.screenshot({ path: join(OUTPUT_DIR, 'handwriting.png') });
-    t.diagnostic(`${digits.length} digits, ${points} touch points matched`);
+    const slowest = Math.min(...rates);
+    const median = [...rates].sort((a, b) => a - b)[Math.floor(rates.length / 2)];
+    t.diagnostic(`${digits.length} digits, ${points} touch points, ${moves.received} of ${moves.sent} moves arrived ` +
+      `unmerged; arrival rate per stroke: median ${median.toFixed(1)}/s, slowest ${slowest.toFixed(1)}/s ` +
+      `(sent at ${SCREEN_RATE}/s)`);
+    assert.ok(median >= 0.9 * SCREEN_RATE, `touch points arrived at ${median.toFixed(1)}/s, not ${SCREEN_RATE}/s`);
+    assert.ok(moves.received >= 0.9 * moves.sent, `only ${moves.received} of ${moves.sent} moves arrived`);
   } finally {
     await context.close();
   }
 });
 
-// The native evaluation program's reading of the same strokes (a stroke
-// file in screen pixels with y up, as the native runtime sees them).
-function nativeReading(strokes, canvasHeight, folder, name) {
+// The strokes as the app received them (the press and the moves, each with
+// its time in seconds from the stroke's press).
+function receivedStrokes({ events, times }) {
+  const strokes = [];
+  for (const [k, [type, , x, y]] of events.entries()) {
+    if (type === PRESS) strokes.push([]);
+    if (type === RELEASE) continue;
+    const stroke = strokes.at(-1);
+    stroke.push({ x, y, t: stroke.length ? (times[k] - stroke.start) / 1000 : 0 });
+    stroke.start ??= times[k];
+  }
+  return strokes;
+}
+
+// The native evaluation program's reading of the strokes the box received: a
+// stroke file in device pixels with y up, the unit the box records in.
+function nativeReading(strokes, screen, folder, name) {
   const tool = join(NATIVE_BUILD_DIR, 'tools', 'recognize_drawing');
   assert.ok(existsSync(tool), `${tool} is missing: build the native tools first (scripts/build asan)`);
   const file = join(folder, `${name}.json`);
-  const frame = 1 / SCREEN_RATE;
   writeFileSync(file, JSON.stringify(strokes.map((stroke) =>
-    stroke.map((p, i) => ({ x: p.x, y: canvasHeight - p.y, t: i * frame })))));
+    stroke.map((p) => ({ x: p.x * screen.scale, y: (screen.height - p.y) * screen.scale, t: p.t })))));
   return Number(/: (-?\d+)$/.exec(execFileSync(tool, [file], { encoding: 'utf8' }).trim())[1]);
 }
 
 test('real digits written in the bench box are read as the native recogniser reads them', async (t) => {
   const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
-  const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?bench', TABLET);
+  const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?bench', TABLET,
+    { initScript: probe });
   const folder = mkdtempSync(join(tmpdir(), 'orvane-strokes-'));
   try {
     const cdp = await context.newCDPSession(page);
@@ -98,14 +137,16 @@ test('real digits written in the bench box are read as the native recogniser rea
     let matchesLabel = 0;
     for (const digit of digits) {
       const strokes = toPage(digit.strokes, DIGIT_SIZE, x + (width - DIGIT_SIZE) / 2, y + (height + DIGIT_SIZE) / 2);
+      await page.evaluate(() => { globalThis.orvaneProbe.events = []; globalThis.orvaneProbe.times = []; });
       for (const [i, stroke] of strokes.entries()) {
         await sleep(Math.min(digit.pauses[i], 300));
-        await drawStroke(cdp, stroke, 0);
+        await drawStroke(cdp, stroke);
       }
       // Past the pause that closes a digit, so the next one starts afresh.
       await sleep(1000);
       const box = (await describeBox()).components.find((c) => c.type === 'NumberBox2');
-      const native = nativeReading(strokes, TABLET.height, folder, `digit${digit.label}`);
+      const received = receivedStrokes(await page.evaluate(() => globalThis.orvaneProbe));
+      const native = nativeReading(received, TABLET, folder, `digit${digit.label}`);
       assert.equal(box.digit === '' ? -1 : Number(box.digit), native,
         `digit ${digit.label} of writer ${digit.writer}: browser ${JSON.stringify(box.digit)}, native ${native}`);
       if (native === digit.label) ++matchesLabel;

@@ -2,12 +2,14 @@
 //   node web/tools/measure.mjs [dist folder]
 // download sizes (raw and gzip), time to first frame of a cold load, and the
 // time the app spends per frame (events excluded: Frame + Draw) on the
-// busiest screen: the recogniser bench on a tablet while digits are written.
+// busiest screen: the recogniser bench on a tablet while digits are written,
+// and the share of the page's main thread an idle screen keeps busy.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { oneOfEachDigit, readUnipen, toPage } from '../tests/handwriting.mjs';
 import { DIST_DIR, launchBrowser, openApp, PHONE, serve, SHARED_DATA_DIR, TABLET } from '../tests/harness.mjs';
+import { drawStroke } from '../tests/touch.mjs';
 
 const dist = process.argv[2] || DIST_DIR;
 const kb = (bytes) => (bytes / 1024).toFixed(1) + ' KiB';
@@ -24,6 +26,30 @@ for (const file of ['orvane.js', 'orvane.wasm', 'orvane.data']) {
   console.log(`${file}: ${kb(bytes.length)} raw, ${kb(packed)} gzip`);
 }
 console.log(`total: ${kb(raw)} raw, ${kb(gzip)} gzip`);
+
+const IDLE_SECONDS = 4;
+
+// The share (%) of wall time the page's main thread spends in tasks while the
+// screen sits untouched, after it had two seconds to settle.
+async function idleShare(browser, url, screen) {
+  const { context, page } = await openApp(browser, url, screen);
+  try {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Performance.enable', { timeDomain: 'timeTicks' });
+    await page.waitForTimeout(2000);
+    const sample = async () => {
+      const { metrics } = await cdp.send('Performance.getMetrics');
+      const value = (name) => metrics.find((m) => m.name === name).value;
+      return { busy: value('TaskDuration'), at: value('Timestamp') };
+    };
+    const before = await sample();
+    await page.waitForTimeout(IDLE_SECONDS * 1000);
+    const after = await sample();
+    return (100 * (after.busy - before.busy)) / (after.at - before.at);
+  } finally {
+    await context.close();
+  }
+}
 
 const server = await serve(dist);
 const browser = await launchBrowser();
@@ -46,12 +72,7 @@ try {
   for (const digit of digits) {
     const started = Date.now();
     for (const stroke of toPage(digit.strokes, 200, x + (width - 200) / 2, y + (height + 200) / 2)) {
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ ...stroke[0], id: 0 }] });
-      for (const point of stroke.slice(1)) {
-        await page.waitForTimeout(1000 / 60);
-        await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ ...point, id: 0 }] });
-      }
-      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await drawStroke(cdp, stroke);
     }
     await page.waitForTimeout(Math.max(0, 1000 - (Date.now() - started)) + 800);
   }
@@ -60,6 +81,16 @@ try {
   console.log(`frame time, bench on a tablet 1280x800 @2x, ${digits.length} digits written (${times.length} frames): ` +
     `median ${median(times).toFixed(2)} ms, p95 ${percentile(times, 0.95).toFixed(2)} ms, max ${Math.max(...times).toFixed(2)} ms`);
   await context.close();
+
+  // Main-thread time over a few idle seconds, from Chromium's own task accounting.
+  for (const [name, query, screen] of [['home', '', PHONE], ['home', '', TABLET], ['bench', '?bench', PHONE],
+    ['bench', '?bench', TABLET]]) {
+    const shares = [];
+    for (let run = 0; run < 3; ++run) shares.push(await idleShare(browser, server.url + query, screen));
+    console.log(`idle main thread, ${name} on a ${screen === PHONE ? 'phone' : 'tablet'} ` +
+      `${screen.width}x${screen.height}: median ${median(shares).toFixed(1)} % (3 runs of ${IDLE_SECONDS} s: ` +
+      `${shares.map((s) => s.toFixed(1)).join(', ')})`);
+  }
 } finally {
   await browser.close();
   await server.close();

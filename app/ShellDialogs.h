@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Node.h"
+
+#include <memory>
+
+namespace Orvane {
+
+// Templates of the shell's own dialogs: the OK message, the yes/no question
+// and the quit question. Node names (the automation contract): "OkButton",
+// "YesButton", "NoButton", "Title", "Message".
+class ShellDialogs {
+public:
+    ShellDialogs() = delete;
+
+    static std::unique_ptr<Node> Ok();
+    static std::unique_ptr<Node> YesNo();
+    static std::unique_ptr<Node> QuitGame();
+};
+
+}  // namespace Orvane

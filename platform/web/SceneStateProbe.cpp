@@ -1,0 +1,39 @@
+#include "platform/web/SceneStateProbe.h"
+
+#include "platform/Node.h"
+#include "platform/NodeState.h"
+#include "platform/Stage.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace Orvane {
+namespace {
+
+Stage* exposedStage = nullptr;
+
+EM_JS(void, JsInstallDescribe, (), {
+    Module.orvaneDescribe = function(name) {
+        return JSON.parse(ccall("OrvaneDescribeNode", "string", ["string"], [name]));
+    };
+});
+
+}  // namespace
+
+void ExposeSceneState(Stage& stage) {
+    exposedStage = &stage;
+    JsInstallDescribe();
+}
+
+}  // namespace Orvane
+
+// The JSON text stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* OrvaneDescribeNode(const char* name) {
+    using namespace Orvane;
+    static std::string text;
+    const Node* node = exposedStage ? exposedStage->Find(name) : nullptr;
+    text = node ? NodeState::Describe(*node, exposedStage->ScreenSize().y, true).dump() : "null";
+    return text.c_str();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/CloneMap.h"
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "recognition/bench/BenchPointer.h"
+#include "recognition/NumberData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+
+// A single-stroke recogniser over the raw samples (no smoothing) against every
+// packaged pattern, unequal groups earning a share by nearest entries. Reports go to the log.
+class MathGame2 : public Cloneable<MathGame2> {
+public:
+    Ref<BenchPointer> pointer;
+    std::vector<Vector2> points;
+    std::optional<NumberData> currentData;
+
+    // Logs "Eval <name> :<score>" per pattern, then "The number is: <best name>"; returns it.
+    std::string CheckNumber() const;
+
+    void RemapReferences(const CloneMap& map) override { map.Remap(pointer); }
+
+protected:
+    void Update(float) override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "rewards/Achievements.h"
+
+#include <functional>
+
+namespace Orvane {
+
+// This app's achievement rules: five kinds (TaskType), one shown achievement
+// per kind (the first of its chain whose reward is not taken), progress only
+// on the shown one while it is still locked, and rewards paid in rubies
+// through the claim dialog.
+class MyAchievements final : public Achievements {
+public:
+    enum class TaskType { CollectStar = 0, CollectCrown = 1, NoMistake = 2, EarnScore = 3, BuyItem = 4 };
+    static constexpr int TASK_TYPE_COUNT = 5;
+
+    // Created on first use, lives for the whole run.
+    static MyAchievements& instance();
+
+    MyAchievements() { maxShown = TASK_TYPE_COUNT; }
+
+    // How Reward offers a reward: (amount, grant). The grant credits the
+    // rubies; it must run only when the learner presses the claim button. The
+    // app sets this to open its claim dialog; unset, Reward offers nothing.
+    std::function<void(std::int32_t amount, std::function<void()> grant)> offerReward;
+
+    static const char* TaskTypeName(TaskType type);
+
+    std::vector<Achievement> GetAchievementsToShow() const override;
+    void Reward(const Achievement& ach) override;
+    std::string BuildType(int type, std::string_view additionalParam) const override;
+    std::vector<Achievement> GetMatchAchievement(std::string_view strType) const override;
+
+    using Achievements::Check;
+    void Check(TaskType type, std::int32_t step, bool onlyUpdate, std::string_view additionalParam = "");
+
+    // The first achievement of the kind, in the whole list, that is not unlocked.
+    Achievement* FindNextMatchAchievement(std::string_view strType);
+    // The shown achievements that are unlocked and whose reward is not taken.
+    std::vector<Achievement> GetAchievementNeedtoReceive() const;
+
+    // Takes the reward of an unlocked achievement: marks it received and saves
+    // it (it counts as taken even if the claim is then closed without
+    // claiming), offers the rubies, and brings the next of its chain forward.
+    // A next star or crown achievement starts at the learner's current total,
+    // unclamped and still locked until the next Check of its kind. Answers
+    // the next achievement, or nothing when the chain is done.
+    std::optional<Achievement> TakeReward(std::string_view id);
+};
+
+}  // namespace Orvane

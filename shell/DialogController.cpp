@@ -1,0 +1,126 @@
+#include "shell/DialogController.h"
+
+#include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "shell/OkDialog.h"
+#include "shell/YesNoDialog.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane {
+namespace {
+
+void SetLabel(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void DialogController::Awake() { instance = *this; }
+
+Dialog* DialogController::GetDialog(DialogType type) {
+    const auto index = static_cast<std::size_t>(type);
+    const Node* original = index < baseDialogs.size() ? baseDialogs[index].Get() : nullptr;
+    if (!original) {
+        Log("DialogController: no template for dialog type " + std::to_string(index));
+        return nullptr;
+    }
+    Node& copy = Instantiate(*original, GetNode());
+    Dialog* dialog = copy.GetComponent<Dialog>();
+    if (!dialog) {
+        Log("DialogController: the template of dialog type " + std::to_string(index) + " has no Dialog");
+        Destroy(copy);
+        return nullptr;
+    }
+    dialog->dialogType = type;
+    return dialog;
+}
+
+void DialogController::ShowDialog(DialogType type, DialogShow option) {
+    if (Dialog* dialog = GetDialog(type)) ShowDialog(*dialog, option);
+}
+
+void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
+    if (Dialog* showing = current.Get()) {
+        switch (option) {
+            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
+                Destroy(dialog.GetNode());
+                return;
+            case DialogShow::REPLACE_CURRENT:
+                showing->Close();
+                break;
+            case DialogShow::STACK_CURRENT:
+                stackDialogs.push_back(*showing);
+                showing->Hide();
+                break;
+            case DialogShow::SHOW_PREVIOUS:
+            case DialogShow::OVER_CURRENT:
+                break;
+        }
+    }
+    current = dialog;
+    if (option != DialogShow::SHOW_PREVIOUS) {
+        dialog.onDialogOpened += [this](Dialog& opened) { OnOneDialogOpened(opened); };
+        dialog.onDialogClosed += [this](Dialog& closed) { OnOneDialogClosed(closed); };
+    }
+    dialog.Show();
+}
+
+void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
+                                       std::function<void()> onYesListener, std::function<void()> onNoListenter,
+                                       DialogShow option) {
+    auto* dialog = dynamic_cast<YesNoDialog*>(GetDialog(DialogType::YesNo));
+    if (!dialog) return;
+    SetLabel(dialog->title, title);
+    SetLabel(dialog->message, content);
+    dialog->onYesClick = std::move(onYesListener);
+    dialog->onNoClick = std::move(onNoListenter);
+    ShowDialog(*dialog, option);
+}
+
+void DialogController::ShowOkDialog(const std::string& title, const std::string& content,
+                                    std::function<void()> onOkListener, DialogShow option) {
+    auto* dialog = dynamic_cast<OkDialog*>(GetDialog(DialogType::Ok));
+    if (!dialog) return;
+    SetLabel(dialog->title, title);
+    SetLabel(dialog->message, content);
+    dialog->onOkClick = std::move(onOkListener);
+    ShowDialog(*dialog, option);
+}
+
+void DialogController::CloseCurrentDialog() {
+    if (Dialog* dialog = current.Get()) dialog->Close();
+}
+
+void DialogController::CloseDialog(DialogType type) {
+    if (Dialog* dialog = current.Get(); dialog && dialog->dialogType == type) dialog->Close();
+}
+
+bool DialogController::IsDialogShowing() const { return current.Get() != nullptr; }
+
+bool DialogController::IsDialogShowing(DialogType type) const {
+    const Dialog* dialog = current.Get();
+    return dialog && dialog->dialogType == type;
+}
+
+void DialogController::OnOneDialogOpened(Dialog&) {}
+
+void DialogController::OnOneDialogClosed(Dialog&) {
+    while (!stackDialogs.empty()) {
+        Ref<Dialog> previous = stackDialogs.back();
+        stackDialogs.pop_back();
+        if (Dialog* dialog = previous.Get()) {
+            ShowDialog(*dialog, DialogShow::SHOW_PREVIOUS);
+            return;
+        }
+    }
+}
+
+void DialogController::Describe(nlohmann::json& state) const {
+    const Dialog* dialog = current.Get();
+    state["current"] = dialog ? nlohmann::json(dialog->GetNode().name) : nlohmann::json();
+    state["stacked"] = stackDialogs.size();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "shell/YesNoDialog.h"
+
+namespace Orvane {
+
+// Asks before the app ends: Yes quits, No just closes.
+class QuitGameDialog final : public Cloneable<QuitGameDialog, YesNoDialog> {
+public:
+    void Quit();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,49 @@
+#include "shell/ShellSceneLoader.h"
+
+#include "course/CUtils.h"
+#include "platform/Log.h"
+#include "platform/Stage.h"
+#include "shell/GameMaster.h"
+#include "shell/ScreenFader.h"
+
+#include <string>
+
+namespace Orvane {
+namespace {
+
+// The running stage, reached through the persistent services.
+Stage* RunningStage() {
+    if (ScreenFader* fader = ScreenFader::instance.Get()) return fader->GetStage();
+    if (GameMaster* master = GameMaster::instance.Get()) return master->GetStage();
+    return nullptr;
+}
+
+}  // namespace
+
+void ShellSceneLoader::Install() {
+    static ShellSceneLoader loader;
+    CUtils::SetSceneLoader(&loader);
+}
+
+void ShellSceneLoader::LoadScene(int sceneIndex, bool useScreenFader) {
+    if (useScreenFader) {
+        if (ScreenFader* fader = ScreenFader::instance.Get()) {
+            fader->GotoScene(sceneIndex);
+            return;
+        }
+        Log("CUtils: no screen fader, loading scene " + std::to_string(sceneIndex) + " without it");
+    }
+    if (Stage* stage = RunningStage())
+        stage->LoadScene(sceneIndex);
+    else
+        Log("CUtils: no running stage to load scene " + std::to_string(sceneIndex) + " on");
+}
+
+void ShellSceneLoader::ReloadScene(bool useScreenFader) {
+    if (Stage* stage = RunningStage())
+        LoadScene(stage->CurrentSceneIndex(), useScreenFader);
+    else
+        Log("CUtils: no running stage to reload");
+}
+
+}  // namespace Orvane
