@@ -1,6 +1,6 @@
 // The bench's preset drawing ("preset"): positions or a named error.
 #include "fuzz/FuzzInput.h"
-#include "recognition/NumberBox2.h"
+#include "recognition/bench/NumberBox2.h"
 
 using namespace Orvane;
 

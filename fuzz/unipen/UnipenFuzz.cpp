@@ -1,6 +1,6 @@
 // A UNIPEN recording: every sample read is finite.
 #include "fuzz/FuzzInput.h"
-#include "recognition/UnipenReader.h"
+#include "recognition/offline/UnipenReader.h"
 
 #include <cmath>
 #include <cstdlib>
