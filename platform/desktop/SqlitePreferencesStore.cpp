@@ -210,6 +210,9 @@ std::optional<std::int32_t> SqlitePreferencesStore::GetInt(std::string_view key)
         const sqlite3_int64 stored = sqlite3_column_int64(statements_->select, 0);
         if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max())
             value = static_cast<std::int32_t>(stored);
+        else
+            Log("preferences " + file_.string() + ": \"" + std::string(key) + "\" holds " + std::to_string(stored) +
+                ", past 32 bits; read as absent");
     }
     sqlite3_reset(statements_->select);
     return value;
