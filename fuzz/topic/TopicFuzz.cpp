@@ -1,5 +1,5 @@
 // A topic file: the lesson count of the streaming parse and the questions of
-// its first lessons; a lesson read must hold answers that fit and are not negative.
+// its first lessons; a lesson read must hold the exact answers, none negative.
 #include "course/TopicFile.h"
 #include "fuzz/FuzzInput.h"
 #include "lesson/LessonLoader.h"
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto questions = LessonLoader::Read(text, lesson);
         if (!questions) continue;
         for (const GameController::Question& q : *questions)
-            if (q.answer < 0 || q.remainder < 0) std::abort();
+            if (q.answer < 0 || q.remainder < 0 || q.answer != GameController::GetExactAnswer(q.A, q.B, q.operation))
+                std::abort();
     }
     return 0;
 }
