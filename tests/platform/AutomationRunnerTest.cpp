@@ -170,18 +170,20 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
         {R"([{"do": "wait", "seconds": 1e9}])", "step 1 (wait): \"seconds\" must be a number of seconds"},
         {R"([{"do": "wait", "seconds": 1, "frames": 2}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
         {R"([{"do": "wait", "secnds": 1}])", "step 1 (wait): unknown field \"secnds\""},
-        {R"([{"do": "screenshot", "file": "../escape.png"}])", "step 1 (screenshot): \"file\" must stay inside"},
+        {R"([{"do": "screenshot", "file": "../orvane-runner-escape.png"}])", "step 1 (screenshot): \"file\" must stay inside"},
         {R"([{"do": "dump", "file": "/tmp/escape.json"}])", "step 1 (dump): \"file\" must stay inside"},
         {R"([{"do": "stroke", "file": "../../etc/passwd"}])", "step 1 (stroke): \"file\" must stay inside"},
         {R"([{"do": "stroke", "file": "endless.json"}])", "\"t\" within 86400 seconds"},
     };
+    const std::filesystem::path escaped = dir_.parent_path() / "orvane-runner-escape.png";
+    std::filesystem::remove(escaped);
     std::ofstream(dir_ / "endless.json") << R"([[{"x": 1, "y": 1, "t": 0}, {"x": 2, "y": 2, "t": 1e39}]])";
     for (const Case& c : cases) {
         Result<int> ran = Run(c.steps);
         ASSERT_FALSE(ran) << c.steps;
         EXPECT_NE(ran.ErrorMessage().find(c.message), std::string::npos) << ran.ErrorMessage();
     }
-    EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "escape.png"));
+    EXPECT_FALSE(std::filesystem::exists(escaped));
 }
 
 TEST_F(RunnerFixture, ScriptsNestedTooDeeplyAreRefusedWhenRead) {
