@@ -1,6 +1,7 @@
 #include "TemporaryFolder.h"
 
 #include "platform/MemoryPreferencesStore.h"
+#include "platform/StartNotices.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,7 @@ TEST(SqlitePreferencesStore, ATextFileInItsPlaceIsKeptAsideAndAFreshStoreOpens) 
     std::ifstream kept((*store)->RestoredFrom());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
     EXPECT_EQ((*store)->IntegrityCheck(), "ok");
+    EXPECT_EQ(StartNotices::Take().size(), 1u);
 }
 
 }  // namespace
