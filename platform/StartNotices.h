@@ -10,6 +10,9 @@ namespace Orvane {
 // takes them and shows each once.
 class StartNotices {
 public:
+    // Short enough for one line of the notice on a phone; the log names the kept file.
+    static constexpr const char* PROGRESS_RESTORED = "Progress restored from a damaged save file";
+
     static void Post(std::string message);
     // Every message posted since the last call, oldest first.
     static std::vector<std::string> Take();

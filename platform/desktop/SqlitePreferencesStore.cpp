@@ -123,8 +123,7 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(
     store.restoredFrom_ = rescued->aside;
     Log("preferences " + file.string() + ": " + std::to_string(rescued->rows.size()) +
         " readable keys restored; the damaged file is kept as " + rescued->aside.string());
-    StartNotices::Post("Progress was restored from a damaged save file. The damaged file is kept as " +
-                       rescued->aside.filename().string() + ".");
+    StartNotices::Post(StartNotices::PROGRESS_RESTORED);
     return std::move(fresh.store);
 }
 

@@ -145,9 +145,7 @@ WebPreferencesStore::WebPreferencesStore() {
     JsInstallStore();
     const std::string stamp = Stamp();
     if (JsMoveDamaged(stamp.c_str()) == 0) return;
-    const std::string aside = DAMAGED_PREFIX + stamp + ":";
-    StartNotices::Post("Progress was restored from a damaged save file. The damaged values are kept under \"" +
-                       aside + "\".");
+    StartNotices::Post(StartNotices::PROGRESS_RESTORED);
 }
 
 bool WebPreferencesStore::HasKey(std::string_view key) const {

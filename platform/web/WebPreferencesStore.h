@@ -13,12 +13,10 @@ namespace Orvane {
 //
 // At start every stored value is checked against those forms; one that fits
 // none (left by a broken write, another program or a hand edit) is moved to
-// DAMAGED_PREFIX + date + ":" + its key, never deleted, the key reads as
+// "damaged-YYYYMMDD-HHMMSS:" + its key, never deleted, the key reads as
 // absent, and a start notice tells the grown-up.
 class WebPreferencesStore final : public PreferencesStore {
 public:
-    static constexpr const char* DAMAGED_PREFIX = "damaged-";
-
     WebPreferencesStore();
 
     bool HasKey(std::string_view key) const override;

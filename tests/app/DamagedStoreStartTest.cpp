@@ -7,6 +7,7 @@
 #include "app/AppScenes.h"
 #include "platform/Log.h"
 #include "platform/ScopedServices.h"
+#include "platform/StartNotices.h"
 #include "platform/Stage.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/headless/AutomationRunner.h"
@@ -70,7 +71,7 @@ TEST(DamagedStoreStart, TheAppStartsShowsTheNoticeAndKeepsWhatWasReadable) {
         bool shown = false;
         for (const auto& component : toast["components"])
             if (component.value("isShowing", false))
-                shown = component["msg"].get<std::string>().find(aside.filename().string()) != std::string::npos;
+                shown = component["msg"] == StartNotices::PROGRESS_RESTORED;
         EXPECT_TRUE(shown) << toast.dump();
     }
     SetLogSink(previous);

@@ -61,8 +61,7 @@ TEST(PreferencesRecovery, ADamagedFileIsKeptAsideAndItsReadableRowsCarried) {
         EXPECT_LE(kept, c.mostKept);
         const std::vector<std::string> notices = StartNotices::Take();
         ASSERT_EQ(notices.size(), 1u);
-        EXPECT_NE(notices[0].find("restored from a damaged save file"), std::string::npos) << notices[0];
-        EXPECT_NE(notices[0].find(aside.filename().string()), std::string::npos) << notices[0];
+        EXPECT_EQ(notices[0], StartNotices::PROGRESS_RESTORED);
 
         // The restored store is an ordinary one from then on: it writes, and opens again without a rescue.
         (*store)->SetInt("total_score", 5);
