@@ -6,8 +6,8 @@ WEARABLE_CENTRES gives where its centre sits on the pet canvas (x right, y down)
 so the shop places it with the pet's own size and position. Run it again after a
 change: python3 tools/make_pet_pictures.py resources/pictures/pet
 """
+import argparse
 import os
-import sys
 
 INK = "#2D3142"
 OUTLINE = "stroke-linejoin=\"round\" stroke-linecap=\"round\""
@@ -169,7 +169,9 @@ WEARABLE_CENTRES = {
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/pictures/pet"
+    parser = argparse.ArgumentParser(description="Writes the pet and its wearables as SVG pictures.")
+    parser.add_argument("folder", nargs="?", default="resources/pictures/pet", help="where the pictures go")
+    folder = parser.parse_args().folder
     os.makedirs(folder, exist_ok=True)
     pictures = {"pet.svg": pet()}
     for i, text in enumerate(hats()):

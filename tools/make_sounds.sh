@@ -4,6 +4,13 @@
 # background loops. Usage: tools/make_sounds.sh [output folder]
 set -euo pipefail
 
+USAGE="usage: make_sounds.sh [OUTPUT_DIR]   (default: resources/sounds)"
+case "${1:-}" in
+  --help | -h) echo "$USAGE"; exit 0 ;;
+  -*) echo "make_sounds: unknown option \"$1\"" >&2; echo "$USAGE" >&2; exit 2 ;;
+esac
+[ $# -le 1 ] || { echo "make_sounds: unexpected argument \"$2\"" >&2; echo "$USAGE" >&2; exit 2; }
+
 OUT=${1:-"$(cd "$(dirname "$0")/.." && pwd)/resources/sounds"}
 RATE=22050
 

@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: %s\n", launch.ErrorMessage().c_str());
         return 2;
     }
+    if (launch->help || launch->version) {
+        std::printf("%s\n", launch->help ? LaunchOptions::USAGE : "orvane " ORVANE_VERSION);
+        return 0;
+    }
     Result<std::filesystem::path> resources = desktop->ResourceRoot();
     if (!resources) {
         std::fprintf(stderr, "orvane: %s\n", resources.ErrorMessage().c_str());

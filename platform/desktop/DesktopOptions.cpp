@@ -61,10 +61,13 @@ Result<std::filesystem::path> DesktopOptions::ResourceRoot() const {
         return Error{resourcesDir.string() + ": resource folder does not exist"};
     }
     const std::filesystem::path folder = ExecutableFolder();
-    for (const std::filesystem::path& candidate : {folder / "resources", folder.parent_path() / "resources"})
+    // A build folder keeps them beside the programs, an installed app in <prefix>/share/orvane.
+    const std::filesystem::path candidates[] = {folder / "resources", folder.parent_path() / "resources",
+                                                folder.parent_path() / "share" / APP_FOLDER};
+    for (const std::filesystem::path& candidate : candidates)
         if (IsFolder(candidate)) return candidate;
-    return Error{"no resource folder at " + (folder / "resources").string() + " or " + (folder.parent_path() / "resources").string() +
-                 " (use --resources DIR)"};
+    return Error{"no resource folder at " + candidates[0].string() + ", " + candidates[1].string() + " or " +
+                 candidates[2].string() + " (use --resources DIR)"};
 }
 
 }  // namespace Orvane

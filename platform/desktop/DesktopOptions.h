@@ -26,8 +26,8 @@ struct DesktopOptions {
     // $XDG_DATA_HOME/orvane, else $HOME/.local/share/orvane; dataDir when given.
     std::filesystem::path DataDir() const;
     std::filesystem::path DatabaseFile() const { return DataDir() / DATABASE_FILE; }
-    // resourcesDir when given, else <exe dir>/resources or <exe dir>/../resources,
-    // whichever exists (an error naming both when neither does).
+    // resourcesDir when given, else the first of <exe dir>/resources, <exe dir>/../resources
+    // and <exe dir>/../share/orvane that exists (an error naming them when none does).
     Result<std::filesystem::path> ResourceRoot() const;
 };
 

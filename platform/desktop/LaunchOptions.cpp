@@ -30,6 +30,8 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
     LaunchOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
+        if (name == "--help" || name == "-h") { options.help = true; return options; }
+        if (name == "--version") { options.version = true; return options; }
         if (name == "--fullscreen") { options.fullscreen = true; continue; }
         if (name == "--headless") { options.headless = true; continue; }
         if (name == "--bench") { options.bench = true; continue; }
@@ -61,5 +63,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
     if (!options.headless && !options.script.empty()) return Error{std::string("--script needs --headless\n") + USAGE};
     return options;
 }
+
+std::optional<Vector2> LaunchOptions::ParseSize(std::string_view text) { return Size(text); }
 
 }  // namespace Orvane

@@ -4,8 +4,10 @@
 #include "platform/Vector2.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace Orvane {
 
@@ -19,6 +21,7 @@ namespace Orvane {
 //   --size WxH          headless canvas size in logical pixels (default 1280x800)
 //   --pixel-ratio R     headless device pixels per logical pixel (default 1)
 //   --output DIR        where screenshots and dumps go (default: current folder)
+//   --help, --version   print the usage or the version and run nothing
 struct LaunchOptions {
     Vector2 windowSize{1280.0f, 800.0f};
     bool fullscreen = false;
@@ -29,16 +32,21 @@ struct LaunchOptions {
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
     std::filesystem::path outputDir = ".";
+    bool help = false;
+    bool version = false;
 
     // The headless canvas in device pixels (size x ratio): 256 MB at most.
     static constexpr long long MAX_DEVICE_SIDE = 16384;
     static constexpr long long MAX_DEVICE_PIXELS = 8192LL * 8192LL;
 
     static Result<LaunchOptions> Parse(std::span<const std::string> args);
+    // A size like "1280x800", as --window and --size take it; nothing when it is not one.
+    static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--data-dir DIR] [--resources DIR]\n"
         "       orvane --events [--data-dir DIR]\n"
-        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]";
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]\n"
+        "       orvane --help | --version";
 };
 
 }  // namespace Orvane

@@ -10,8 +10,35 @@
 
 #include <algorithm>
 #include <cassert>
+#include <sstream>
+#include <string_view>
 
 namespace Orvane {
+namespace {
+
+// SDL's window-less video drivers. Debian's SDL falls back to "offscreen" without
+// a word when no X11 or Wayland display answers, and a window there is never
+// seen: it is only wanted when asked for by name, as tests and screenshots do.
+bool IsInvisible(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool Names(const std::string& asked, const char* driver) {
+    std::istringstream names(asked);
+    for (std::string name; std::getline(names, name, ',');)
+        if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    return false;
+}
+
+// Without WAYLAND_DISPLAY and XDG_RUNTIME_DIR no Wayland display can be reached,
+// and trying one makes its client library print an error line of its own.
+bool WaylandUnreachable() { return !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"); }
+constexpr const char* DRIVERS_BUT_WAYLAND = "x11,kmsdrm,offscreen";
+
+constexpr const char* NO_DISPLAY =
+    "no display to open a window on (DISPLAY and WAYLAND_DISPLAY unset or unreachable): "
+    "use --headless --script FILE.json for a scripted run, or play the web build in a browser "
+    "(scripts/run serves it when there is no display)";
+
+}  // namespace
 
 struct NativeRuntime::Window {
     SDL_Window* window = nullptr;
@@ -80,8 +107,18 @@ struct NativeRuntime::Window {
 NativeRuntime::NativeRuntime(Options options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
+    const std::string asked = hint ? hint : "";
+    if (asked.empty() && WaylandUnreachable()) SDL_SetHint(SDL_HINT_VIDEODRIVER, DRIVERS_BUT_WAYLAND);
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (asked.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
+        return;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisible(driver) && !Names(asked, driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error_ = NO_DISPLAY;
         return;
     }
     window_ = std::make_unique<Window>(options.resourceRoot);

@@ -11,6 +11,7 @@
 #include "platform/Instantiate.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
+#include "platform/CommandLine.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -27,6 +28,14 @@ using namespace Orvane;
 
 constexpr int WRITER = 25;  // one writer of the training file, drawn through the live protocol
 constexpr const char* DEFAULT_UNIPEN = ORVANE_RESOURCE_DIR "/../../../shared/data/pendigits-train.unipen";
+
+const CommandLine::Grammar GRAMMAR{
+    .program = "box_gallery",
+    .usage = "usage: box_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
+             "  UNIPEN_FILE: the handwriting to draw with (default: the shared training file)\n",
+    .minPositional = 1,
+    .maxPositional = 2,
+};
 
 struct Screen {
     const char* name;
@@ -128,12 +137,11 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fputs("usage: box_gallery OUTPUT_DIR [UNIPEN_FILE]\n", stderr);
-        return 2;
-    }
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const auto& given = line.Positional();
     std::string error;
-    auto digits = UnipenReader::Load(argc == 3 ? argv[2] : DEFAULT_UNIPEN, error);
+    auto digits = UnipenReader::Load(given.size() == 2 ? given[1] : DEFAULT_UNIPEN, error);
     if (!digits) {
         std::fprintf(stderr, "box_gallery: %s\n", error.c_str());
         return 1;
@@ -146,7 +154,7 @@ int main(int argc, char** argv) {
         if (picked[digit.label].strokes.empty()) picked[digit.label] = digit;
         if (single[digit.label].strokes.empty() && digit.strokes.size() == 1) single[digit.label] = digit;
     }
-    const std::filesystem::path output = argv[1];
+    const std::filesystem::path output = given[0];
     std::filesystem::create_directories(output);
     const Screen screens[] = {{"phone", {390.0f, 844.0f}, 3.0f}, {"tablet", {1280.0f, 800.0f}, 2.0f}};
     for (const Screen& screen : screens) {

@@ -7,6 +7,7 @@
 #include "LessonMaker.h"
 #include "TaskList.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/CommandLine.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,15 @@ using namespace Orvane;
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t SEED = 20240917;
+
+const CommandLine::Grammar GRAMMAR{
+    .program = "content_generator",
+    .usage = "usage: content_generator RESOURCES_DIR [CURRICULUM_TABLE]\n"
+             "  writes classes.json, tasks.json and Topics/ into RESOURCES_DIR, and the curriculum's\n"
+             "  table (Markdown) to CURRICULUM_TABLE when given\n",
+    .minPositional = 1,
+    .maxPositional = 2,
+};
 
 struct Generated {
     std::map<std::string, std::string> topicFiles;  // by topic id
@@ -86,10 +96,9 @@ bool WriteAll(const fs::path& root, const std::vector<CoursePlan::Class>& plan, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: content_generator <resources folder> [<curriculum table file>]\n");
-        return 2;
-    }
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const auto& given = line.Positional();
     const auto plan = CoursePlan::Build();
     auto generated = GenerateTopics(plan);
     if (!generated) {
@@ -101,8 +110,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "content_generator: tasks: %s\n", tasks.ErrorMessage().c_str());
         return 1;
     }
-    if (!WriteAll(argv[1], plan, *generated, *tasks)) return 1;
-    if (argc == 3 && !WriteText(argv[2], CurriculumTable::Text(plan, generated->made))) return 1;
+    if (!WriteAll(given[0], plan, *generated, *tasks)) return 1;
+    if (given.size() == 2 && !WriteText(given[1], CurriculumTable::Text(plan, generated->made))) return 1;
     std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(), generated->lessons,
                 generated->questions);
     return 0;

@@ -3,6 +3,7 @@
 // named <digit>-w<writer>-<index>) and JSON stroke files in screen pixels
 // (named after the file). Stops at the first bad model digit; the files
 // written before it stay.
+#include "platform/CommandLine.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
 #include "recognition/offline/PatternRecorder.h"
@@ -10,6 +11,7 @@
 #include "recognition/StrokeFile.h"
 #include "recognition/offline/UnipenReader.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -23,47 +25,45 @@ struct ModelDigit {
     std::vector<Orvane::TimedStroke> strokes;  // screen pixels
 };
 
-constexpr char USAGE[] =
-    "usage: pattern_recorder --out DIR [--size S] [--unipen FILE ...] [STROKES.json ...]\n"
-    "  --size S   larger side in pixels of UNIPEN digits (default 360)\n";
+const Orvane::CommandLine::Grammar GRAMMAR{
+    .program = "pattern_recorder",
+    .usage = "usage: pattern_recorder --out DIR [--size S] [--unipen FILE ...] [STROKES.json ...]\n"
+             "  --size S   larger side in pixels of UNIPEN digits (default 360)\n",
+    .valued = {"--out", "--size", "--unipen"},
+    .required = {"--out"},
+    .maxPositional = SIZE_MAX,
+};
 
-bool Collect(int argc, char** argv, std::filesystem::path& out, std::vector<ModelDigit>& digits,
-             std::string& error) {
-    float size = 360.0f;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if ((arg == "--out" || arg == "--size" || arg == "--unipen") && i + 1 == argc) return false;
-        if (arg == "--out") {
-            out = argv[++i];
-        } else if (arg == "--size") {
-            size = std::strtof(argv[++i], nullptr);
-        } else if (arg == "--unipen") {
-            const auto recorded = Orvane::UnipenReader::Load(argv[++i], error);
-            if (!recorded) return false;
-            for (const auto& d : *recorded) {
-                digits.push_back({std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" +
-                                      std::to_string(d.index),
-                                  Orvane::LiveProtocol::ToScreen(d.strokes, size)});
-            }
-        } else {
-            auto strokes = Orvane::StrokeFile::Load(arg, error);
-            if (!strokes) return false;
-            digits.push_back({std::filesystem::path(arg).stem().string(), std::move(*strokes)});
+bool Collect(const Orvane::CommandLine& line, float size, std::vector<ModelDigit>& digits, std::string& error) {
+    for (const std::string& file : line.Values("--unipen")) {
+        const auto recorded = Orvane::UnipenReader::Load(file, error);
+        if (!recorded) return false;
+        for (const auto& d : *recorded) {
+            digits.push_back({std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index),
+                              Orvane::LiveProtocol::ToScreen(d.strokes, size)});
         }
     }
-    return !out.empty() && size > 0.0f;
+    for (const std::string& file : line.Positional()) {
+        auto strokes = Orvane::StrokeFile::Load(file, error);
+        if (!strokes) return false;
+        digits.push_back({std::filesystem::path(file).stem().string(), std::move(*strokes)});
+    }
+    return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::filesystem::path out;
+    const Orvane::CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const std::filesystem::path out = line.Value("--out");
+    const float size = std::strtof(line.Value("--size", "360").c_str(), nullptr);
+    if (!(size > 0.0f)) return line.Misuse("--size needs a positive size");
     std::vector<ModelDigit> digits;
     std::string error;
-    if (!Collect(argc, argv, out, digits, error)) {
-        if (!error.empty()) std::fprintf(stderr, "pattern_recorder: %s\n", error.c_str());
-        std::fputs(USAGE, stderr);
-        return 2;
+    if (!Collect(line, size, digits, error)) {
+        std::fprintf(stderr, "pattern_recorder: %s\n", error.c_str());
+        return 1;
     }
     std::error_code failure;
     std::filesystem::create_directories(out, failure);

@@ -14,6 +14,7 @@
 #include "GreedySelection.h"
 #include "PoolReading.h"
 #include "ScoreTable.h"
+#include "platform/CommandLine.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
 #include "recognition/offline/PatternRecorder.h"
@@ -52,12 +53,19 @@ struct Options {
     std::vector<float> drawingPhases;        // and sampling-phase variants, unslanted
 };
 
-constexpr char USAGE[] =
-    "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
-    "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
-    "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
-    "                        [--drawing-shears K,...] [--drawing-speeds F,...] [--drawing-widths F,...]\n"
-    "                        [--drawing-phases P,...]\n";
+const Orvane::CommandLine::Grammar GRAMMAR{
+    .program = "pattern_selector",
+    .usage =
+        "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
+        "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
+        "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
+        "                        [--drawing-shears K,...] [--drawing-speeds F,...] [--drawing-widths F,...]\n"
+        "                        [--drawing-phases P,...]\n",
+    .valued = {"--unipen", "--out", "--count", "--sweeps", "--clip", "--holdout", "--validation-writers",
+               "--author-sizes", "--author-angles", "--drawing-sizes", "--drawing-shears", "--drawing-speeds",
+               "--drawing-widths", "--drawing-phases", "--objective", "--edit"},
+    .required = {"--unipen", "--out"},
+};
 
 template <typename T>
 std::vector<T> ParseList(const std::string& text) {
@@ -67,29 +75,36 @@ std::vector<T> ParseList(const std::string& text) {
     return values;
 }
 
-bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--unipen") o.unipen = value;
-        else if (flag == "--out") o.out = value;
-        else if (flag == "--count") o.count = std::atoi(value.c_str());
-        else if (flag == "--sweeps") o.sweeps = std::atoi(value.c_str());
-        else if (flag == "--clip") o.clip = std::strtof(value.c_str(), nullptr);
-        else if (flag == "--holdout") for (int w : ParseList<int>(value)) o.holdout.insert(w);
-        else if (flag == "--validation-writers") for (int w : ParseList<int>(value)) o.validationOnly.insert(w);
-        else if (flag == "--author-sizes") o.authorSizes = ParseList<float>(value);
-        else if (flag == "--author-angles") o.authorAngles = ParseList<int>(value);
-        else if (flag == "--drawing-sizes") o.drawingSizes = ParseList<float>(value);
-        else if (flag == "--drawing-shears") o.drawingShears = ParseList<float>(value);
-        else if (flag == "--drawing-speeds") o.drawingSpeeds = ParseList<float>(value);
-        else if (flag == "--drawing-widths") o.drawingWidths = ParseList<float>(value);
-        else if (flag == "--drawing-phases") o.drawingPhases = ParseList<float>(value);
-        else if (flag == "--objective" && (value == "first-pass" || value == "whole-set")) o.wholeSet = value == "whole-set";
-        else if (flag == "--edit" && (value == "none" || value == "drawings")) o.edit = value == "drawings";
-        else return false;
-    }
-    return argc % 2 == 1 && !o.unipen.empty() && !o.out.empty() && o.count >= 5 && !o.authorSizes.empty() &&
-           !o.drawingSizes.empty();
+// Replaces `list` with the option's values when it was given.
+template <typename T>
+void ReadList(const Orvane::CommandLine& line, std::string_view option, std::vector<T>& list) {
+    if (const std::string text = line.Value(option); !text.empty()) list = ParseList<T>(text);
+}
+
+// Empty when the options are usable, else what is wrong with them.
+std::string ReadOptions(const Orvane::CommandLine& line, Options& o) {
+    o.unipen = line.Value("--unipen");
+    o.out = line.Value("--out");
+    o.count = std::atoi(line.Value("--count", "200").c_str());
+    o.sweeps = std::atoi(line.Value("--sweeps", "2").c_str());
+    o.clip = std::strtof(line.Value("--clip", "50").c_str(), nullptr);
+    for (int w : ParseList<int>(line.Value("--holdout"))) o.holdout.insert(w);
+    for (int w : ParseList<int>(line.Value("--validation-writers"))) o.validationOnly.insert(w);
+    ReadList(line, "--author-sizes", o.authorSizes);
+    ReadList(line, "--author-angles", o.authorAngles);
+    ReadList(line, "--drawing-sizes", o.drawingSizes);
+    ReadList(line, "--drawing-shears", o.drawingShears);
+    ReadList(line, "--drawing-speeds", o.drawingSpeeds);
+    ReadList(line, "--drawing-widths", o.drawingWidths);
+    ReadList(line, "--drawing-phases", o.drawingPhases);
+    const std::string objective = line.Value("--objective", "first-pass"), edit = line.Value("--edit", "none");
+    if (objective != "first-pass" && objective != "whole-set") return "--objective: first-pass or whole-set";
+    if (edit != "none" && edit != "drawings") return "--edit: none or drawings";
+    o.wholeSet = objective == "whole-set";
+    o.edit = edit == "drawings";
+    if (o.count < 5) return "--count: at least 5 patterns";
+    if (o.authorSizes.empty() || o.drawingSizes.empty()) return "--author-sizes and --drawing-sizes need a size";
+    return {};
 }
 
 std::string PatternName(const UnipenReader::Digit& d, float size, int angle) {
@@ -134,11 +149,10 @@ std::vector<int> Select(Selection selection, const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Orvane::CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
     Options o;
-    if (!ParseOptions(argc, argv, o)) {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
+    if (const std::string problem = ReadOptions(line, o); !problem.empty()) return line.Misuse(problem);
     std::string error;
     const auto digits = UnipenReader::Load(o.unipen, error);
     if (!digits) {

@@ -1,5 +1,6 @@
 // Recognises a drawing saved as a JSON stroke file (screen pixels, y up) with
 // the packaged digit patterns and prints the digit, or -1 when none is read.
+#include "platform/CommandLine.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
@@ -9,14 +10,22 @@
 #include <filesystem>
 #include <string>
 
+namespace {
+const Orvane::CommandLine::Grammar GRAMMAR{
+    .program = "recognize_drawing",
+    .usage = "usage: recognize_drawing [STROKES.json [PATTERN_DIR]]\n"
+             "  defaults: the packaged sample drawing and the packaged patterns\n",
+    .maxPositional = 2,
+};
+}  // namespace
+
 int main(int argc, char** argv) {
+    const Orvane::CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
     const std::filesystem::path resources = ORVANE_RESOURCE_DIR;
-    const std::filesystem::path drawing = argc > 1 ? argv[1] : resources / "samples" / "digit.json";
-    const std::filesystem::path patterns = argc > 2 ? argv[2] : resources / "Numbers";
-    if (argc > 3) {
-        std::fputs("usage: recognize_drawing [STROKES.json [PATTERN_DIR]]\n", stderr);
-        return 2;
-    }
+    const auto& given = line.Positional();
+    const std::filesystem::path drawing = given.size() > 0 ? std::filesystem::path(given[0]) : resources / "samples" / "digit.json";
+    const std::filesystem::path patterns = given.size() > 1 ? std::filesystem::path(given[1]) : resources / "Numbers";
     std::string error;
     const auto strokes = Orvane::StrokeFile::Load(drawing, error);
     if (!strokes) {

@@ -1,6 +1,7 @@
 // Runs the live protocol over a UNIPEN digit file against a pattern folder and
 // prints, per digit size, accuracy, rejection, the confusion table and the time
 // of one recognition (features plus classification, single-threaded).
+#include "platform/CommandLine.h"
 #include "recognition/offline/ClassifierCrossCheck.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -30,35 +31,27 @@ struct Options {
     bool crossCheck = false;
 };
 
-constexpr char USAGE[] =
-    "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
-    "                       [--cross-check]   also prove the indexed classifier equal to the literal one\n";
+const Orvane::CommandLine::Grammar GRAMMAR{
+    .program = "recognizer_eval",
+    .usage = "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
+             "                       [--cross-check]   also prove the indexed classifier equal to the literal one\n",
+    .valued = {"--patterns", "--unipen", "--size", "--writers"},
+    .flags = {"--cross-check"},
+    .required = {"--patterns", "--unipen", "--size"},
+};
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; i += 2) {
-        const std::string flag = argv[i];
-        if (flag == "--cross-check") {
-            options.crossCheck = true;
-            --i;
-            continue;
-        }
-        if (i + 1 == argc) return false;
-        const std::string value = argv[i + 1];
-        if (flag == "--patterns") {
-            options.patterns = value;
-        } else if (flag == "--unipen") {
-            options.unipen = value;
-        } else if (flag == "--size") {
-            options.sizes.push_back(std::strtof(value.c_str(), nullptr));
-        } else if (flag == "--writers") {
-            std::istringstream list(value);
-            for (std::string w; std::getline(list, w, ',');) options.writers.insert(std::atoi(w.c_str()));
-        } else {
-            return false;
-        }
+// Empty when the options are usable, else what is wrong with them.
+std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
+    options.patterns = line.Value("--patterns");
+    options.unipen = line.Value("--unipen");
+    options.crossCheck = line.Has("--cross-check");
+    for (const std::string& size : line.Values("--size")) {
+        options.sizes.push_back(std::strtof(size.c_str(), nullptr));
+        if (!(options.sizes.back() > 0.0f)) return "--size: \"" + size + "\" is not a positive size";
     }
-    return !options.patterns.empty() && !options.unipen.empty() && !options.sizes.empty() &&
-           std::all_of(options.sizes.begin(), options.sizes.end(), [](float s) { return s > 0.0f; });
+    std::istringstream list(line.Value("--writers"));
+    for (std::string w; std::getline(list, w, ',');) options.writers.insert(std::atoi(w.c_str()));
+    return {};
 }
 
 struct SizeResult {
@@ -122,11 +115,10 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const Orvane::CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
+    if (const std::string problem = ReadOptions(line, options); !problem.empty()) return line.Misuse(problem);
     std::string error;
     auto digits = UnipenReader::Load(options.unipen, error);
     if (!digits) {

@@ -1,30 +1,40 @@
 // Renders every screen and dialog of the app to PNG in both orientations on
 // the headless runtime, for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR]
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourShot.h"
 
 #include "app/AppStartup.h"
 #include "platform/CipherSettings.h"
+#include "platform/CommandLine.h"
 #include "platform/FileResourceReader.h"
 #include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/desktop/LaunchOptions.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <span>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace Orvane;
 
-constexpr const char* USAGE = "usage: screenshot_tour OUTPUT_DIR [--resources DIR]";
+const CommandLine::Grammar GRAMMAR{
+    .program = "screenshot_tour",
+    .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
+             "  --size WxH   canvas size of every picture, repeatable (default: 1280x800 and 800x1280)\n",
+    .valued = {"--resources", "--size"},
+    .minPositional = 1,
+    .maxPositional = 1,
+};
 // 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
 constexpr double TOUR_TIME = 1'798'016'400.0;
 
@@ -55,17 +65,23 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
 }  // namespace
 
 int main(int argc, char** argv) {
-    Result<DesktopOptions> options = DesktopOptions::Parse(std::span<const char* const>(argv + 1, argc - 1));
-    if (!options || options->otherArguments.size() != 1) {
-        std::fprintf(stderr, "%s%s%s\n", options ? "" : options.ErrorMessage().c_str(), options ? "" : "\n", USAGE);
-        return 2;
+    const CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    std::vector<Vector2> sizes;
+    for (const std::string& text : line.Values("--size")) {
+        const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
+        if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
+        sizes.push_back(*size);
     }
-    Result<std::filesystem::path> resources = options->ResourceRoot();
+    if (sizes.empty()) sizes = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
+    DesktopOptions desktop;
+    desktop.resourcesDir = line.Value("--resources");
+    Result<std::filesystem::path> resources = desktop.ResourceRoot();
     if (!resources) {
         std::fprintf(stderr, "screenshot_tour: %s\n", resources.ErrorMessage().c_str());
         return 1;
     }
-    const std::filesystem::path output = options->otherArguments.front();
+    const std::filesystem::path output = line.Positional().front();
     std::error_code error;
     std::filesystem::create_directories(output, error);
     if (error) {
@@ -73,7 +89,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const Vector2 sizes[] = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
         for (Vector2 size : sizes) {

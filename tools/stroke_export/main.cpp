@@ -1,5 +1,6 @@
 // Writes one UNIPEN digit as a JSON stroke file, drawn as a finger would on a
 // touch screen (live protocol at --size pixels, moved to --at x,y).
+#include "platform/CommandLine.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/StrokeFile.h"
 #include "recognition/offline/UnipenReader.h"
@@ -9,28 +10,24 @@
 #include <string>
 
 namespace {
-constexpr char USAGE[] =
-    "usage: stroke_export --unipen FILE --writer W --sample N --out FILE.json [--size S] [--at X,Y]\n";
-}
+const Orvane::CommandLine::Grammar GRAMMAR{
+    .program = "stroke_export",
+    .usage = "usage: stroke_export --unipen FILE --writer W --sample N --out FILE.json [--size S] [--at X,Y]\n",
+    .valued = {"--unipen", "--writer", "--sample", "--out", "--size", "--at"},
+    .required = {"--unipen", "--writer", "--sample", "--out"},
+};
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string unipen, out;
-    int writer = -1, sample = -1;
-    float size = 160.0f, atX = 0.0f, atY = 0.0f;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], value = argv[i + 1];
-        if (flag == "--unipen") unipen = value;
-        else if (flag == "--out") out = value;
-        else if (flag == "--writer") writer = std::atoi(value.c_str());
-        else if (flag == "--sample") sample = std::atoi(value.c_str());
-        else if (flag == "--size") size = std::strtof(value.c_str(), nullptr);
-        else if (flag == "--at" && std::sscanf(value.c_str(), "%f,%f", &atX, &atY) == 2) continue;
-        else unipen.clear();
-    }
-    if (unipen.empty() || out.empty() || argc % 2 == 0 || !(size > 0.0f)) {
-        std::fputs(USAGE, stderr);
-        return 2;
-    }
+    const Orvane::CommandLine line(GRAMMAR, argc, argv);
+    if (auto status = line.EarlyExit()) return *status;
+    const std::string unipen = line.Value("--unipen"), out = line.Value("--out");
+    const int writer = std::atoi(line.Value("--writer").c_str()), sample = std::atoi(line.Value("--sample").c_str());
+    const float size = std::strtof(line.Value("--size", "160").c_str(), nullptr);
+    float atX = 0.0f, atY = 0.0f;
+    if (!(size > 0.0f)) return line.Misuse("--size needs a positive size");
+    if (const std::string at = line.Value("--at", "0,0"); std::sscanf(at.c_str(), "%f,%f", &atX, &atY) != 2)
+        return line.Misuse("--at: \"" + at + "\" is not a position like 40,60");
     std::string error;
     const auto digits = Orvane::UnipenReader::Load(unipen, error);
     if (!digits) {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Cloneable.h"
+#include "platform/Ref.h"
+
+namespace Orvane {
+
+// The home screen's gift button: pressable, and drawing attention to itself,
+// while today's gift has not been taken (a new day starts at local midnight).
+class DailyGift : public Cloneable<DailyGift> {
+public:
+    static constexpr const char* SHOW_TRIGGER = "show";
+    static constexpr const char* HIDE_TRIGGER = "hide";
+
+    // Scene data: the button and its animator, on this node when not set.
+    Ref<Button> button;
+    Ref<Animator> animator;
+    bool hasGift = false;
+
+    // Today's local day number, as stored under "got_gift_day" by a claim.
+    static int Today();
+    void UpdateState();
+    // Opens the gift dialog in place of any other.
+    void OnButtonClick();
+
+    void RemapReferences(const CloneMap& map) override;
+    void Describe(nlohmann::json& state) const override;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Orvane
