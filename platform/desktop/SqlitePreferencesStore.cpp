@@ -41,10 +41,31 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(con
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
+    // SQLite would take an empty file for a new database; the store never leaves one (see
+    // Create), so it was cut to nothing and the grown-up must hear of it.
+    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) == 0 && !error)
+        return Restore(file, file.string() + ": the file is empty");
+    if (!std::filesystem::exists(file, error))
+        if (Result<bool> created = Create(file); !created) return Error{created.ErrorMessage()};
     Attempt opened = TryOpen(file);
     if (opened.store) return std::move(opened.store);
     if (opened.damage.empty()) return Error{opened.error};
     return Restore(file, opened.damage);
+}
+
+Result<bool> SqlitePreferencesStore::Create(const std::filesystem::path& file) {
+    // Set up under another name and moved into place whole, so that a crash
+    // while creating never leaves an empty file under the store's name.
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    std::error_code error;
+    std::filesystem::remove(fresh, error);
+    Attempt made = TryOpen(fresh);
+    if (!made.store) return Error{made.error.empty() ? made.damage : made.error};
+    made.store.reset();
+    std::filesystem::rename(fresh, file, error);
+    if (error) return Error{file.string() + ": cannot be created: " + error.message()};
+    return true;
 }
 
 SqlitePreferencesStore::Attempt SqlitePreferencesStore::TryOpen(const std::filesystem::path& file) {
@@ -108,6 +129,7 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(
     Log("preferences " + damage + "; moving it aside and restoring what can be read");
     Result<SqliteStoreRescue::Rescued> rescued = SqliteStoreRescue::Rescue(file);
     if (!rescued) return Error{damage + "; " + rescued.ErrorMessage()};
+    if (Result<bool> created = Create(file); !created) return Error{created.ErrorMessage()};
     Attempt fresh = TryOpen(file);
     if (!fresh.store) return Error{fresh.error.empty() ? fresh.damage : fresh.error};
     SqlitePreferencesStore& store = *fresh.store;

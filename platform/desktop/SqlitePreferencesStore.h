@@ -63,6 +63,7 @@ private:
         std::string damage;
         std::string error;
     };
+    static Result<bool> Create(const std::filesystem::path& file);
     static Attempt TryOpen(const std::filesystem::path& file);
     static Result<std::unique_ptr<SqlitePreferencesStore>> Restore(const std::filesystem::path& file,
                                                                    const std::string& damage);

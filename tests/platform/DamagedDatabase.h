@@ -64,10 +64,11 @@ inline void Sql(const std::filesystem::path& file, const char* sql) {
 }
 
 // The ways a disk or another program leaves the file.
-enum class Damage { Truncated, GarbledHeader, DamagedPage, WrongTableShape };
+enum class Damage { Emptied, Truncated, GarbledHeader, DamagedPage, WrongTableShape };
 
 inline void Apply(const std::filesystem::path& file, Damage damage) {
     switch (damage) {
+        case Damage::Emptied: std::filesystem::resize_file(file, 0); break;
         case Damage::Truncated: std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); break;
         case Damage::GarbledHeader: Overwrite(file, 0, std::string(32, '\x5a')); break;
         case Damage::DamagedPage: Overwrite(file, 4096 * 3, std::string(4096, '\xab')); break;

@@ -23,6 +23,7 @@ struct Case {
 // damaged file stays beside it byte for byte, and the grown-up gets one notice.
 TEST(PreferencesRecovery, ADamagedFileIsKeptAsideAndItsReadableRowsCarried) {
     const Case cases[] = {
+        {"emptied", Damage::Emptied, 0, 0},
         // Half the pages are gone: the keys on the pages before the cut come back.
         {"truncated", Damage::Truncated, DamagedDatabase::KEYS / 2, 3 * DamagedDatabase::KEYS - 1},
         // The pages are all there; a sound header makes them readable again.
