@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Log.h"
-
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,8 +24,5 @@ inline std::vector<std::string> Lines(std::string_view text) {
     }
     return lines;
 }
-
-// Loaders log every bad input; millions of lines would only slow the run.
-inline void QuietLog() { SetLogSink([](std::string_view) {}); }
 
 }  // namespace Orvane::Fuzz

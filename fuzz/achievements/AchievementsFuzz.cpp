@@ -17,11 +17,6 @@ bool Same(const Achievement& a, const Achievement& b) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::optional<Achievement> read = AchievementRecord::ParseText(Fuzz::Text(data, size));
     if (!read) return 0;

@@ -6,11 +6,6 @@
 
 using namespace Orvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::size_t cut = std::min(text.find('\n'), text.size());

@@ -8,11 +8,6 @@
 
 using namespace Orvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> lines = Fuzz::Lines(Fuzz::Text(data, size));
     std::vector<const char*> args;

@@ -11,11 +11,6 @@
 
 using namespace Orvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const std::optional<NumberData> pattern = PatternFile::Parse(Fuzz::Text(data, size), error);

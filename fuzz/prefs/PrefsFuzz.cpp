@@ -22,13 +22,12 @@ void ReadEveryKind(std::string_view key) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    CPlayerPrefs::setSalt(739151);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool salted = [] {
+        CPlayerPrefs::setSalt(739151);  // the packaged salt; no resources are installed here
+        return true;
+    }();
+    (void)salted;
     const std::string_view text = Fuzz::Text(data, size);
     const std::size_t cut = std::min(text.find('\n'), text.size());
     const std::string key(text.substr(0, cut));

@@ -4,11 +4,6 @@
 
 using namespace Orvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
     NumberBox2::PresetPositions::Parse(Fuzz::Text(data, size), error);

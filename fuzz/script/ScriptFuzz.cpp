@@ -35,11 +35,6 @@ AutomationRunner::Strokes OneStroke(const std::filesystem::path&) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Result<AutomationScript> script = AutomationScript::Parse(Fuzz::Text(data, size), "fuzz.json");
     if (!script || FramesOf(*script) > MAX_FRAMES) return 0;

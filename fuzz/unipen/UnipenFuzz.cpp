@@ -7,11 +7,6 @@
 
 using namespace Orvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::QuietLog();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const auto digits = UnipenReader::Parse(Fuzz::Text(data, size), error);
