@@ -5,6 +5,9 @@
 #include "course/TopicFile.h"
 #include "platform/Log.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Orvane {
@@ -48,14 +51,25 @@ void Utils::SetUnlockedLessonInTopic(const std::string& topicId, int lessonIndex
 }
 
 int Utils::GetNumStar(const std::string& topicId, int lessonIndex) {
-    return CPlayerPrefs::GetInt(StarKey(topicId, lessonIndex), 0);
+    const std::string key = StarKey(topicId, lessonIndex);
+    const int stars = CPlayerPrefs::GetInt(key, 0);
+    if (stars >= 0 && stars <= MAX_STARS) return stars;
+    Log("Progress: \"" + key + "\" holds " + std::to_string(stars) + ", not 0 to " + std::to_string(MAX_STARS) +
+        " stars; counted as 0");
+    return 0;
 }
 void Utils::SetNumStar(const std::string& topicId, int lessonIndex, int numstar) {
     CPlayerPrefs::SetInt(StarKey(topicId, lessonIndex), numstar);
 }
 
 int Utils::GetTotalScore() { return CPlayerPrefs::GetInt("total_score", 0); }
-void Utils::AddScore(int value) { CPlayerPrefs::SetInt("total_score", GetTotalScore() + value); }
+void Utils::AddScore(int value) {
+    // Held at the ends of the int range rather than wrapped past them.
+    const std::int64_t total = std::int64_t{GetTotalScore()} + value;
+    const std::int64_t held =
+        std::clamp<std::int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    CPlayerPrefs::SetInt("total_score", static_cast<int>(held));
+}
 
 int Utils::GetDivisonType() { return CPlayerPrefs::GetInt("division_type", 0); }
 void Utils::SetDivisonType(int type) {

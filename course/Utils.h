@@ -21,10 +21,14 @@ public:
     static void SetCurrentLessonInTopic(const std::string& topicIndex, int lessonIndex);
     static int GetUnlockedLessonInTopic(const std::string& topicId);
     static void SetUnlockedLessonInTopic(const std::string& topicId, int lessonIndex);
+    static constexpr int MAX_STARS = 3;
+
+    // A stored count outside 0..MAX_STARS is logged and read as 0.
     static int GetNumStar(const std::string& topicId, int lessonIndex);
     static void SetNumStar(const std::string& topicId, int lessonIndex, int numstar);
 
     static int GetTotalScore();
+    // The total stays at the end of the int range it would pass.
     static void AddScore(int value);
 
     // 0 long division, 1 bracket division.

@@ -12,6 +12,7 @@
 #include "shell/BaseController.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -104,6 +105,9 @@ public:
     // A + B, A − B, A × B or A ÷ B truncated toward zero. The result wraps to
     // 32 bits; a division by 0 is logged and answers 0.
     static int GetAnswer(int A, int B, Operation op);
+    // The same answer before the wrap, so that a loader can refuse one that
+    // does not fit 32 bits; a division by 0 answers 0 without a log line.
+    static std::int64_t GetExactAnswer(int A, int B, Operation op);
     // A question with its answer and, for a division, its remainder.
     static Question MakeQuestion(int A, int B, Operation op);
 

@@ -19,20 +19,20 @@ GameController::Operation GameController::ParseOperation(std::string_view op) {
 }
 
 int GameController::GetAnswer(int A, int B, Operation op) {
-    // 64-bit intermediates: a 32-bit overflow (or INT_MIN ÷ −1) would be undefined.
+    if (op == Operation::Div && B == 0) Log("GetAnswer: " + std::to_string(A) + " divided by 0; answering 0");
+    return static_cast<int>(GetExactAnswer(A, B, op));
+}
+
+std::int64_t GameController::GetExactAnswer(int A, int B, Operation op) {
+    // 64-bit operands: no 32-bit result (nor INT_MIN ÷ −1) can overflow them.
     const std::int64_t a = A;
     const std::int64_t b = B;
     switch (op) {
-        case Operation::Add: return static_cast<int>(a + b);
-        case Operation::Sub: return static_cast<int>(a - b);
-        case Operation::Mul: return static_cast<int>(a * b);
-        default: break;
+        case Operation::Add: return a + b;
+        case Operation::Sub: return a - b;
+        case Operation::Mul: return a * b;
+        default: return B == 0 ? 0 : a / b;
     }
-    if (B == 0) {
-        Log("GetAnswer: " + std::to_string(A) + " divided by 0; answering 0");
-        return 0;
-    }
-    return static_cast<int>(a / b);
 }
 
 GameController::Question GameController::MakeQuestion(int A, int B, Operation op) {

@@ -4,6 +4,8 @@
 #include "course/TopicFile.h"
 #include "platform/Log.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace Orvane {
@@ -32,12 +34,18 @@ Result<Question> ReadQuestion(const Json& item) {
     if (!A || !B) return Error{"\"A\" or \"B\" is missing or not a 32-bit integer"};
     const Operation op = GameController::ParseOperation(JsonFields::Text(item, "operation").value_or(""));
     if (op == Operation::Div && *B == 0) return Error{"divides by 0"};
+    const std::int64_t answer = GameController::GetExactAnswer(*A, *B, op);
+    if (answer > std::numeric_limits<int>::max())
+        return Error{"has the answer " + std::to_string(answer) + ", more than the largest answer " +
+                     std::to_string(std::numeric_limits<int>::max())};
     Question question = GameController::MakeQuestion(*A, *B, op);
     if (question.answer < 0 || question.remainder < 0) return Error{"has a negative answer or remainder"};
     return question;
 }
 
-Result<std::vector<Question>> ReadLesson(const std::string& text, int lessonIndex) {
+}  // namespace
+
+Result<std::vector<Question>> LessonLoader::Read(std::string_view text, int lessonIndex) {
     auto lessons = TopicFile::Lessons(text);
     if (!lessons) return Error{lessons.ErrorMessage()};
     if (lessonIndex < 0 || lessonIndex >= static_cast<int>(lessons->size()))
@@ -53,8 +61,6 @@ Result<std::vector<Question>> ReadLesson(const std::string& text, int lessonInde
     return questions;
 }
 
-}  // namespace
-
 std::vector<Question> LessonLoader::Load(const std::string& topicId, int lessonIndex) {
     const std::string lesson = "lesson index " + std::to_string(lessonIndex);
     const auto source = FindSource(topicId);
@@ -63,7 +69,7 @@ std::vector<Question> LessonLoader::Load(const std::string& topicId, int lessonI
             TopicFile::Path(TopicFile::FALLBACK_TOPIC_ID) + "\" has any text; lesson rejected");
         return {};
     }
-    auto questions = ReadLesson(source->text, lessonIndex);
+    auto questions = Read(source->text, lessonIndex);
     if (!questions) {
         Log("\"" + source->path + "\", " + lesson + ": " + questions.ErrorMessage() + "; lesson rejected");
         return {};

@@ -27,6 +27,11 @@ bool IsTextFile(const std::filesystem::directory_entry& entry) {
 }
 
 Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > ResourceReader::MAX_TEXT_BYTES)
+        return Error{file.string() + ": " + std::to_string(size) + " bytes, more than a packaged text may have (" +
+                     std::to_string(ResourceReader::MAX_TEXT_BYTES) + ")"};
     std::ifstream in(file, std::ios::binary);
     if (!in) return Error{file.string() + ": cannot be opened"};
     std::ostringstream text;
@@ -67,10 +72,17 @@ Result<std::vector<ResourceText>> FileResourceReader::ReadFolder(std::string_vie
     texts.reserve(files.size());
     for (const auto& file : files) {
         Result<std::string> text = ReadWholeFile(file);
-        if (!text) return Error{text.ErrorMessage()};
-        texts.push_back({file.stem().string(), std::move(text).Value()});
+        if (text) texts.push_back({file.stem().string(), std::move(text).Value(), ""});
+        else texts.push_back({file.stem().string(), "", text.ErrorMessage()});
     }
     return texts;
+}
+
+std::string FileResourceReader::Location(std::string_view path) const {
+    std::error_code error;
+    const std::filesystem::path full = root_ / std::filesystem::path(path);
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(full, error);
+    return (error ? full.lexically_normal() : canonical).string();
 }
 
 }  // namespace Orvane

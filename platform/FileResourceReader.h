@@ -14,6 +14,7 @@ public:
 
     Result<std::string> ReadText(std::string_view path) const override;
     Result<std::vector<ResourceText>> ReadFolder(std::string_view folder) const override;
+    std::string Location(std::string_view path) const override;
 
     const std::filesystem::path& Root() const { return root_; }
 

@@ -82,8 +82,10 @@ NumberData Utils::GridFeatures(const std::vector<Vector3>& normalised) {
 }
 
 int Utils::GetSmoothValue(const std::vector<Vector3>& points) {
+    constexpr float LONGEST_STEP = 2.0f * std::numbers::sqrt2_v<float> * MAX_COORDINATE;
     float longest = -1.0f;
     for (size_t i = 1; i < points.size(); ++i) longest = std::max(longest, (points[i] - points[i - 1]).Magnitude());
+    if (!(longest <= LONGEST_STEP)) longest = LONGEST_STEP;
     return static_cast<int>(RoundHalfEven(longest / static_cast<float>(ROUND) * 2.0f));
 }
 
@@ -92,7 +94,8 @@ std::vector<Vector3> Utils::GetSmoothPoints(const std::vector<Vector3>& points, 
     std::vector<Vector3> smoothed{points.front()};
     if (smooth <= 0) return smoothed;
     const std::vector<Vector3> controls = PathControlPointGenerator(points);
-    const int samples = smooth * static_cast<int>(controls.size());
+    const int count = static_cast<int>(controls.size());
+    const int samples = std::max(1, std::min(smooth, MAX_SMOOTH_SAMPLES / count)) * count;
     smoothed.reserve(static_cast<size_t>(samples) + 1);
     for (int i = 1; i <= samples; ++i) {
         smoothed.push_back(Interp(controls, static_cast<float>(i) / static_cast<float>(samples)));
@@ -101,7 +104,10 @@ std::vector<Vector3> Utils::GetSmoothPoints(const std::vector<Vector3>& points, 
 }
 
 std::vector<Vector3> Utils::SmoothStroke(const std::vector<Vector3>& points) {
-    if (points.size() < 2) return points;
+    const auto onScreen = [](const Vector3& p) {
+        return std::fabs(p.x) <= MAX_COORDINATE && std::fabs(p.y) <= MAX_COORDINATE;
+    };
+    if (points.size() < 2 || !std::all_of(points.begin(), points.end(), onScreen)) return points;
     return GetSmoothPoints(points, std::max(1, GetSmoothValue(points)));
 }
 

@@ -15,6 +15,13 @@ class Utils {
 public:
     // Grid step of the feature keys, in normalised units.
     static constexpr int ROUND = 16;
+    // Strokes are screen positions: no coordinate lies beyond this many
+    // pixels, and a stroke reaching past it (or holding a value that is not
+    // finite) is refused by SmoothStroke, which keeps its points as they are.
+    static constexpr float MAX_COORDINATE = 65536.0f;
+    // However long its steps, a smoothed stroke has at most this many samples
+    // (or one per control point, for a stroke of more points than that).
+    static constexpr int MAX_SMOOTH_SAMPLES = 1 << 18;
 
     // Features of all points of a digit, in drawing order. Rotates, centres and
     // scales `positions` in place. None for fewer than 3 points, or when all
@@ -26,10 +33,12 @@ public:
     static NumberData GridFeatures(const std::vector<Vector3>& normalised);
 
     // Spline samples per control point: round(longest step / 8); -1 steps for a
-    // list of fewer than two points give 0.
+    // list of fewer than two points give 0. A step counts as at most the
+    // diagonal of the coordinate bound.
     static int GetSmoothValue(const std::vector<Vector3>& points);
 
-    // The first point, then smooth x (points + 2) samples along the spline.
+    // The first point, then smooth x (points + 2) samples along the spline,
+    // smooth lowered (not below 1) so that they stay within MAX_SMOOTH_SAMPLES.
     static std::vector<Vector3> GetSmoothPoints(const std::vector<Vector3>& points, int smooth);
 
     // Smoothing of one finished stroke as the digit box and the recorder do it.

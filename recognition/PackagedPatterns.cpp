@@ -19,8 +19,10 @@ PatternSet Read(const ResourceReader& resources) {
         return PatternSet(std::move(loaded));
     }
     for (const ResourceText& text : *texts) {
-        std::string error;
-        if (std::optional<NumberData> data = PatternFile::Parse(text.text, error)) {
+        std::string error = text.error;
+        if (!error.empty()) {
+            Log("Digit pattern skipped: " + error);
+        } else if (std::optional<NumberData> data = PatternFile::Parse(text.text, error)) {
             loaded.push_back(std::move(*data));
         } else {
             Log("Digit pattern skipped: " + std::string(PackagedPatterns::FOLDER) + "/" + text.name + ": " + error);
@@ -32,10 +34,10 @@ PatternSet Read(const ResourceReader& resources) {
 }  // namespace
 
 std::shared_ptr<const PatternSet> PackagedPatterns::Shared() {
-    // One set per resource service, so tests that install their own resources get theirs.
-    static std::map<const ResourceReader*, std::shared_ptr<const PatternSet>> loaded;
+    // One set per folder the patterns come from, so tests that install their own resources get theirs.
+    static std::map<std::string, std::shared_ptr<const PatternSet>> loaded;
     const ResourceReader& resources = Services::Resources();
-    std::shared_ptr<const PatternSet>& set = loaded[&resources];
+    std::shared_ptr<const PatternSet>& set = loaded[resources.Location(PackagedPatterns::FOLDER)];
     if (!set) set = std::make_shared<const PatternSet>(Read(resources));
     return set;
 }

@@ -12,7 +12,7 @@ class PackagedPatterns {
 public:
     static constexpr const char* FOLDER = "Numbers";
 
-    // A file that does not parse is skipped with a log line naming it; a
+    // A file that cannot be read or does not parse is skipped with a log line naming it; a
     // missing folder gives an empty set (every drawing then reads as no digit).
     static std::shared_ptr<const PatternSet> Shared();
 };

@@ -4,6 +4,8 @@
 
 #include "recognition/TextFile.h"
 
+#include <cmath>
+
 namespace Orvane {
 namespace {
 
@@ -20,14 +22,23 @@ Json PointsToJson(const std::vector<Vector2>& points) {
     return list;
 }
 
+// A coordinate of a normalised feature; NaN, infinity and values past the
+// bound are refused (one infinity would spoil the scores of a whole block).
+bool Coordinate(const Json& point, const char* key, float& value) {
+    const auto found = point.find(key);
+    if (found == point.end() || !found->is_number()) return false;
+    const double number = found->get<double>();
+    if (!(std::fabs(number) <= PatternFile::MAX_COORDINATE)) return false;
+    value = static_cast<float>(number);
+    return true;
+}
+
 bool PointsFromJson(const Json& list, std::vector<Vector2>& points) {
     if (!list.is_array()) return false;
     for (const Json& point : list) {
-        if (!point.is_object()) return false;
-        const auto x = point.find("x");
-        const auto y = point.find("y");
-        if (x == point.end() || y == point.end() || !x->is_number() || !y->is_number()) return false;
-        points.emplace_back(x->get<float>(), y->get<float>());
+        Vector2 p;
+        if (!point.is_object() || !Coordinate(point, "x", p.x) || !Coordinate(point, "y", p.y)) return false;
+        points.push_back(p);
     }
     return true;
 }
@@ -72,15 +83,17 @@ std::optional<NumberData> PatternFile::Parse(std::string_view text, std::string&
     const auto finalY = json.find("finalY");
     if (finalX == json.end() || finalY == json.end() || !PointsFromJson(*finalX, data.finalX) ||
         !PointsFromJson(*finalY, data.finalY)) {
-        error = "\"finalX\" or \"finalY\" is missing or not a list of {\"x\", \"y\"} numbers";
+        error = "\"finalX\" or \"finalY\" is missing or not a list of {\"x\", \"y\"} numbers within " +
+                std::to_string(static_cast<int>(MAX_COORDINATE));
+        return std::nullopt;
+    }
+    // Compared as JSON numbers, so a value past 32 bits cannot wrap into a digit.
+    if (!(*number >= 0 && *number <= 9)) {
+        error = "\"number\" " + number->dump() + " is not a digit";
         return std::nullopt;
     }
     data.number = number->get<int>();
     data.name = name->get<std::string>();
-    if (data.number < 0 || data.number > 9) {
-        error = "\"number\" " + std::to_string(data.number) + " is not a digit";
-        return std::nullopt;
-    }
     if (!SortedBy(data.finalX, [](Vector2 p) { return p.x; }) ||
         !SortedBy(data.finalY, [](Vector2 p) { return p.y; })) {
         error = "\"finalX\" is not sorted by x or \"finalY\" not by y";

@@ -15,6 +15,10 @@ namespace Orvane {
 // whole numbers with or without a fraction part.
 class PatternFile {
 public:
+    // Features are normalised to about +-208 units; a coordinate beyond this
+    // (or not finite) cannot come from a drawing and is refused.
+    static constexpr double MAX_COORDINATE = 1024.0;
+
     static std::string Write(const NumberData& data);
 
     // The pattern in `text`, or none with `error` saying what is wrong. Besides

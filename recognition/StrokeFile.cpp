@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 
 namespace Orvane {
 namespace {
@@ -16,10 +17,12 @@ using Json = nlohmann::ordered_json;
 // float's exact binary value. (The web build's library has no float to_chars.)
 double Readable(float value) { return NumberText::ParseDouble(NumberText::FormatFloat(value)).value_or(value); }
 
-bool NumberField(const Json& point, const char* key, float& value) {
+bool NumberField(const Json& point, const char* key, double bound, float& value) {
     const auto found = point.find(key);
     if (found == point.end() || !found->is_number()) return false;
-    value = found->get<float>();
+    const double number = found->get<double>();
+    if (!(std::fabs(number) <= bound)) return false;
+    value = static_cast<float>(number);
     return true;
 }
 
@@ -52,10 +55,11 @@ std::optional<std::vector<TimedStroke>> StrokeFile::Parse(std::string_view text,
         TimedStroke& points = strokes.emplace_back();
         for (const Json& point : stroke) {
             TimedPoint p;
-            if (!point.is_object() || !NumberField(point, "x", p.position.x) || !NumberField(point, "y", p.position.y) ||
-                !NumberField(point, "t", p.t)) {
+            if (!point.is_object() || !NumberField(point, "x", MAX_COORDINATE, p.position.x) ||
+                !NumberField(point, "y", MAX_COORDINATE, p.position.y) || !NumberField(point, "t", MAX_SECONDS, p.t)) {
                 error = "stroke " + std::to_string(strokes.size()) + ", point " + std::to_string(points.size() + 1) +
-                        ": needs numbers \"x\", \"y\" and \"t\"";
+                        ": needs numbers \"x\" and \"y\" within " + std::to_string(static_cast<int>(MAX_COORDINATE)) +
+                        " pixels and \"t\" within " + std::to_string(static_cast<int>(MAX_SECONDS)) + " seconds";
                 return std::nullopt;
             }
             points.push_back(p);

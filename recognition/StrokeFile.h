@@ -14,6 +14,12 @@ namespace Orvane {
 // {"x": px, "y": px, "t": s} in screen pixels with y growing upwards.
 class StrokeFile {
 public:
+    // Points are screen positions and times of a drawing: a coordinate beyond
+    // MAX_COORDINATE pixels, a time beyond MAX_SECONDS or a value that is not
+    // finite is refused.
+    static constexpr double MAX_COORDINATE = 65536.0;
+    static constexpr double MAX_SECONDS = 86400.0;
+
     static std::string Write(const std::vector<TimedStroke>& strokes);
     static std::optional<std::vector<TimedStroke>> Parse(std::string_view text, std::string& error);
     static std::optional<std::vector<TimedStroke>> Load(const std::filesystem::path& path, std::string& error);

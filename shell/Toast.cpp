@@ -2,6 +2,7 @@
 
 #include "platform/CloneMap.h"
 #include "platform/Stage.h"
+#include "platform/StartNotices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,10 @@ namespace Orvane {
 void Toast::Awake() {
     instance = *this;
     if (!animator) animator = GetComponent<Animator>();
+}
+
+void Toast::Start() {
+    for (const std::string& notice : StartNotices::Take()) ShowMessage(notice, START_NOTICE_SECONDS);
 }
 
 void Toast::ShowMessage(const std::string& msg, float duration) {

@@ -23,6 +23,7 @@ public:
     };
 
     static constexpr double MAX_WAIT = 2.0;
+    static constexpr float START_NOTICE_SECONDS = 6.0f;
     static constexpr float HIDE_SECONDS = 0.75f;
     static constexpr float TEXT_PADDING = 30.0f;
     static inline Ref<Toast> instance;
@@ -46,6 +47,8 @@ public:
 
 protected:
     void Awake() override;
+    // Shows what the platform had to tell the grown-up at start (StartNotices).
+    void Start() override;
     void LateUpdate(float deltaSeconds) override;
 
 private:

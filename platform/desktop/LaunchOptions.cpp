@@ -1,6 +1,7 @@
 #include "platform/desktop/LaunchOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace Orvane {
@@ -55,6 +56,12 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         if (!size) return Error{name + ": \"" + value + "\" is not a size like 1280x800"};
         (name == "--window" ? options.windowSize : options.headlessSize) = *size;
     }
+    const double deviceWidth = std::ceil(options.headlessSize.x * options.pixelRatio);
+    const double deviceHeight = std::ceil(options.headlessSize.y * options.pixelRatio);
+    if (deviceWidth > MAX_DEVICE_SIDE || deviceHeight > MAX_DEVICE_SIDE || deviceWidth * deviceHeight > MAX_DEVICE_PIXELS)
+        return Error{"--size times --pixel-ratio gives " + std::to_string(static_cast<long long>(deviceWidth)) + "x" +
+                     std::to_string(static_cast<long long>(deviceHeight)) + " device pixels; at most " +
+                     std::to_string(MAX_DEVICE_SIDE) + " a side and " + std::to_string(MAX_DEVICE_PIXELS) + " in all"};
     if (options.headless && options.script.empty()) return Error{std::string("--headless needs --script FILE\n") + USAGE};
     if (!options.headless && !options.script.empty()) return Error{std::string("--script needs --headless\n") + USAGE};
     return options;

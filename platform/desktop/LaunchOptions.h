@@ -40,6 +40,10 @@ struct LaunchOptions {
     bool help = false;
     bool version = false;
 
+    // The headless canvas in device pixels (size x ratio): 256 MB at most.
+    static constexpr long long MAX_DEVICE_SIDE = 16384;
+    static constexpr long long MAX_DEVICE_PIXELS = 8192LL * 8192LL;
+
     static Result<LaunchOptions> Parse(std::span<const std::string> args);
     // A size like "1280x800", as --window and --size take it; nothing when it is not one.
     static std::optional<Vector2> ParseSize(std::string_view text);

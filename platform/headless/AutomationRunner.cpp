@@ -147,7 +147,7 @@ Result<bool> AutomationRunner::Stroke(const Step& step, const std::filesystem::p
         strokes = FitInto(std::move(strokes), CanvasRect(**node));
     }
     // Every sample is sent before the first frame that reaches its time.
-    const float rate = std::max(step.fields.value("rate", 1.0f), 0.01f);
+    const float rate = step.fields.value("rate", 1.0f);
     struct Timed { float t; PointerEvent event; };
     std::vector<Timed> events;
     for (const auto& stroke : strokes) {
@@ -159,6 +159,14 @@ Result<bool> AutomationRunner::Stroke(const Step& step, const std::filesystem::p
     }
     if (events.empty()) return true;
     const float start = events.front().t;
+    for (const Timed& timed : events) {
+        const bool onCanvas = std::fabs(timed.event.position.x) <= AutomationScript::MAX_POSITION &&
+                              std::fabs(timed.event.position.y) <= AutomationScript::MAX_POSITION;
+        if (!onCanvas || !(std::fabs(timed.t - start) <= AutomationScript::MAX_SECONDS))
+            return Error{file.string() + ": a sample lies beyond " +
+                         std::to_string(static_cast<int>(AutomationScript::MAX_POSITION)) + " pixels or " +
+                         std::to_string(static_cast<int>(AutomationScript::MAX_SECONDS)) + " s of replay"};
+    }
     double elapsed = 0.0;
     for (std::size_t next = 0; next < events.size(); elapsed += HeadlessRuntime::FRAME_SECONDS) {
         while (next < events.size() && events[next].t - start <= elapsed + 1e-6) runtime_.Pointer(events[next++].event);

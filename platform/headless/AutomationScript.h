@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,10 +14,19 @@ namespace Orvane {
 
 // A replayable list of automation steps read from JSON (docs/automation.md):
 //   {"steps": [{"do": "tap", "node": "PlayButton"}, {"do": "wait", "seconds": 1}, ...]}
-// Every step is checked when the script is read, so a typo fails before the
-// app runs, with the step's number and what is wrong.
+// Every step is checked when the script is read, each field's kind and range
+// included, so a typo fails before the app runs, with the step's number and
+// what is wrong. File names stay below their folder (no absolute path, no "..").
 class AutomationScript {
 public:
+    static constexpr std::uintmax_t MAX_BYTES = 1 << 20;
+    static constexpr int MAX_DEPTH = 16;             // of nested lists and objects
+    static constexpr double MAX_POSITION = 65536.0;  // canvas pixels either way
+    static constexpr double MAX_SECONDS = 3600.0;    // a wait or a drag
+    static constexpr double MAX_FRAMES = MAX_SECONDS * 60.0;
+    static constexpr double MIN_RATE = 0.01;         // of a stroke replay
+    static constexpr double MAX_RATE = 100.0;
+
     struct Step {
         int number = 0;  // 1-based, for messages
         std::string kind;  // the value of "do"

@@ -1,9 +1,11 @@
 #include "platform/web/WebPreferencesStore.h"
 
 #include "platform/Log.h"
+#include "platform/StartNotices.h"
 
 #include <emscripten.h>
 
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -23,6 +25,42 @@ EM_JS(void, JsInstallStore, (), {
         },
         taken: null
     };
+});
+
+// Moves every value that fits none of the tagged forms to "damaged-<stamp>:<key>";
+// answers how many were moved.
+EM_JS(int, JsMoveDamaged, (const char* stampText), {
+    var stamp = UTF8ToString(stampText);
+    var bytesOnly = function(body) {
+        for (var i = 0; i < body.length; ++i) if (body.charCodeAt(i) > 255) return false;
+        return true;
+    };
+    var fits = function(text) {
+        var body = text.substring(1);
+        switch (text.charAt(0)) {
+            case "i": return /^-?[0-9]+$/.test(body) && Number(body) >= -2147483648 && Number(body) <= 2147483647;
+            case "f": return body === "NaN" || (body !== "" && body.trim() === body && !isNaN(Number(body)));
+            case "s": return true;
+            case "b": return bytesOnly(body);
+            default: return false;
+        }
+    };
+    var moved = 0;
+    try {
+        var keys = [];
+        for (var i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
+        keys.forEach(function(key) {
+            if (key.indexOf("damaged-") === 0) return;
+            var text = localStorage.getItem(key);
+            if (text === null || fits(text)) return;
+            localStorage.setItem("damaged-" + stamp + ":" + key, text);
+            localStorage.removeItem(key);
+            console.log("WebPreferencesStore: the value of \"" + key + "\" fits no stored form; kept as \"damaged-" +
+                        stamp + ":" + key + "\"");
+            ++moved;
+        });
+    } catch (e) {}
+    return moved;
 });
 
 EM_JS(int, JsHasKey, (const char* key, int keyLength), {
@@ -84,6 +122,16 @@ EM_JS(void, JsTakeString, (char* out), {
 });
 // clang-format on
 
+// The local date and time as YYYYMMDD-HHMMSS.
+std::string Stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
 constexpr int INT_TAG = 'i';
 constexpr int FLOAT_TAG = 'f';
 
@@ -95,7 +143,12 @@ void ReportFailedWrite(int written, std::string_view key) {
 
 }  // namespace
 
-WebPreferencesStore::WebPreferencesStore() { JsInstallStore(); }
+WebPreferencesStore::WebPreferencesStore() {
+    JsInstallStore();
+    const std::string stamp = Stamp();
+    if (JsMoveDamaged(stamp.c_str()) == 0) return;
+    StartNotices::Post(StartNotices::PROGRESS_RESTORED);
+}
 
 bool WebPreferencesStore::HasKey(std::string_view key) const {
     return JsHasKey(key.data(), Length(key)) != 0;

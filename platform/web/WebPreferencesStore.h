@@ -10,6 +10,11 @@ namespace Orvane {
 // per byte for strings that are not valid UTF-8. localStorage writes are
 // synchronous, so every returned setter is already in the browser's store;
 // Flush has nothing left to push.
+//
+// At start every stored value is checked against those forms; one that fits
+// none (left by a broken write, another program or a hand edit) is moved to
+// "damaged-YYYYMMDD-HHMMSS:" + its key, never deleted, the key reads as
+// absent, and a start notice tells the grown-up.
 class WebPreferencesStore final : public PreferencesStore {
 public:
     WebPreferencesStore();

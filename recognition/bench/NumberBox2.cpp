@@ -35,11 +35,19 @@ std::optional<NumberBox2::PresetPositions> NumberBox2::PresetPositions::Parse(st
         error = "expected an object with an array \"positions\"";
         return std::nullopt;
     }
+    // Screen positions: finite and within the recogniser's coordinate bound; "z" is optional.
+    const auto coordinate = [](const nlohmann::json& point, const char* key, bool optional) {
+        if (!point.contains(key)) return optional;
+        const nlohmann::json& value = point[key];
+        return value.is_number() && std::fabs(value.get<double>()) <= NumberDetection::Utils::MAX_COORDINATE;
+    };
     PresetPositions preset;
     for (const nlohmann::json& point : json["positions"]) {
-        if (!point.is_object() || !point.contains("x") || !point.contains("y") || !point["x"].is_number() ||
-            !point["y"].is_number()) {
-            error = "position " + std::to_string(preset.positions.size()) + " needs numbers \"x\" and \"y\"";
+        if (!point.is_object() || !coordinate(point, "x", false) || !coordinate(point, "y", false) ||
+            !coordinate(point, "z", true)) {
+            error = "position " + std::to_string(preset.positions.size()) +
+                    " needs numbers \"x\" and \"y\" (and an optional \"z\") within " +
+                    std::to_string(static_cast<int>(NumberDetection::Utils::MAX_COORDINATE));
             return std::nullopt;
         }
         preset.positions.emplace_back(point["x"].get<float>(), point["y"].get<float>(), point.value("z", 0.0f));

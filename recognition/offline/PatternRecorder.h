@@ -14,7 +14,8 @@ namespace Orvane {
 class PatternRecorder {
 public:
     // The digit of a pattern name: the integer before the first "-" (the whole
-    // name without one); none when that part is not an integer.
+    // name without one); none when that part is not an integer from 0 to 9,
+    // which the pattern loader would refuse.
     static std::optional<int> NumberOfName(const std::string& name);
 
     // The pattern `name`, or none with `error` naming the digit when the name

@@ -4,6 +4,7 @@
 #include "recognition/TextFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace Orvane {
@@ -33,18 +34,18 @@ public:
 
     // The recordings hold whole numbers, read as such; other forms take the
     // general parser (the web build's library has no from_chars for floats).
+    // NaN, infinities and values beyond MAX_VALUE are refused.
     bool Next(float& value) {
         std::string_view word;
         int whole = 0;
         if (!Next(word)) return false;
         const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), whole);
-        if (failure == std::errc() && stop == word.data() + word.size()) {
-            value = static_cast<float>(whole);
-            return true;
-        }
-        const std::optional<float> parsed = NumberText::ParseFloat(word);
-        if (parsed) value = *parsed;
-        return parsed.has_value();
+        const bool isWhole = failure == std::errc() && stop == word.data() + word.size();
+        const std::optional<float> parsed = isWhole ? std::optional<float>(static_cast<float>(whole))
+                                                    : NumberText::ParseFloat(word);
+        if (!parsed || !(std::fabs(*parsed) <= UnipenReader::MAX_VALUE)) return false;
+        value = *parsed;
+        return true;
     }
 
 private:
@@ -114,7 +115,8 @@ private:
     bool Pause(Words& in, std::string& error) {
         float milliseconds = 0.0f;
         if (!in.Next(milliseconds)) {
-            error = ".DT needs a pause in milliseconds";
+            error = ".DT needs a pause in milliseconds, at most " +
+                    std::to_string(static_cast<int>(UnipenReader::MAX_VALUE));
             return false;
         }
         clock_ += milliseconds / 1000.0f;
@@ -123,7 +125,8 @@ private:
     bool Sample(Words in, std::string& error) {
         float x = 0.0f, y = 0.0f;
         if (!penDown_ || !in.Next(x) || !in.Next(y)) {
-            error = "expected \"x y\" inside a stroke";
+            error = "expected \"x y\" inside a stroke, finite and at most " +
+                    std::to_string(static_cast<int>(UnipenReader::MAX_VALUE));
             return false;
         }
         TimedStroke& stroke = digits.back().strokes.back();

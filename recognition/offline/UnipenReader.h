@@ -17,6 +17,9 @@ namespace Orvane {
 class UnipenReader {
 public:
     static constexpr float SAMPLE_RATE = 100.0f;  // tablet samples per second
+    // Coordinates (tablet units) and pauses (ms) must be finite and at most
+    // this large; the recordings stay far below.
+    static constexpr float MAX_VALUE = 1.0e6f;
 
     struct Digit {
         int label = 0;

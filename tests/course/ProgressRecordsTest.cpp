@@ -123,6 +123,24 @@ TEST_F(ProgressRecordsTest, CrownsCountLessonsWithAStarAndTotalsWalkTheCatalogue
     EXPECT_EQ(Utils::GetTotalCrown(), 2);
 }
 
+TEST_F(ProgressRecordsTest, StoredCountsOutOfRangeNeitherOverflowNorCount) {
+    // Two huge star counts would overflow the total; a negative one would lower it.
+    Utils::SetNumStar("4", 0, 2147483647);
+    Utils::SetNumStar("4", 1, 2147483647);
+    Utils::SetNumStar("4", 2, -5);
+    Utils::SetNumStar("4", 3, 3);
+    EXPECT_EQ(Utils::GetNumStar("4", 0), 0);
+    EXPECT_EQ(Utils::GetTotalStar(), 3);
+    EXPECT_EQ(Utils::GetTotalCrown(), 1);
+    EXPECT_TRUE(Logged("\"numstar_topic4_lesson0\" holds 2147483647, not 0 to 3 stars"));
+
+    Utils::AddScore(2147483000);
+    Utils::AddScore(1000);
+    EXPECT_EQ(Utils::GetTotalScore(), 2147483647);
+    Utils::AddScore(-10);
+    EXPECT_EQ(Utils::GetTotalScore(), 2147483637);
+}
+
 TEST(TopicFileTest, LessonCountCountsOnlyTheRootLessonsArray) {
     const struct {
         const char* text;

@@ -74,6 +74,13 @@ TEST_F(LessonLoadingTest, AnUnplayableLessonIsRejectedWithTheFileAndLessonNamed)
         {TopicText({R"({"A": "12", "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
         {TopicText({R"({"A": 1.5, "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
         {TopicText({R"({"B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
+        {TopicText({R"({"A": 4294967297, "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing"},
+        // Answers past 32 bits would wrap to a wrong answer the child could never write.
+        {TopicText({R"({"A": 65536, "B": 65537, "operation": "×"})"}), 0,
+         "question 0 has the answer 4295032832, more than the largest answer 2147483647"},
+        {TopicText({R"({"A": 100000, "B": 100000, "operation": "×"})"}), 0, "question 0 has the answer 10000000000"},
+        {TopicText({R"({"A": 2147483647, "B": 1, "operation": "+"})"}), 0, "question 0 has the answer 2147483648"},
+        {TopicText({R"({"A": -2147483648, "B": -1, "operation": "÷"})"}), 0, "question 0 has the answer 2147483648"},
     };
     for (const auto& c : cases) {
         Write("Topics/topic8.json", c.text);

@@ -174,17 +174,46 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
     const Case cases[] = {
         {R"([{"do": "jump"}])", "step 1 (jump): unknown step"},
         {R"([{"do": "wait"}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
-        {R"([{"do": "wait", "frames": 1}, {"do": "tap", "at": [1]}])", "step 2 (tap): needs \"at\""},
+        {R"([{"do": "wait", "frames": 1}, {"do": "tap", "at": [1]}])", "step 2 (tap): \"at\" must be [x, y]"},
+        {R"([{"do": "tap"}])", "step 1 (tap): needs \"at\": [x, y] or \"node\""},
         {R"([{"do": "tap", "node": "Nowhere"}])", "step 1 (tap): no node named \"Nowhere\""},
         {R"([{"do": "stroke", "file": "missing.json"}])", "step 1 (stroke): "},
-        {R"([{"do": "key", "key": "space"}])", "step 1 (key): unknown key"},
+        {R"([{"do": "key", "key": "space"}])", "step 1 (key): \"key\" unknown key \"space\""},
         {R"({"do": "tap"})", "expected an object with a \"steps\" list"},
+        // Fields of the wrong kind or range are refused when the script is read, never thrown at replay.
+        {R"([{"do": "drag", "from": [1, 1], "to": [5, 5], "seconds": "slow"}])", "step 1 (drag): \"seconds\" must be"},
+        {R"([{"do": "stroke", "file": "seven.json", "rate": "fast"}])", "step 1 (stroke): \"rate\" must be"},
+        {R"([{"do": "stroke", "file": "seven.json", "rate": 0}])", "step 1 (stroke): \"rate\" must be"},
+        {R"([{"do": "dump", "children": 1}])", "step 1 (dump): \"children\" must be true or false"},
+        {R"([{"do": "screenshot", "file": 5}])", "step 1 (screenshot): \"file\" must be a file name"},
+        {R"([{"do": "tap", "at": 1.5, "node": "Left"}])", "step 1 (tap): \"at\" must be [x, y]"},
+        {R"([{"do": "tap", "at": [3e9, 5]}])", "step 1 (tap): \"at\" must be [x, y], numbers within 65536"},
+        {R"([{"do": "wait", "frames": 2147483648}])", "step 1 (wait): \"frames\" must be a whole number"},
+        {R"([{"do": "wait", "frames": 1.5}])", "step 1 (wait): \"frames\" must be a whole number"},
+        {R"([{"do": "wait", "seconds": 1e9}])", "step 1 (wait): \"seconds\" must be a number of seconds"},
+        {R"([{"do": "wait", "seconds": 1, "frames": 2}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
+        {R"([{"do": "wait", "secnds": 1}])", "step 1 (wait): unknown field \"secnds\""},
+        {R"([{"do": "screenshot", "file": "../orvane-runner-escape.png"}])", "step 1 (screenshot): \"file\" must stay inside"},
+        {R"([{"do": "dump", "file": "/tmp/escape.json"}])", "step 1 (dump): \"file\" must stay inside"},
+        {R"([{"do": "stroke", "file": "../../etc/passwd"}])", "step 1 (stroke): \"file\" must stay inside"},
+        {R"([{"do": "stroke", "file": "endless.json"}])", "\"t\" within 86400 seconds"},
     };
+    const std::filesystem::path escaped = dir_.parent_path() / "orvane-runner-escape.png";
+    std::filesystem::remove(escaped);
+    std::ofstream(dir_ / "endless.json") << R"([[{"x": 1, "y": 1, "t": 0}, {"x": 2, "y": 2, "t": 1e39}]])";
     for (const Case& c : cases) {
         Result<int> ran = Run(c.steps);
         ASSERT_FALSE(ran) << c.steps;
         EXPECT_NE(ran.ErrorMessage().find(c.message), std::string::npos) << ran.ErrorMessage();
     }
+    EXPECT_FALSE(std::filesystem::exists(escaped));
+}
+
+TEST_F(RunnerFixture, ScriptsNestedTooDeeplyAreRefusedWhenRead) {
+    const std::string deep = std::string(300000, '[') + std::string(300000, ']');
+    Result<int> ran = Run(R"([{"do": "dump", "node": )" + deep + "}]");
+    ASSERT_FALSE(ran);
+    EXPECT_NE(ran.ErrorMessage().find("nested deeper than 16 levels"), std::string::npos) << ran.ErrorMessage();
 }
 
 }  // namespace

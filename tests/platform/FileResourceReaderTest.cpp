@@ -60,6 +60,23 @@ TEST_F(FileResourceReaderTest, ReadsAFolderInFileNameOrder) {
     EXPECT_FALSE(reader.ReadFolder("NoSuchFolder").Ok());
 }
 
+TEST_F(FileResourceReaderTest, ATextLargerThanAnyPackagedOneIsRefusedUnread) {
+    Write("Topics/topic40.json", "");
+    std::filesystem::resize_file(folder.Path() / "root/Topics/topic40.json", 40u << 20);
+    Write("Topics/topic1.json", std::string(ResourceReader::MAX_TEXT_BYTES, ' '));
+    const Result<std::string> huge = reader.ReadText("Topics/topic40");
+    ASSERT_FALSE(huge.Ok());
+    EXPECT_NE(huge.ErrorMessage().find("41943040 bytes, more than a packaged text may have"), std::string::npos)
+        << huge.ErrorMessage();
+    EXPECT_TRUE(reader.ReadText("Topics/topic1").Ok());
+    // In a folder, the file is listed with its error and the others are read.
+    Result<std::vector<ResourceText>> texts = reader.ReadFolder("Topics");
+    ASSERT_TRUE(texts.Ok()) << texts.ErrorMessage();
+    ASSERT_EQ(texts->size(), 2u);
+    EXPECT_TRUE((*texts)[0].error.empty());
+    EXPECT_NE((*texts)[1].error.find("topic40.json"), std::string::npos) << (*texts)[1].error;
+}
+
 TEST(PackagedResources, HoldTheCipherSettings) {
     FileResourceReader reader(ORVANE_RESOURCE_DIR);
     EXPECT_TRUE(reader.ReadText("settings/cipher").Ok());

@@ -100,6 +100,9 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
         {{"--frobnicate"}, "unknown argument"},
         {{"--dialog"}, "needs a value"},
         {{"--dialog", "SettingDialog"}, nullptr},
+        {{"--size", "16384x16384", "--pixel-ratio", "1.99"}, "device pixels; at most 16384 a side"},
+        {{"--size", "8192x8192", "--pixel-ratio", "1.5"}, "device pixels; at most 16384 a side and 67108864"},
+        {{"--size", "8192x8192"}, nullptr},
     };
     for (const Case& c : cases) {
         Result<LaunchOptions> parsed = LaunchOptions::Parse(c.args);

@@ -1,9 +1,11 @@
 #include "TemporaryFolder.h"
 
 #include "platform/MemoryPreferencesStore.h"
+#include "platform/StartNotices.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <limits>
@@ -92,13 +94,36 @@ TEST(SqlitePreferencesStore, KeepsValuesAndKindsAcrossReopening) {
     EXPECT_EQ((*store)->IntegrityCheck(), "ok");
 }
 
-TEST(SqlitePreferencesStore, ReportsAFileThatIsNotADatabase) {
+TEST(SqlitePreferencesStore, AnIntegerPast32BitsReadsAsAbsentNotCut) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.db";
-    std::ofstream(file) << "this is not an SQLite database, just text that is long enough to have a header";
+    {
+        auto store = SqlitePreferencesStore::Open(file);
+        ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+        (*store)->SetInt("coins", 1);
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE kv SET v = 1099511627777 WHERE k = 'coins'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
     auto store = SqlitePreferencesStore::Open(file);
-    ASSERT_FALSE(store.Ok());
-    EXPECT_NE(store.ErrorMessage().find(file.string()), std::string::npos) << store.ErrorMessage();
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    EXPECT_TRUE((*store)->HasKey("coins"));
+    EXPECT_EQ((*store)->GetInt("coins"), std::nullopt);
+}
+
+TEST(SqlitePreferencesStore, ATextFileInItsPlaceIsKeptAsideAndAFreshStoreOpens) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.db";
+    const std::string text = "this is not an SQLite database, just text that is long enough to have a header";
+    std::ofstream(file) << text;
+    auto store = SqlitePreferencesStore::Open(file);
+    ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
+    std::ifstream kept((*store)->RestoredFrom());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), text);
+    EXPECT_EQ((*store)->IntegrityCheck(), "ok");
+    EXPECT_EQ(StartNotices::Take().size(), 1u);
 }
 
 }  // namespace

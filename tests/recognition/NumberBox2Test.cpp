@@ -47,6 +47,19 @@ TEST_F(NumberBox2Test, PresetReadsAsTheDigitBoxWouldAndFillsTheReadouts) {
               true);
 }
 
+TEST(PresetPositionsTest, RefusesPositionsThatAreNotScreenNumbers) {
+    for (const char* text : {R"({"positions":[{"x":1,"y":2,"z":"z"}]})", R"({"positions":[{"x":1e39,"y":2}]})",
+                             R"({"positions":[{"x":"1","y":2}]})"}) {
+        std::string error;
+        EXPECT_FALSE(NumberBox2::PresetPositions::Parse(text, error)) << text;
+        EXPECT_NE(error.find("position 0 needs numbers"), std::string::npos) << error;
+    }
+    std::string error;
+    const auto preset = NumberBox2::PresetPositions::Parse(R"({"positions":[{"x":1,"y":2},{"x":3,"y":4,"z":5}]})", error);
+    ASSERT_TRUE(preset) << error;
+    EXPECT_EQ(preset->positions.size(), 2u);
+}
+
 TEST_F(NumberBox2Test, CandidateCountSetsTheSecondPass) {
     ASSERT_TRUE(box->ShowResultOfPreset());
     for (int candidates : {1, 2}) {

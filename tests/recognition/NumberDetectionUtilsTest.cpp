@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace Orvane {
@@ -83,6 +85,22 @@ TEST(NumberDetectionUtilsTest, SmoothValueFollowsTheLongestStep) {
     }
     // The distance includes z.
     EXPECT_EQ(Utils::GetSmoothValue({{0, 0, 0}, {0, 0, 20}}), 2);
+}
+
+TEST(NumberDetectionUtilsTest, SmoothingStaysBoundedWhateverTheSteps) {
+    // A step past the screen bound counts as the bound's diagonal (2 sqrt(2) x 65536 / 8 = 23170
+    // samples); an infinite one no longer converts to int out of range.
+    for (float far : {3e9f, 3e38f, std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(Utils::GetSmoothValue({{0, 0}, {far, 0}}), 23170) << far;
+    // Long steps over many points: the samples stop at the bound.
+    std::vector<Vector3> zigzag;
+    for (int i = 0; i < 200; ++i) zigzag.push_back({i % 2 ? 60000.0f : -60000.0f, static_cast<float>(i)});
+    EXPECT_LE(Utils::SmoothStroke(zigzag).size(), static_cast<size_t>(Utils::MAX_SMOOTH_SAMPLES) + 1);
+    // A stroke reaching past the screen is refused: its points come back as they are.
+    const std::vector<Vector3> offScreen{{0, 0}, {3e9f, 5}, {10, 10}};
+    EXPECT_EQ(Utils::SmoothStroke(offScreen), offScreen);
+    const std::vector<Vector3> notFinite{{0, 0}, {std::nanf(""), 5}};
+    EXPECT_EQ(Utils::SmoothStroke(notFinite).size(), 2u);
 }
 
 TEST(NumberDetectionUtilsTest, SmoothPointsOfTwoPointsAtAmountTwo) {

@@ -1,12 +1,16 @@
 #include "recognition/PatternFile.h"
 #include "recognition/PatternSet.h"
 
+#include "platform/FileResourceReader.h"
 #include "platform/Log.h"
+#include "platform/ScopedServices.h"
+#include "recognition/PackagedPatterns.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace Orvane {
 namespace {
@@ -40,6 +44,12 @@ TEST(PatternFileTest, ReportsWhatIsWrong) {
         {R"({"number":7,"name":"7-2","finalX":[]})", "\"finalX\" or \"finalY\" is missing"},
         {R"({"number":12,"name":"12-1","finalX":[],"finalY":[]})", "\"number\" 12 is not a digit"},
         {R"({"number":7,"name":"7-2","finalX":[{"x":16,"y":0},{"x":0,"y":0}],"finalY":[]})", "not sorted"},
+        // Past 32 bits the number would wrap to a digit before its range check.
+        {R"({"number":4294967297,"name":"1-a","finalX":[],"finalY":[]})", "\"number\" 4294967297 is not a digit"},
+        {R"({"number":-4294967295,"name":"1-a","finalX":[],"finalY":[]})", "is not a digit"},
+        // 1e39 would read as float infinity and spoil the scores of its whole block.
+        {R"({"number":7,"name":"7-2","finalX":[{"x":1e39,"y":0}],"finalY":[]})", "numbers within 1024"},
+        {R"({"number":7,"name":"7-2","finalX":[],"finalY":[{"x":0,"y":-1025}]})", "numbers within 1024"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -100,6 +110,52 @@ TEST_F(PatternFolderTest, SharedSetIsParsedOncePerFolder) {
     EXPECT_EQ(first, second);
     EXPECT_EQ(second->NumberDatas().size(), 1u);
     EXPECT_TRUE(PatternSet::Shared(folder / "missing")->NumberDatas().empty());
+}
+
+// The packaged set is cached by the folder it was read from: a reader made
+// where a freed one lived (same address) must not get the old reader's patterns.
+TEST_F(PatternFolderTest, PackagedSetIsCachedByItsFolderNotByTheReader) {
+    std::filesystem::create_directories(folder / "full" / PackagedPatterns::FOLDER);
+    std::string error;
+    ASSERT_TRUE(PatternFile::Save(folder / "full" / PackagedPatterns::FOLDER, SEVEN, error)) << error;
+    std::optional<FileResourceReader> reader;
+    const auto packaged = [&](const std::filesystem::path& root) {
+        reader.emplace(root);
+        Services::Set set = Services::Current();
+        set.resources = &*reader;
+        const ScopedServices installed(set);
+        return PackagedPatterns::Shared();
+    };
+    const LogSink previous = SetLogSink([](std::string_view) {});
+    const auto full = packaged(folder / "full");
+    const auto missing = packaged(folder / "missing");
+    SetLogSink(previous);
+    EXPECT_EQ(full->NumberDatas().size(), 1u);
+    EXPECT_TRUE(missing->NumberDatas().empty());
+    EXPECT_EQ(packaged(folder / "full" / ".")->NumberDatas().size(), 1u);
+}
+
+TEST_F(PatternFolderTest, AnUnreadablePackagedFileIsSkippedLikeAMalformedOne) {
+    const std::filesystem::path numbers = folder / PackagedPatterns::FOLDER;
+    std::filesystem::create_directories(numbers);
+    std::string error;
+    ASSERT_TRUE(PatternFile::Save(numbers, SEVEN, error)) << error;
+    // Too large to be a packaged text: refused unread, like a file the disk cannot give back.
+    std::ofstream(numbers / "0-huge.json").close();
+    std::filesystem::resize_file(numbers / "0-huge.json", ResourceReader::MAX_TEXT_BYTES + 1);
+    FileResourceReader reader(folder);
+    Services::Set set = Services::Current();
+    set.resources = &reader;
+    const ScopedServices installed(set);
+    std::vector<std::string> lines;
+    const LogSink previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto patterns = PackagedPatterns::Shared();
+    SetLogSink(previous);
+    ASSERT_EQ(patterns->NumberDatas().size(), 1u);
+    EXPECT_EQ(patterns->NumberDatas()[0], SEVEN);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Digit pattern skipped: "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("0-huge.json: 1048577 bytes"), std::string::npos) << lines[0];
 }
 
 }  // namespace

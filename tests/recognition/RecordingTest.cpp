@@ -51,7 +51,7 @@ TEST(LiveProtocolTest, ScalesTheLargerSideToTheSize) {
 
 TEST(PatternRecorderTest, NamesGiveTheDigitOrAnError) {
     const struct { const char* name; std::optional<int> number; } cases[] = {
-        {"7-2", 7}, {"7", 7}, {"0-w1-3-s360", 0}, {"x-1", std::nullopt}, {"-1", std::nullopt}, {"7a-1", std::nullopt}};
+        {"7-2", 7}, {"7", 7}, {"0-w1-3-s360", 0}, {"x-1", std::nullopt}, {"-1", std::nullopt}, {"7a-1", std::nullopt}, {"12-a", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(PatternRecorder::NumberOfName(c.name), c.number) << c.name;
 }
 
@@ -84,6 +84,17 @@ TEST(StrokeFileTest, RoundTripAndErrors) {
     EXPECT_NE(error.find("stroke 1, point 1"), std::string::npos) << error;
 }
 
+TEST(StrokeFileTest, RefusesValuesNoScreenOrClockCanGive) {
+    for (const char* text : {R"([[{"x":1e39,"y":2,"t":0}]])", R"([[{"x":1,"y":-70000,"t":0}]])",
+                             R"([[{"x":1,"y":2,"t":1e39}]])", R"([[{"x":0,"y":0,"t":0},{"x":3e38,"y":0,"t":1}]])"}) {
+        std::string error;
+        EXPECT_FALSE(StrokeFile::Parse(text, error)) << text;
+        EXPECT_NE(error.find("within 65536 pixels"), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(StrokeFile::Parse(R"([[{"x":-65536,"y":65536,"t":86400}]])", error)) << error;
+}
+
 TEST(UnipenReaderTest, ReadsDigitsStrokesAndPauses) {
     const char* text =
         ".INCLUDE dene.doc\n.SEGMENT DIGIT 0 ? \"4\"\n.COMMENT 4 12 7\n.PEN_DOWN\n 1 2\n 3 4\n 5 6\n.PEN_UP\n"
@@ -106,6 +117,12 @@ TEST(UnipenReaderTest, ReadsDigitsStrokesAndPauses) {
     EXPECT_FALSE(UnipenReader::Parse(".SEGMENT DIGIT 0\n.PEN_DOWN\n 1 x\n", error));
     EXPECT_EQ(error.rfind("line 3:", 0), 0u) << error;
     EXPECT_FALSE(UnipenReader::Parse(".SEGMENT DIGIT 0\n.PEN_DOWN\n 1 1\n", error));
+    for (const char* sample : {"NaN 1", "1 Infinity", "-inf 2", "1e39 2", "1 2000000"}) {
+        const std::string bad = std::string(".SEGMENT DIGIT 0\n.PEN_DOWN\n") + sample + "\n.PEN_UP\n";
+        EXPECT_FALSE(UnipenReader::Parse(bad, error)) << sample;
+        EXPECT_EQ(error.rfind("line 3: expected \"x y\" inside a stroke, finite", 0), 0u) << error;
+    }
+    EXPECT_FALSE(UnipenReader::Parse(".SEGMENT DIGIT 0\n.DT nan\n", error));
     EXPECT_FALSE(UnipenReader::Load("/nonexistent/file.unipen", error));
     EXPECT_NE(error.find("/nonexistent/file.unipen"), std::string::npos);
 }

@@ -1,0 +1,38 @@
+// A damaged saved value never keeps the app from starting: a value in
+// localStorage that fits no stored form is kept aside under a dated key, the
+// app starts, the readable progress is there and the grown-up gets a notice.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { openApp, PHONE, useBrowser } from './harness.mjs';
+
+const shared = useBrowser();
+
+test('a corrupted localStorage value is kept aside and the notice is shown', async () => {
+  // Written before the app's first start on this origin, as a broken write or a hand edit would leave them.
+  const seed = () => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('total_score', 'i12abc');
+    localStorage.setItem('numstar_topic1_lesson0', 'i3');
+    localStorage.setItem('current_topic_id', 'x');
+  };
+  const { context, page, lines, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: seed });
+  try {
+    await page.waitForFunction(() => {
+      const toast = Module.orvaneDescribe('Toast');
+      return toast && toast.components.some((c) => c.isShowing);
+    }, null, { timeout: 10000 });
+    const toast = await page.evaluate(() => Module.orvaneDescribe('Toast'));
+    const shown = toast.components.find((c) => c.isShowing);
+    assert.equal(shown.msg, 'Progress restored from a damaged save file');
+    const stored = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+    const aside = Object.keys(stored).filter((k) => k.startsWith('damaged-'));
+    assert.deepEqual(aside.map((k) => k.replace(/^damaged-\d{8}-\d{6}:/, '')).sort(), ['current_topic_id', 'total_score']);
+    assert.equal(stored[aside.find((k) => k.endsWith(':total_score'))], 'i12abc', 'the damaged value is kept as it was');
+    assert.equal(stored.numstar_topic1_lesson0, 'i3', 'readable progress stays');
+    assert.ok(lines.some((line) => /"total_score" fits no stored form/.test(line)));
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
