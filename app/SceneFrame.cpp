@@ -10,9 +10,11 @@
 
 namespace Orvane {
 
-SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music)
+SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music,
+                       std::unique_ptr<BaseController> controllerOfScene)
     : root_(std::make_unique<Node>(std::move(name))), templates_(templates) {
-    PlaceholderController& controller = root_->AddComponent<PlaceholderController>();
+    if (!controllerOfScene) controllerOfScene = std::make_unique<PlaceholderController>();
+    auto& controller = static_cast<BaseController&>(root_->AddComponent(std::move(controllerOfScene)));
     controller.gameMaster = templates.GameMasterTemplate();
     controller.music = music;
     canvas_ = &Widgets::ScreenCanvas(*root_, "Canvas");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/BaseController.h"
 #include "shell/Music.h"
 
 #include <memory>
@@ -17,7 +18,9 @@ class ShellTemplates;
 // components are created.
 class SceneFrame {
 public:
-    SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music);
+    // The scene's controller goes on its root; scenes without their own get the common start-up only.
+    SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music,
+               std::unique_ptr<BaseController> controller = nullptr);
 
     Node& Canvas() const { return *canvas_; }
     // A white card with a shadow in the middle of the screen.

@@ -6,6 +6,8 @@
 
 namespace Orvane {
 
+class Group;
+
 // The lesson controller: the question model and the operations that fill a
 // lesson with questions, time them and work out their answers.
 class GameController {
@@ -43,6 +45,9 @@ public:
     static std::vector<Question> RandomQuestions(const std::string& id);
     // Seconds allowed for the question; drives the countdown and the score.
     static int CalculateTotalTime(const Question& ques);
+    // A topic is open when it is its group's first, or when the learner passed
+    // the first lesson of the topic before it in the same group.
+    static bool IsUnlockedTopic(const Group& gr, const std::string& topicId);
 };
 
 }  // namespace Orvane
