@@ -1,5 +1,6 @@
 #include "app/HomeHeader.h"
 
+#include "app/HeaderLayout.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "course/screens/HomeController.h"
@@ -37,12 +38,12 @@ Text& AddCounter(Node& bar, std::string name, std::string picture) {
 
 }  // namespace
 
-void HomeHeader::Add(Node& canvas, HomeController& controller) {
+HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& map) {
     Node& band = canvas.CreateChild("Header");
     band.anchorMin = {0.0f, 1.0f};
     band.anchorMax = {1.0f, 1.0f};
     band.pivot = {0.5f, 1.0f};
-    band.sizeDelta = {0.0f, HEIGHT};
+    band.sizeDelta = {0.0f, HeaderLayout::ONE_ROW};
     Image& backdrop = band.AddComponent<Image>();
     backdrop.color = Theme::BACKGROUND_ALT;
     backdrop.raycastTarget = true;  // the map scrolls under it, not through it
@@ -51,9 +52,9 @@ void HomeHeader::Add(Node& canvas, HomeController& controller) {
     bar.anchorMin = bar.anchorMax = bar.pivot = {0.0f, 1.0f};
     bar.anchoredPosition = {Theme::MARGIN, -Theme::MARGIN};
     bar.sizeDelta = {COUNTER_WIDTH * 2 + ICON + Theme::SPACING * 2, Theme::ICON_BUTTON};
-    HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
-    layout.spacing = Theme::SPACING;
-    layout.childAlignment = TextAnchor::MiddleLeft;
+    HorizontalLayoutGroup& row = bar.AddComponent<HorizontalLayoutGroup>();
+    row.spacing = Theme::SPACING;
+    row.childAlignment = TextAnchor::MiddleLeft;
     controller.crownText = AddCounter(bar, "Crowns", "crown");
     controller.starText = AddCounter(bar, "Stars", "star");
 
@@ -63,6 +64,11 @@ void HomeHeader::Add(Node& canvas, HomeController& controller) {
     heart.AddComponent<Image>().raycastTarget = false;
     Node& life = Widgets::Stretch(Widgets::Label(heart, "LifeText", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
     controller.lifeText = *life.GetComponent<Text>();
+
+    HeaderLayout& layout = band.AddComponent<HeaderLayout>();
+    layout.counters = bar;
+    layout.map = map;
+    return layout;
 }
 
 }  // namespace Orvane

@@ -2,17 +2,17 @@
 
 namespace Orvane {
 
+class HeaderLayout;
 class HomeController;
 class Node;
 
 // The home screen's top band: the learner's crowns and stars and the
-// unlimited heart, on the left.
+// unlimited heart, on the left of the buttons row (or under it on a phone).
 class HomeHeader {
 public:
-    static constexpr float HEIGHT = 136.0f;
-
     HomeHeader() = delete;
-    static void Add(Node& canvas, HomeController& controller);
+    // The band's layout, which still needs the buttons row.
+    static HeaderLayout& Add(Node& canvas, HomeController& controller, Node& map);
 };
 
 }  // namespace Orvane

@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "app/HeaderLayout.h"
 #include "app/HomeHeader.h"
 #include "app/HomeTemplates.h"
 #include "app/LessonList.h"
@@ -32,7 +33,7 @@ void AddToggle(Node& bar, std::string name, std::string on, std::string off) {
     toggle.icon = *face.Find("Icon")->GetComponent<Image>();
 }
 
-void AddSettingsBar(Node& canvas, HomeController& controller) {
+Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     Node& bar = canvas.CreateChild("SettingsBar");
     bar.anchorMin = bar.anchorMax = bar.pivot = {1.0f, 1.0f};
     bar.anchoredPosition = {-Theme::MARGIN, -Theme::MARGIN};
@@ -44,13 +45,12 @@ void AddSettingsBar(Node& canvas, HomeController& controller) {
     AddToggle<ButtonMusicToggle>(bar, "MusicToggle", "music_on", "music_off");
     controller.settingsButton =
         *Widgets::IconButton(bar, "SettingsButton", "settings", Theme::PRIMARY).GetComponent<Button>();
+    return bar;
 }
 
 // The map: a vertical scroll view under the header, holding a centred column.
-void AddMap(Node& canvas, HomeController& controller) {
+Node& AddMap(Node& canvas, HomeController& controller) {
     Node& view = Widgets::Stretch(canvas.CreateChild("MapView"));
-    view.sizeDelta = {0.0f, -HomeHeader::HEIGHT};
-    view.anchoredPosition = {0.0f, -HomeHeader::HEIGHT / 2.0f};
     view.AddComponent<RectMask>();
     Node& content = view.CreateChild("Map");
     content.anchorMin = {0.0f, 1.0f};
@@ -69,6 +69,7 @@ void AddMap(Node& canvas, HomeController& controller) {
     scroll.SetEnabled(false);
     controller.content = content;
     controller.scrollView = scroll;
+    return view;
 }
 
 }  // namespace
@@ -90,9 +91,9 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     extension.curve = {{1.0f, 0.5f}, {2.2f, 0.66f}};
     extension.scaler = *canvas.GetComponent<CanvasScaler>();
 
-    AddMap(canvas, controller);
-    HomeHeader::Add(canvas, controller);
-    AddSettingsBar(canvas, controller);
+    Node& map = AddMap(canvas, controller);
+    HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
+    header.buttons = AddSettingsBar(canvas, controller);
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

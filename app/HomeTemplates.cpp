@@ -76,8 +76,10 @@ void AddRing(Node& tile, TopicButton& button) {
     Node& face = ring.CreateChild("Face");
     face.sizeDelta = {FACE_SIZE, FACE_SIZE};
     Image& background = face.AddComponent<Image>();
+    background.raycastTarget = false;
     button.background = background;
-    Button& press = face.AddComponent<Button>();
+    // The whole tile takes the tap; the face shows the press.
+    Button& press = tile.AddComponent<Button>();
     press.targetGraphic = background;
     press.pressedColor = {0.85f, 0.85f, 0.85f, 1.0f};
     button.button = press;
