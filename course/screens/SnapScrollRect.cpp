@@ -18,7 +18,8 @@ void SnapScrollRect::Awake() {
 
 void SnapScrollRect::InitPoints(int _screens) {
     screens = _screens;
-    points.assign(static_cast<std::size_t>(std::max(screens, 1)), 0.0f);
+    // No pages, no points; one page sits at 0.
+    points.assign(static_cast<std::size_t>(std::max(screens, 0)), 0.0f);
     if (screens >= 2) {
         stepSize = 1.0f / static_cast<float>(screens - 1);
         for (int i = 0; i < screens; ++i) points[static_cast<std::size_t>(i)] = stepSize * static_cast<float>(i);

@@ -64,9 +64,11 @@ TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
     EXPECT_TRUE(Toast::instance);
 }
 
-TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndBackKeepsOneRoot) {
-    Tap("PlayButton");
-    EXPECT_EQ(Clicks(), 1);
+TEST_F(AppScenesTest, ALessonStartedFromTheMapFadesInAndBackKeepsOneRoot) {
+    Tap("Topic_1");
+    runtime.RunSeconds(0.3f);
+    Tap("LessonStart_0");
+    EXPECT_EQ(Clicks(), 2);
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 1);
     runtime.RunSeconds(1.2f);

@@ -102,8 +102,8 @@ protected:
         ASSERT_NE(node, nullptr) << name;
         Tap(*node);
     }
-    void Tap(Node& node) {
-        const Vector2 world = node.LocalToWorld(node.LocalRect().Center());
+    void Tap(Node& node) { Tap(node.LocalToWorld(node.LocalRect().Center())); }
+    void Tap(Vector2 world) {
         const Vector2 screen{world.x, runtime.Size().y - world.y};
         runtime.Pointer({PointerEvent::Type::Press, 0, screen});
         runtime.RunFrame();

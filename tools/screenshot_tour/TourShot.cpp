@@ -2,6 +2,8 @@
 
 #include "app/AppScenes.h"
 #include "course/CUtils.h"
+#include "course/Utils.h"
+#include "course/screens/TopicButton.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
 #include "shell/Toast.h"
@@ -13,6 +15,21 @@ std::vector<TourShot> TourShot::All() {
     const int lesson = static_cast<int>(SceneIndex::Lesson);
     return {
         {"home", home, {}, 1.0f},
+        {"home_progress", home,
+         [home](Stage& stage) {
+             // A learner part way through the first group: rings, counts and an opened tile.
+             for (int lesson = 0; lesson < 3; ++lesson) Utils::SetNumStar("1", lesson, 3 - lesson);
+             Utils::SetUnlockedLessonInTopic("1", 3);
+             Utils::SetNumStar("2", 0, 2);
+             Utils::SetUnlockedLessonInTopic("2", 1);
+             stage.LoadScene(home);
+         },
+         1.0f},
+        {"home_lessons", home,
+         [](Stage& stage) {
+             if (Node* tile = stage.Find("Topic_1")) tile->GetComponent<TopicButton>()->OnClick();
+         },
+         1.0f},
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
