@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
 namespace Orvane {
@@ -8,6 +9,8 @@ namespace Orvane {
 DialogTemplates::DialogTemplates() {
     Add(DialogType::YesNo, ShellDialogs::YesNo());
     Add(DialogType::Ok, ShellDialogs::Ok());
+    Add(DialogType::Claim, RewardDialogs::Claim());
+    Add(DialogType::Achievements, RewardDialogs::Achievements());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

@@ -7,17 +7,20 @@
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "rewards/CurrencyBallance.h"
 
 namespace Orvane {
 namespace {
 
 constexpr float ICON = 52.0f;
 constexpr float COUNTER_WIDTH = 124.0f;
+constexpr float RUBY_WIDTH = 148.0f;  // room for a balance of four digits
 
 // A white pill with a picture and a number: returns the number's label.
-Text& AddCounter(Node& bar, std::string name, std::string picture) {
+Text& AddCounter(Node& bar, std::string name, std::string picture, std::string label, Color ink,
+                 float width = COUNTER_WIDTH) {
     Node& pill = bar.CreateChild(name);
-    pill.sizeDelta = {COUNTER_WIDTH, Theme::ICON_BUTTON};
+    pill.sizeDelta = {width, Theme::ICON_BUTTON};
     Image& face = pill.AddComponent<Image>();
     face.color = Theme::SURFACE;
     face.cornerRadius = Theme::ICON_BUTTON / 2.0f;
@@ -29,10 +32,10 @@ Text& AddCounter(Node& bar, std::string name, std::string picture) {
     Image& image = icon.AddComponent<Image>();
     image.picture = std::move(picture);
     image.raycastTarget = false;
-    Node& count = Widgets::Label(pill, name + "Text", "0", Theme::BODY_SIZE, Theme::INK, true, TextAlign::Center);
+    Node& count = Widgets::Label(pill, std::move(label), "0", Theme::BODY_SIZE, ink, true, TextAlign::Center);
     count.anchorMin = count.anchorMax = {1.0f, 0.5f};
-    count.sizeDelta = {COUNTER_WIDTH - ICON - 14.0f, Theme::BODY_SIZE * 1.5f};
-    count.anchoredPosition = {-(COUNTER_WIDTH - ICON - 14.0f) / 2.0f - 6.0f, 0.0f};
+    count.sizeDelta = {width - ICON - 14.0f, Theme::BODY_SIZE * 1.5f};
+    count.anchoredPosition = {-(width - ICON - 14.0f) / 2.0f - 6.0f, 0.0f};
     return *count.GetComponent<Text>();
 }
 
@@ -51,12 +54,13 @@ HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& ma
     Node& bar = band.CreateChild("Counters");
     bar.anchorMin = bar.anchorMax = bar.pivot = {0.0f, 1.0f};
     bar.anchoredPosition = {Theme::MARGIN, -Theme::MARGIN};
-    bar.sizeDelta = {COUNTER_WIDTH * 2 + ICON + Theme::SPACING * 2, Theme::ICON_BUTTON};
+    bar.sizeDelta = {COUNTER_WIDTH * 2 + RUBY_WIDTH + ICON + Theme::SPACING * 3, Theme::ICON_BUTTON};
     HorizontalLayoutGroup& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.spacing = Theme::SPACING;
     row.childAlignment = TextAnchor::MiddleLeft;
-    controller.crownText = AddCounter(bar, "Crowns", "crown");
-    controller.starText = AddCounter(bar, "Stars", "star");
+    controller.crownText = AddCounter(bar, "Crowns", "crown", "CrownText", Theme::INK);
+    controller.starText = AddCounter(bar, "Stars", "star", "StarText", Theme::INK);
+    AddCounter(bar, "Rubies", "ruby", "RubyBalance", Theme::RUBY, RUBY_WIDTH).GetNode().AddComponent<CurrencyBallance>();
 
     // Hearts are unlimited: the heart shows no number, its label stays empty.
     Node& heart = bar.CreateChild("Heart");

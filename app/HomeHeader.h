@@ -6,7 +6,7 @@ class HeaderLayout;
 class HomeController;
 class Node;
 
-// The home screen's top band: the learner's crowns and stars and the
+// The home screen's top band: the learner's crowns, stars and rubies and the
 // unlimited heart, on the left of the buttons row (or under it on a phone).
 class HomeHeader {
 public:

@@ -15,6 +15,7 @@
 #include "platform/RectMask.h"
 #include "platform/ScrollView.h"
 #include "platform/VerticalLayoutGroup.h"
+#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
 #include "shell/TButton.h"
@@ -37,7 +38,7 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     Node& bar = canvas.CreateChild("SettingsBar");
     bar.anchorMin = bar.anchorMax = bar.pivot = {1.0f, 1.0f};
     bar.anchoredPosition = {-Theme::MARGIN, -Theme::MARGIN};
-    bar.sizeDelta = {Theme::ICON_BUTTON * 3 + Theme::SPACING * 3, Theme::ICON_BUTTON};
+    bar.sizeDelta = {Theme::ICON_BUTTON * 4 + Theme::SPACING * 4.5f, Theme::ICON_BUTTON};
     HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = Theme::SPACING * 1.5f;
     layout.childAlignment = TextAnchor::MiddleRight;
@@ -45,6 +46,8 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     AddToggle<ButtonMusicToggle>(bar, "MusicToggle", "music_on", "music_off");
     controller.settingsButton =
         *Widgets::IconButton(bar, "SettingsButton", "settings", Theme::PRIMARY).GetComponent<Button>();
+    Node& tasks = Widgets::IconButton(bar, "TasksButton", "task_star", Theme::PRIMARY);
+    tasks.AddComponent<ButtonOpenDialog>().dialogType = DialogType::Achievements;
     return bar;
 }
 

@@ -6,9 +6,23 @@
 #include "app/Widgets.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
+#include "rewards/JobWorker.h"
+#include "shell/ConfigController.h"
+#include "shell/ConfigSettings.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {
+namespace {
+
+void AddConfiguration(Node& root) {
+    const ConfigSettings settings = ConfigSettings::Load();
+    ConfigController& holder = root.CreateChild("Config").AddComponent<ConfigController>();
+    holder.rootUrl = settings.rootUrl;
+    holder.versionAPI = settings.versionAPI;
+    holder.config = settings.config;
+}
+
+}  // namespace
 
 SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music,
                        std::unique_ptr<BaseController> controllerOfScene)
@@ -17,6 +31,9 @@ SceneFrame::SceneFrame(std::string name, const ShellTemplates& templates, Music:
     auto& controller = static_cast<BaseController&>(root_->AddComponent(std::move(controllerOfScene)));
     controller.gameMaster = templates.GameMasterTemplate();
     controller.music = music;
+    AddConfiguration(*root_);
+    // Before any task list of the scene starts.
+    root_->CreateChild("JobWorker").AddComponent<JobWorker>();
     canvas_ = &Widgets::ScreenCanvas(*root_, "Canvas");
     Widgets::Backdrop(*canvas_, Theme::BACKGROUND);
 }

@@ -12,8 +12,9 @@ class Node;
 class ShellTemplates;
 
 // What every scene starts from: a screen canvas on the backdrop colour, the
-// scene controller (persistent root and music), the dialog controller with
-// every dialog template, and the notice. The scene is
+// scene controller (persistent root and music), the remote configuration, the
+// achievements' JobWorker, the dialog controller with every dialog template,
+// and the notice. The scene is
 // built detached and joins the stage whole, so every field is set before its
 // components are created.
 class SceneFrame {

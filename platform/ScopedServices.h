@@ -11,6 +11,15 @@ public:
     explicit ScopedServices(const Services::Set& set) : previous_(Services::Install(set)) {}
     ~ScopedServices() { Services::Install(previous_); }
     ScopedServices(const ScopedServices&) = delete;
+
+    // The installed set with a change made to it (a fixture adding one service).
+    template <class Change>
+    static Services::Set CurrentWith(Change change) {
+        Services::Set set = Services::Current();
+        change(set);
+        return set;
+    }
+
     ScopedServices& operator=(const ScopedServices&) = delete;
 
 private:

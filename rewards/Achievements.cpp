@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvane {
 
@@ -61,14 +62,15 @@ Achievement* Achievements::GetAchievement(std::string_view id) {
 }
 
 const Achievement* Achievements::GetAchievement(std::string_view id) const {
-    return const_cast<Achievements*>(this)->GetAchievement(id);
+    const auto found = std::find_if(achievements.begin(), achievements.end(),
+                                    [id](const Achievement& achievement) { return achievement.id == id; });
+    return found == achievements.end() ? nullptr : &*found;
 }
 
 Achievement* Achievements::GetAchievement(std::string_view id, int& index) {
-    const auto found = std::find_if(achievements.begin(), achievements.end(),
-                                    [id](const Achievement& achievement) { return achievement.id == id; });
-    index = found == achievements.end() ? -1 : static_cast<int>(found - achievements.begin());
-    return found == achievements.end() ? nullptr : &*found;
+    const Achievement* found = std::as_const(*this).GetAchievement(id);
+    index = found ? static_cast<int>(found - achievements.data()) : -1;
+    return found ? &achievements[static_cast<std::size_t>(index)] : nullptr;
 }
 
 std::optional<Achievement> Achievements::GetAchievementFromPref(std::string_view id) const {

@@ -29,7 +29,7 @@ std::int32_t Saturated(std::int64_t sum) {
 
 }  // namespace
 
-std::optional<std::string> CurrencyController::reportedUnreadable;
+std::optional<std::string> CurrencyController::reportedUnreadable_;
 
 Multicast<>& CurrencyController::onBalanceChanged() {
     static Multicast<> notification;
@@ -43,7 +43,7 @@ Multicast<std::int32_t>& CurrencyController::onBallanceIncreased() {
 
 std::int32_t CurrencyController::GetBalance() {
     const std::optional<std::string> stored = Services::Preferences().GetString(PrefKeys::CURRENCY);
-    if (stored && stored == reportedUnreadable) return DEFAULT_CURRENCY;
+    if (stored && stored == reportedUnreadable_) return DEFAULT_CURRENCY;
     bool ok = true;
     std::int32_t balance = DEFAULT_CURRENCY;
     {
@@ -51,7 +51,7 @@ std::int32_t CurrencyController::GetBalance() {
         balance = CPlayerPrefs::GetInt(PrefKeys::CURRENCY, DEFAULT_CURRENCY, &ok);
     }
     if (!ok) {
-        reportedUnreadable = stored;
+        reportedUnreadable_ = stored;
         Log("CurrencyController: the stored ruby balance is unreadable; showing " + std::to_string(DEFAULT_CURRENCY) +
             " until the learner earns or spends");
     }

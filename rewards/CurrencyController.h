@@ -36,7 +36,7 @@ public:
 
 private:
     // The stored text already reported as unreadable, so it is not reported again.
-    static std::optional<std::string> reportedUnreadable;
+    static std::optional<std::string> reportedUnreadable_;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include "rewards/MyAchievements.h"
 
 #include "course/Utils.h"
+#include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyController.h"
 
 #include <algorithm>
@@ -36,9 +37,8 @@ std::vector<Achievement> MyAchievements::GetAchievementsToShow() const {
 }
 
 void MyAchievements::Reward(const Achievement& ach) {
-    if (!offerReward) return;
     const std::int32_t amount = ach.reward.number;
-    offerReward(amount, [amount] { CurrencyController::CreditBalance(amount); });
+    ClaimDialog::ShowReward(amount, [amount] { CurrencyController::CreditBalance(amount); });
 }
 
 std::string MyAchievements::BuildType(int type, std::string_view) const {

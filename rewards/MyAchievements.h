@@ -2,7 +2,7 @@
 
 #include "rewards/Achievements.h"
 
-#include <functional>
+#include <optional>
 
 namespace Orvane {
 
@@ -20,14 +20,11 @@ public:
 
     MyAchievements() { maxShown = TASK_TYPE_COUNT; }
 
-    // How Reward offers a reward: (amount, grant). The grant credits the
-    // rubies; it must run only when the learner presses the claim button. The
-    // app sets this to open its claim dialog; unset, Reward offers nothing.
-    std::function<void(std::int32_t amount, std::function<void()> grant)> offerReward;
-
     static const char* TaskTypeName(TaskType type);
 
     std::vector<Achievement> GetAchievementsToShow() const override;
+    // Opens the claim dialog over the current one; its claim button credits
+    // the reward's number of rubies (whatever its type says).
     void Reward(const Achievement& ach) override;
     std::string BuildType(int type, std::string_view additionalParam) const override;
     std::vector<Achievement> GetMatchAchievement(std::string_view strType) const override;

@@ -61,8 +61,8 @@ void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
     }
     current = dialog;
     if (option != DialogShow::SHOW_PREVIOUS) {
-        dialog.onDialogOpened += [this](Dialog& opened) { OnOneDialogOpened(opened); };
-        dialog.onDialogClosed += [this](Dialog& closed) { OnOneDialogClosed(closed); };
+        dialog.onDialogOpened.Add([this](Dialog& opened) { OnOneDialogOpened(opened); });
+        dialog.onDialogClosed.Add([this](Dialog& closed) { OnOneDialogClosed(closed); });
     }
     dialog.Show();
 }

@@ -14,6 +14,7 @@ enum class DialogType {
     Claim = 9,
     Settings = 10,
     DivOption = 11,
+    Achievements = 12,
 };
 
 }  // namespace Orvane

@@ -4,6 +4,7 @@
 #include "platform/FileResourceReader.h"
 #include "platform/Log.h"
 #include "platform/SeededRandomSource.h"
+#include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/LocalWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqliteAnalytics.h"
@@ -28,6 +29,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     services->clock_ = std::make_unique<LocalWallClock>();
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<OpenSslStringCipher>(settings->cipherSalt);
+    services->web_ = std::make_unique<CurlWebRequest>();
     if (auto analytics = SqliteAnalytics::Open(options.DatabaseFile()))
         services->analytics_ = std::move(analytics).Value();
     else
@@ -40,6 +42,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     set.random = services->random_.get();
     set.cipher = services->cipher_.get();
     set.analytics = services->analytics_.get();
+    set.webRequest = services->web_.get();
     services->previous_ = Services::Install(set);
     return services;
 }

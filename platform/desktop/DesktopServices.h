@@ -8,6 +8,7 @@
 
 namespace Orvane {
 
+class CurlWebRequest;
 class FileResourceReader;
 class LocalWallClock;
 class OpenSslStringCipher;
@@ -17,9 +18,9 @@ class SqlitePreferencesStore;
 
 // The platform services of a desktop runtime (native or headless): the SQLite
 // store in the data folder, the packaged files, the local clock, a randomly
-// seeded generator, the OpenSSL cipher and the event log in the same database.
-// Start installs them into Services (the audio and web-request slots keep what
-// was there); the destructor puts the previous set back. An event log that
+// seeded generator, the OpenSSL cipher, libcurl web requests and the event log
+// in the same database. Start installs them into Services (the audio slot keeps
+// what was there); the destructor puts the previous set back. An event log that
 // cannot be opened is logged and left out: analytics never stops the app.
 class DesktopServices {
 public:
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<SeededRandomSource> random_;
     std::unique_ptr<OpenSslStringCipher> cipher_;
     std::unique_ptr<SqliteAnalytics> analytics_;
+    std::unique_ptr<CurlWebRequest> web_;
     Services::Set previous_;
 };
 

@@ -1,11 +1,11 @@
 #include "platform/desktop/SqliteAnalytics.h"
 
 #include "platform/Log.h"
+#include "platform/desktop/SqliteConnection.h"
 
 #include <sqlite3.h>
 
 #include <string>
-#include <system_error>
 
 namespace Orvane {
 namespace {
@@ -28,21 +28,9 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 }  // namespace
 
 Result<std::unique_ptr<SqliteAnalytics>> SqliteAnalytics::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
-
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<SqliteAnalytics> log(new SqliteAnalytics(file, database));
-    if (opened != SQLITE_OK) return Error{file.string() + ": cannot open: " + sqlite3_errmsg(database)};
-    sqlite3_busy_timeout(database, 2000);
-    char* message = nullptr;
-    if (sqlite3_exec(database, SETUP, nullptr, nullptr, &message) != SQLITE_OK) {
-        Error fault{file.string() + ": cannot keep an event log: " + (message ? message : "unknown error")};
-        sqlite3_free(message);
-        return fault;
-    }
+    Result<sqlite3*> database = SqliteConnection::Open(file, SETUP, "cannot keep an event log");
+    if (!database) return Error{database.ErrorMessage()};
+    std::unique_ptr<SqliteAnalytics> log(new SqliteAnalytics(file, *database));
     if (Result<bool> prepared = log->Prepare(); !prepared) return Error{prepared.ErrorMessage()};
     return log;
 }

@@ -1,12 +1,12 @@
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include "platform/Log.h"
+#include "platform/desktop/SqliteConnection.h"
 
 #include <sqlite3.h>
 
 #include <cassert>
 #include <string>
-#include <system_error>
 
 namespace Orvane {
 
@@ -35,21 +35,9 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 }  // namespace
 
 Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
-
-    sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, database));
-    if (opened != SQLITE_OK) return Error{file.string() + ": cannot open: " + sqlite3_errmsg(database)};
-    sqlite3_busy_timeout(database, 2000);
-    char* message = nullptr;
-    if (sqlite3_exec(database, SETUP, nullptr, nullptr, &message) != SQLITE_OK) {
-        Error fault{file.string() + ": not a usable preferences database: " + (message ? message : "unknown error")};
-        sqlite3_free(message);
-        return fault;
-    }
+    Result<sqlite3*> database = SqliteConnection::Open(file, SETUP, "not a usable preferences database");
+    if (!database) return Error{database.ErrorMessage()};
+    std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, *database));
     if (Result<bool> prepared = store->Prepare(); !prepared) return Error{prepared.ErrorMessage()};
     return store;
 }

@@ -10,10 +10,15 @@
 namespace Orvane {
 namespace {
 
+// The list is read from localStorage once and kept on the page, so an event
+// costs one write of the list, not a parse of it too.
 EM_JS(int, JsAppendEvent, (double time, const char* name, const char* parameter, int hasValue, int value, int limit), {
-    var events;
-    try { events = JSON.parse(localStorage.getItem("orvane_events") || "[]"); } catch (e) { events = []; }
-    if (!Array.isArray(events)) events = [];
+    if (!Module.orvaneEvents) {
+        var stored;
+        try { stored = JSON.parse(localStorage.getItem("orvane_events") || "[]"); } catch (e) { stored = []; }
+        Module.orvaneEvents = Array.isArray(stored) ? stored : [];
+    }
+    var events = Module.orvaneEvents;
     events.push([time, UTF8ToString(name), hasValue ? UTF8ToString(parameter) : null, hasValue ? value : null]);
     if (events.length > limit) events.splice(0, events.length - limit);
     try { localStorage.setItem("orvane_events", JSON.stringify(events)); return 1; } catch (e) { return 0; }

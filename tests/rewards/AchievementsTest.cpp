@@ -118,25 +118,6 @@ TEST_F(AchievementsTest, AKindWhoseChainIsDoneShowsNoRowAndIgnoresEvents) {
     EXPECT_EQ(store.GetString("achievement_crown_1"), before);
 }
 
-TEST_F(AchievementsTest, TakingARewardOffersTheRubiesAndGrantsThemOnlyWhenClaimed) {
-    std::vector<std::pair<std::int32_t, std::function<void()>>> offers;
-    achievements.offerReward = [&offers](std::int32_t amount, std::function<void()> grant) {
-        offers.emplace_back(amount, std::move(grant));
-    };
-    int received = 0;
-    achievements.onRewardReceived = [&received] { ++received; };
-    achievements.Check(TaskType::EarnScore, 100, false);
-    achievements.TakeReward("score_1");
-    ASSERT_EQ(offers.size(), 1u);
-    EXPECT_EQ(offers[0].first, 7);
-    EXPECT_EQ(received, 1);
-    EXPECT_EQ(CurrencyController::GetBalance(), 100) << "closing the claim grants nothing";
-    Reload(List());
-    EXPECT_TRUE(Get("score_1").reward.received) << "the reward counts as taken from the claim on";
-    offers[0].second();
-    EXPECT_EQ(CurrencyController::GetBalance(), 107);
-}
-
 TEST_F(AchievementsTest, AChangedListKeepsStoredProgressAndTakesNewTextsAndTotals) {
     achievements.Check(TaskType::CollectStar, 10, true);
     achievements.TakeReward("star_1");

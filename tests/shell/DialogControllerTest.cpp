@@ -57,7 +57,7 @@ TEST_F(DialogTest, ARejectedDialogNeverWakesAndIsGoneAfterTheFrame) {
     Dialog* second = controller->GetDialog(DialogType::Claim);
     ASSERT_NE(second, nullptr);
     Ref<Dialog> handle = *second;
-    second->onDialogOpened += [&opened](Dialog&) { ++opened; };
+    second->onDialogOpened.Add([&opened](Dialog&) { ++opened; });
     controller->ShowDialog(*second, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     EXPECT_FALSE(second->GetNode().ActiveSelf());
     EXPECT_FALSE(second->IsShowing());
@@ -71,7 +71,7 @@ TEST_F(DialogTest, ARejectedDialogNeverWakesAndIsGoneAfterTheFrame) {
 TEST_F(DialogTest, ReplacingADialogStillAnimatingInClosesItAndItsCallbacksStillRun) {
     Ref<Dialog> old = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     std::vector<std::string> closed;
-    old->onDialogClosed += [&closed](Dialog& dialog) { closed.push_back(dialog.GetNode().name); };
+    old->onDialogClosed.Add([&closed](Dialog& dialog) { closed.push_back(dialog.GetNode().name); });
     RunFrames(3);
     ASSERT_TRUE(old->anim->IsInState("Show"));
     Ref<Dialog> next = Show(DialogType::YesNo, DialogShow::REPLACE_CURRENT);
@@ -91,7 +91,7 @@ TEST_F(DialogTest, AStackedDialogComesBackWhenTheOneAboveCloses) {
     Ref<Dialog> a = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     RunSeconds(SHOWN);
     int aOpened = 0;
-    a->onDialogOpened += [&aOpened](Dialog&) { ++aOpened; };
+    a->onDialogOpened.Add([&aOpened](Dialog&) { ++aOpened; });
     Ref<Dialog> b = Show(DialogType::YesNo, DialogShow::STACK_CURRENT);
     EXPECT_FALSE(a->GetNode().ActiveSelf()) << "hidden at once";
     EXPECT_EQ(controller->stackDialogs.size(), 1u);
@@ -114,16 +114,19 @@ TEST_F(DialogTest, AStackedDialogComesBackWhenTheOneAboveCloses) {
     EXPECT_EQ(controller->GetNode().ChildCount(), 0u) << "no other dialog is shown";
 }
 
-// The callbacks the controller adds come once, even after a stacked dialog has
-// been brought back.
-TEST_F(DialogTest, ABroughtBackDialogKeepsOneSetOfControllerCallbacks) {
-    Ref<Dialog> a = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-    const std::size_t closedCallbacks = a->onDialogClosed.Count();
-    Ref<Dialog> b = Show(DialogType::Claim, DialogShow::STACK_CURRENT);
-    b->Close();
-    RunFrames(1);
-    ASSERT_TRUE(controller->current == a);
-    EXPECT_EQ(a->onDialogClosed.Count(), closedCallbacks);
+// A dialog brought back keeps the one set of controller callbacks it had, so
+// its close brings back only the next dialog down.
+TEST_F(DialogTest, EachCloseBringsBackOneStackedDialog) {
+    std::vector<Ref<Dialog>> dialogs{Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING)};
+    for (int i = 0; i < 3; ++i) dialogs.push_back(Show(DialogType::Claim, DialogShow::STACK_CURRENT));
+    for (int top = 3; top > 0; --top) {
+        dialogs[top]->Close();
+        RunFrames(1);
+        EXPECT_EQ(dialogs[top].Get(), nullptr);
+        EXPECT_TRUE(controller->current == dialogs[top - 1]) << "after closing dialog " << top;
+        EXPECT_EQ(controller->stackDialogs.size(), static_cast<std::size_t>(top - 1));
+        for (int below = 0; below < top - 1; ++below) EXPECT_FALSE(dialogs[below]->GetNode().ActiveSelf());
+    }
 }
 
 TEST_F(DialogTest, CloseDialogOfAnotherTypeDoesNothing) {
@@ -216,7 +219,7 @@ TEST_F(DialogTest, AHiddenStackedDialogIgnoresTheBackKey) {
 TEST_F(DialogTest, CloseOnAHiddenDialogDoesNothing) {
     Ref<Dialog> dialog = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     int closed = 0;
-    dialog->onDialogClosed += [&closed](Dialog&) { ++closed; };
+    dialog->onDialogClosed.Add([&closed](Dialog&) { ++closed; });
     dialog->Hide();
     dialog->Close();
     RunSeconds(CLOSED);
@@ -227,7 +230,7 @@ TEST_F(DialogTest, CloseOnAHiddenDialogDoesNothing) {
 TEST_F(DialogTest, ClosingTwiceWhileClosingCompletesOnce) {
     Ref<Dialog> dialog = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     int closed = 0;
-    dialog->onDialogClosed += [&closed](Dialog&) { ++closed; };
+    dialog->onDialogClosed.Add([&closed](Dialog&) { ++closed; });
     RunSeconds(SHOWN);
     dialog->Close();
     RunSeconds(0.1f);

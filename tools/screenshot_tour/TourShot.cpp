@@ -6,6 +6,9 @@
 #include "course/screens/TopicButton.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
+#include "rewards/ClaimDialog.h"
+#include "rewards/MyAchievements.h"
+#include "shell/DialogController.h"
 #include "shell/Toast.h"
 
 namespace Orvane {
@@ -42,6 +45,18 @@ std::vector<TourShot> TourShot::All() {
              if (Node* preset = stage.Find("Preset")) preset->GetComponentInChildren<Button>()->onClick();
          },
          0.5f},
+        // Two goals reached (one claimable, one in progress) so the list shows both looks.
+        {"dialog_achievements", home,
+         [](Stage&) {
+             MyAchievements& achievements = MyAchievements::instance();
+             achievements.Check(MyAchievements::TaskType::NoMistake, 1, false);
+             achievements.Check(MyAchievements::TaskType::EarnScore, 420, false);
+             achievements.Check(MyAchievements::TaskType::CollectStar, 7, true);
+             if (DialogController* dialogs = DialogController::instance.Get())
+                 dialogs->ShowDialog(DialogType::Achievements, DialogShow::REPLACE_CURRENT);
+         },
+         1.0f},
+        {"dialog_claim", home, [](Stage&) { ClaimDialog::ShowReward(50, nullptr); }, 1.0f},
     };
 }
 

@@ -1,5 +1,6 @@
-// Renders every screen and dialog of the app to PNG in both orientations on
-// the headless runtime, for reviewing the look:
+// Renders every screen and dialog of the app to PNG on a tablet, a phone and
+// the reference screen upright (or at the --size given), on the headless
+// runtime, for reviewing the look:
 //   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourShot.h"
@@ -30,7 +31,8 @@ using namespace Orvane;
 const CommandLine::Grammar GRAMMAR{
     .program = "screenshot_tour",
     .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
-             "  --size WxH   canvas size of every picture, repeatable (default: 1280x800 and 800x1280)\n",
+             "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
+             "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
     .valued = {"--resources", "--size"},
     .minPositional = 1,
     .maxPositional = 1,
@@ -38,8 +40,22 @@ const CommandLine::Grammar GRAMMAR{
 // 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
 constexpr double TOUR_TIME = 1'798'016'400.0;
 
+// A screen a picture is taken on: its logical size and its pixel density.
+struct Screen {
+    Vector2 size;
+    float pixelRatio = 1.0f;
+};
+// A tablet and a phone at their densities, and the reference screen upright.
+const std::vector<Screen> DEFAULT_SCREENS = {{{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {{390.0f, 844.0f}, 3.0f}};
+
+std::string FileName(const TourShot& shot, const Screen& screen) {
+    return shot.name + "_" + std::to_string(static_cast<int>(screen.size.x)) + "x" +
+           std::to_string(static_cast<int>(screen.size.y)) + "@" + std::to_string(static_cast<int>(screen.pixelRatio)) +
+           ".png";
+}
+
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
-bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& resources,
+bool TakeShot(const TourShot& shot, const Screen& screen, const std::filesystem::path& resources,
               const std::filesystem::path& file) {
     FileResourceReader reader(resources);
     Result<CipherSettings> settings = CipherSettings::Load(reader);
@@ -51,7 +67,7 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
     ManualWallClock clock(TOUR_TIME);
     SeededRandomSource random(1);
     OpenSslStringCipher cipher(settings->cipherSalt);
-    HeadlessRuntime runtime({size, 1.0f, resources});
+    HeadlessRuntime runtime({screen.size, screen.pixelRatio, resources});
     ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
                              .cipher = &cipher});
     AppStartup app(runtime.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
@@ -67,13 +83,13 @@ bool TakeShot(const TourShot& shot, Vector2 size, const std::filesystem::path& r
 int main(int argc, char** argv) {
     const CommandLine line(GRAMMAR, argc, argv);
     if (auto status = line.EarlyExit()) return *status;
-    std::vector<Vector2> sizes;
+    std::vector<Screen> screens;
     for (const std::string& text : line.Values("--size")) {
         const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
         if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
-        sizes.push_back(*size);
+        screens.push_back({*size});
     }
-    if (sizes.empty()) sizes = {{1280.0f, 800.0f}, {800.0f, 1280.0f}};
+    if (screens.empty()) screens = DEFAULT_SCREENS;
     DesktopOptions desktop;
     desktop.resourcesDir = line.Value("--resources");
     Result<std::filesystem::path> resources = desktop.ResourceRoot();
@@ -91,10 +107,8 @@ int main(int argc, char** argv) {
 
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
-        for (Vector2 size : sizes) {
-            const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.x)) + "x" +
-                                     std::to_string(static_cast<int>(size.y)) + ".png";
-            if (!TakeShot(shot, size, *resources, output / name)) return 1;
+        for (const Screen& screen : screens) {
+            if (!TakeShot(shot, screen, *resources, output / FileName(shot, screen))) return 1;
             ++written;
         }
     }

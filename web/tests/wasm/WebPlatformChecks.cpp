@@ -4,11 +4,13 @@
 // (answered later). Prints one line per failure and the line
 // "web platform checks: N passed, N failed".
 #include "platform/Utf16.h"
+#include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebStringCipher.h"
 #include "platform/web/WebWallClock.h"
 
+#include <emscripten.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -99,6 +101,30 @@ void ReportVisit(int visit, const std::optional<std::string>& note) {
     std::printf("web platform checks: visit %d kept \"%s\"\n", visit, note.value_or("").c_str());
 }
 
+// A log two short of its limit, written as a page of an earlier run left it.
+EM_JS(void, JsFillEventLog, (int count), {
+    var events = [];
+    for (var i = 0; i < count; ++i) events.push([i, "Old_" + i, null, null]);
+    localStorage.setItem("orvane_events", JSON.stringify(events));
+});
+
+// Beyond the limit the oldest events go first; names and parameters come back as logged.
+void CheckEventLog() {
+    JsFillEventLog(Orvane::WebAnalytics::MAX_EVENTS - 2);
+    Orvane::WebAnalytics log;
+    log.LogEvent("Topic_Click", "3x", 1);
+    for (int i = 0; i < 4; ++i) log.LogEvent("Reward video click: Ruby");
+    const std::vector<Orvane::AnalyticsEvent> events = log.Events();
+    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS, "the event log keeps its limit");
+    if (events.empty()) return;
+    Check(events.front().name == "Old_3", "the oldest events are dropped first");
+    const Orvane::AnalyticsEvent& topic = events[events.size() - 5];
+    Check(topic.name == "Topic_Click" && topic.parameterName == "3x" && topic.parameterValue == 1,
+          "an event keeps its parameter");
+    Check(events.back().name == "Reward video click: Ruby" && !events.back().parameterValue,
+          "an event without a parameter has none");
+}
+
 // Answers arrive after main has returned: the page shows them as they come.
 void StartFetches(Orvane::WebFetchRequest& web) {
     for (const char* address : {"index.html", "no-such-file.txt"}) {
@@ -121,6 +147,7 @@ int main() {
     Check(!vector.is_discarded(), "/cipher_vector.json parses");
     if (!vector.is_discarded()) CheckCipherVector(vector);
     CheckStore();
+    CheckEventLog();
     ReportVisit(visit, note);
     std::printf("web platform checks: local clock %.3f\n", Orvane::WebWallClock().LocalSecondsSince1970());
     static Orvane::WebFetchRequest web;

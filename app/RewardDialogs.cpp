@@ -1,0 +1,127 @@
+#include "app/RewardDialogs.h"
+
+#include "app/DialogFrame.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/VerticalLayoutGroup.h"
+#include "rewards/AchievementItem.h"
+#include "rewards/AchievementTab.h"
+#include "rewards/ClaimDialog.h"
+
+namespace Orvane {
+namespace {
+
+constexpr Vector2 CLAIM_WINDOW{460.0f, 470.0f};
+constexpr Vector2 LIST_WINDOW{640.0f, 680.0f};
+constexpr Vector2 ROW{576.0f, 96.0f};
+constexpr float ROW_GAP = 12.0f;
+constexpr float ICON = 64.0f;
+constexpr float CLAIM_WIDTH = 150.0f;
+constexpr float BAR_HEIGHT = 16.0f;
+constexpr float COUNT_WIDTH = 130.0f;  // room for "100000/100000"
+
+Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
+    Node& node = parent.CreateChild(std::move(name));
+    node.sizeDelta = size;
+    node.anchoredPosition = position;
+    Image& image = node.AddComponent<Image>();
+    image.picture = std::move(picture);
+    image.raycastTarget = false;
+    return image;
+}
+
+Image& Bar(Node& parent, std::string name, Color color, float width) {
+    Node& node = parent.CreateChild(std::move(name));
+    node.anchorMin = node.anchorMax = node.pivot = {0.0f, 0.5f};
+    node.sizeDelta = {width, BAR_HEIGHT};
+    Image& image = node.AddComponent<Image>();
+    image.color = color;
+    image.cornerRadius = BAR_HEIGHT / 2;
+    image.raycastTarget = false;
+    return image;
+}
+
+// A row: icon at the left, the description over a progress bar and its count,
+// the claim button at the right (hidden until the goal is reached).
+std::unique_ptr<Node> Row() {
+    auto row = std::make_unique<Node>("AchievementRow");
+    row->sizeDelta = ROW;
+    Image& background = row->AddComponent<Image>();
+    background.color = Theme::BACKGROUND;
+    background.cornerRadius = Theme::BOX_RADIUS;
+    background.raycastTarget = false;
+    AchievementItem& item = row->AddComponent<AchievementItem>();
+
+    const float left = -ROW.x / 2 + Theme::SPACING;
+    item.icon = Picture(*row, "Icon", "", {ICON, ICON}, {left + ICON / 2, 0.0f});
+    const float textLeft = left + ICON + Theme::SPACING;
+    const float textWidth = ROW.x / 2 - CLAIM_WIDTH - Theme::SPACING * 2 - textLeft;
+
+    Node& description = Widgets::Label(*row, "Description", "", Theme::CAPTION_SIZE + 2, Theme::INK, true,
+                                       TextAlign::Left);
+    description.anchorMin = description.anchorMax = description.pivot = {0.0f, 0.5f};
+    description.sizeDelta = {textWidth, Theme::CAPTION_SIZE * 1.5f};
+    description.anchoredPosition = {textLeft + ROW.x / 2, 16.0f};
+    item.descText = *description.GetComponent<Text>();
+
+    const float barWidth = textWidth - COUNT_WIDTH - Theme::SPACING;
+    Node& track = Bar(*row, "Track", Theme::DISABLED, barWidth).GetNode();
+    track.anchoredPosition = {textLeft + ROW.x / 2, -20.0f};
+    Image& fill = Bar(track, "Progress", Theme::SUCCESS, barWidth);
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    item.progressBar = fill;
+
+    Node& count = Widgets::Label(*row, "Count", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true, TextAlign::Right);
+    count.anchorMin = count.anchorMax = count.pivot = {0.0f, 0.5f};
+    count.sizeDelta = {COUNT_WIDTH, Theme::CAPTION_SIZE * 1.5f};
+    count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -20.0f};
+    item.countText = *count.GetComponent<Text>();
+
+    Node& claim = Widgets::PillButton(*row, "ClaimButton", "Claim", Theme::ACCENT, Theme::INK);
+    Node& claimContainer = *claim.Parent();
+    claimContainer.sizeDelta = {CLAIM_WIDTH, ROW.y - Theme::SPACING * 2};
+    claimContainer.anchoredPosition = {ROW.x / 2 - Theme::SPACING - CLAIM_WIDTH / 2, 0.0f};
+    item.claimBtn = claimContainer;
+    return row;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> RewardDialogs::Claim() {
+    DialogFrame frame("ClaimDialog", CLAIM_WINDOW);
+    ClaimDialog& dialog = frame.AddDialog<ClaimDialog>();
+    dialog.titleText = frame.Heading(ClaimDialog::TITLE);
+    dialog.icon = Picture(frame.Window(), "Icon", dialog.ruby, {128.0f, 128.0f}, {0.0f, 60.0f});
+    Node& amount = Widgets::Label(frame.Window(), "Amount", "", Theme::TITLE_SIZE, Theme::RUBY, true);
+    amount.anchoredPosition = {0.0f, -50.0f};
+    dialog.amountText = *amount.GetComponent<Text>();
+    dialog.claimButton = frame.AddButton("ClaimButton", "Claim", DialogFrame::Role::Main, frame.BottomRow());
+    dialog.closeButton = frame.AddCloseControl();
+    return frame.Finish();
+}
+
+std::unique_ptr<Node> RewardDialogs::Achievements() {
+    DialogFrame frame("AchievementsDialog", LIST_WINDOW);
+    Dialog& dialog = frame.AddDialog<Dialog>();
+    frame.Heading("Tasks");
+    dialog.closeButton = frame.AddCloseControl();
+
+    Node& rows = frame.Window().CreateChild("Rows");
+    rows.sizeDelta = {ROW.x, LIST_WINDOW.y - DialogFrame::PADDING * 2 - Theme::HEADING_SIZE * 1.5f - Theme::SPACING};
+    rows.anchoredPosition = {0.0f, -DialogFrame::PADDING / 2 - Theme::HEADING_SIZE * 0.75f + Theme::SPACING / 2};
+    VerticalLayoutGroup& layout = rows.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = ROW_GAP;
+    layout.childAlignment = TextAnchor::UpperCenter;
+
+    Node& rowTemplate = frame.Root().AddChild(Row());
+    rowTemplate.SetActive(false);
+    AchievementTab& tab = frame.Root().AddComponent<AchievementTab>();
+    tab.missionContent = rows;
+    tab.itemTemplate = rowTemplate;
+    return frame.Finish();
+}
+
+}  // namespace Orvane

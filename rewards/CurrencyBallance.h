@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Component.h"
+
+namespace Orvane {
+
+// Shows the ruby balance on the Text of its node, and again after every
+// balance change, until it is destroyed.
+class CurrencyBallance final : public Cloneable<CurrencyBallance> {
+public:
+    void Describe(nlohmann::json& state) const override;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Show();
+
+    int listener_ = 0;
+};
+
+}  // namespace Orvane

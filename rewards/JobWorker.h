@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Ref.h"
+
+#include <functional>
+
+namespace Orvane {
+
+// Rebuilds MyAchievements from the packaged list "tasks" and the stored
+// records when it starts; put it on a scene before any AchievementTab.
+class JobWorker final : public Cloneable<JobWorker> {
+public:
+    static constexpr const char* TASKS = "tasks";
+    static inline Ref<JobWorker> instance;
+
+    // Raised by the rate action, when set.
+    std::function<void()> onLink2Store;
+
+protected:
+    void Awake() override;
+    void Start() override;
+};
+
+}  // namespace Orvane
