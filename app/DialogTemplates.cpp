@@ -11,6 +11,7 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::Ok, ShellDialogs::Ok());
     Add(DialogType::Claim, RewardDialogs::Claim());
     Add(DialogType::Achievements, RewardDialogs::Achievements());
+    Add(DialogType::DailyGift, RewardDialogs::Gift());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/HeaderLayout.h"
 #include "app/HomeHeader.h"
+#include "app/HomeRewards.h"
 #include "app/HomeTemplates.h"
 #include "app/LessonList.h"
 #include "app/SceneFrame.h"
@@ -72,6 +73,7 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     scroll.SetEnabled(false);
     controller.content = content;
     controller.scrollView = scroll;
+    HomeRewards::AddRankCard(content, controller);
     return view;
 }
 
@@ -97,6 +99,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     Node& map = AddMap(canvas, controller);
     HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
     header.buttons = AddSettingsBar(canvas, controller);
+    HomeRewards::AddGiftButton(canvas, controller);
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

@@ -97,6 +97,7 @@ TopicButton& HomeController::SpawnTopic(Node& parent, const Topic& tp) {
 void HomeController::UpdateCrownStarNumber() {
     if (crownText) crownText->text = std::to_string(Utils::GetTotalCrown());
     if (starText) starText->text = std::to_string(Utils::GetTotalStar());
+    if (scoreText) scoreText->text = std::to_string(Utils::GetTotalScore()) + " points";
 }
 
 void HomeController::UpdateLife() {
@@ -150,6 +151,7 @@ void HomeController::RemapReferences(const CloneMap& map) {
     map.Remap(lifeText);
     map.Remap(crownText);
     map.Remap(starText);
+    map.Remap(scoreText);
     map.Remap(achievementTab);
     map.Remap(dailyGift);
     map.Remap(scrollView);

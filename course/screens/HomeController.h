@@ -37,6 +37,7 @@ public:
     Ref<Node> lessonScrollView;
     std::string unlimitHeart;
     Ref<Text> lifeText, crownText, starText;
+    Ref<Text> scoreText;  // the total score beside the rank title
     Ref<Node> achievementTab;
     Ref<Node> dailyGift;
     Ref<ScrollView> scrollView;

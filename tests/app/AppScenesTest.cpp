@@ -2,6 +2,7 @@
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
+#include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
@@ -50,7 +51,8 @@ protected:
     MemoryPreferencesStore store;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources}};
+    ManualWallClock clock{1'798'016'400.0};
+    ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &clock}};
     AppStartup app{runtime.Audio(), SceneIndex::Home};
     Stage& stage = app.GetStage();
 };

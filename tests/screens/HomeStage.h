@@ -7,10 +7,14 @@
 #include "course/screens/GroupItem.h"
 #include "course/screens/LessonButton.h"
 #include "course/screens/TopicButton.h"
+#include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
+#include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/ScopedServices.h"
+#include "platform/SeededRandomSource.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
 
@@ -43,7 +47,7 @@ protected:
     void Install() {
         services.reset();
         services = std::make_unique<ScopedServices>(
-            Services::Set{.preferences = &store, .resources = resources.get(), .analytics = &events});
+            Services::Set{.preferences = &store, .resources = resources.get(), .clock = &clock, .random = &random, .cipher = &cipher, .analytics = &events});
     }
     void Write(const std::string& relativePath, const std::string& text) {
         const auto path = folder.Path() / relativePath;
@@ -118,6 +122,9 @@ protected:
 
     TemporaryFolder folder;
     MemoryPreferencesStore store;
+    ManualWallClock clock{1'798'016'400.0};  // 2026-12-23 09:00 local
+    SeededRandomSource random{7};
+    OpenSslStringCipher cipher{CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR)).Value().cipherSalt};
     RecordingAnalytics events;
     std::unique_ptr<ResourceReader> resources = std::make_unique<FileResourceReader>(ORVANE_RESOURCE_DIR);
     HeadlessRuntime runtime{{.size = {390.0f, 844.0f}, .resourceRoot = ORVANE_RESOURCE_DIR}};
