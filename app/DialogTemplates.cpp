@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/PetShopDialog.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
@@ -12,6 +13,7 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::Claim, RewardDialogs::Claim());
     Add(DialogType::Achievements, RewardDialogs::Achievements());
     Add(DialogType::DailyGift, RewardDialogs::Gift());
+    Add(DialogType::PetShop, PetShopDialog::Build());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

@@ -39,7 +39,7 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     Node& bar = canvas.CreateChild("SettingsBar");
     bar.anchorMin = bar.anchorMax = bar.pivot = {1.0f, 1.0f};
     bar.anchoredPosition = {-Theme::MARGIN, -Theme::MARGIN};
-    bar.sizeDelta = {Theme::ICON_BUTTON * 4 + Theme::SPACING * 4.5f, Theme::ICON_BUTTON};
+    bar.sizeDelta = {Theme::ICON_BUTTON * 5 + Theme::SPACING * 6.0f, Theme::ICON_BUTTON};
     HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = Theme::SPACING * 1.5f;
     layout.childAlignment = TextAnchor::MiddleRight;
@@ -49,6 +49,8 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
         *Widgets::IconButton(bar, "SettingsButton", "settings", Theme::PRIMARY).GetComponent<Button>();
     Node& tasks = Widgets::IconButton(bar, "TasksButton", "task_star", Theme::PRIMARY);
     tasks.AddComponent<ButtonOpenDialog>().dialogType = DialogType::Achievements;
+    Node& shop = Widgets::IconButton(bar, "ShopButton", "pet/hat_0", Theme::SURFACE);
+    shop.AddComponent<ButtonOpenDialog>().dialogType = DialogType::PetShop;
     return bar;
 }
 
