@@ -72,15 +72,21 @@ Pet& AddPet(Node& window) {
     return pet;
 }
 
-// A pill button the width of a cell at the foot of the cell; returns its face.
+// A pill button the width of a cell at its foot. The entry shows and hides
+// the button's own node, so it is one node (no separate shadow).
 Button& CellButton(Node& cell, std::string name, Color face, Color ink, Text*& label) {
-    Node& button = Widgets::PillButton(cell, std::move(name), "", face, ink);
-    Node& container = *button.Parent();
-    container.sizeDelta = {CELL.x - 8.0f, Theme::ICON_BUTTON};
-    container.anchoredPosition = {0.0f, -CELL.y / 2.0f + Theme::ICON_BUTTON / 2.0f};
-    label = button.Find("Label")->GetComponent<Text>();
-    label->fontSize = Theme::CAPTION_SIZE + 2.0f;
-    return *button.GetComponent<Button>();
+    Node& node = cell.CreateChild(std::move(name));
+    node.sizeDelta = {CELL.x - 8.0f, Theme::ICON_BUTTON};
+    node.anchoredPosition = {0.0f, -CELL.y / 2.0f + Theme::ICON_BUTTON / 2.0f + 4.0f};
+    Image& image = node.AddComponent<Image>();
+    image.color = face;
+    image.cornerRadius = Theme::ICON_BUTTON / 2.0f;
+    Button& button = node.AddComponent<Button>();
+    button.targetGraphic = image;
+    button.pressedColor = {0.85f, 0.85f, 0.85f, 1.0f};
+    label = Widgets::Stretch(Widgets::Label(node, "Label", "", Theme::CAPTION_SIZE + 2.0f, ink, true))
+                .GetComponent<Text>();
+    return button;
 }
 
 void AddEntry(Node& grid, Type type, int index, int price, const std::string& picture, Vector2 pictureSize) {

@@ -9,9 +9,17 @@
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
+#include "shell/DialogController.h"
 #include "shell/Toast.h"
 
 namespace Orvane {
+namespace {
+
+void OpenDialog(DialogType type) {
+    if (DialogController* dialogs = DialogController::instance.Get()) dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+}
+
+}  // namespace
 
 std::vector<TourShot> TourShot::All() {
     const int home = static_cast<int>(SceneIndex::Home);
@@ -33,6 +41,8 @@ std::vector<TourShot> TourShot::All() {
              if (Node* tile = stage.Find("Topic_1")) tile->GetComponent<TopicButton>()->OnClick();
          },
          1.0f},
+        {"home_gift", home, [](Stage&) { OpenDialog(DialogType::DailyGift); }, 1.0f},
+        {"home_shop", home, [](Stage&) { OpenDialog(DialogType::PetShop); }, 1.0f},
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
