@@ -3,15 +3,17 @@
 namespace Orvane {
 namespace {
 
-Services::Set WithAudio(AudioDevice& audio) {
+Services::Set WithRuntime(AudioDevice& audio, UrlOpener& urls) {
     Services::Set set = Services::Current();
     set.audio = &audio;
+    set.urlOpener = &urls;
     return set;
 }
 
 }  // namespace
 
-AppStartup::AppStartup(AudioDevice& audio, SceneIndex first) : audio_(WithAudio(audio)) {
+AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
+    : runtimeServices_(WithRuntime(audio, urls)) {
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
 }

@@ -7,22 +7,23 @@
 namespace Orvane {
 
 class AudioDevice;
+class UrlOpener;
 
-// How every runtime starts the app: the runtime's audio device becomes the
-// audio service, the scenes are registered and the first one is queued (it is
-// built at the start of the first frame). Install the other services before,
-// build this before handing GetStage() to the runtime; the audio service is put
-// back once the stage has gone.
+// How every runtime starts the app: the runtime's audio device and URL opener
+// become those services, the scenes are registered and the first one is queued
+// (it is built at the start of the first frame). Install the other services
+// before, build this before handing GetStage() to the runtime; the two services
+// are put back once the stage has gone.
 class AppStartup {
 public:
-    AppStartup(AudioDevice& audio, SceneIndex first);
+    AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first);
     AppStartup(const AppStartup&) = delete;
     AppStartup& operator=(const AppStartup&) = delete;
 
     Stage& GetStage() { return stage_; }
 
 private:
-    ScopedServices audio_;  // declared first: outlives the stage's components
+    ScopedServices runtimeServices_;  // declared first: outlives the stage's components
     Stage stage_;
 };
 

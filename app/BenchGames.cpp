@@ -34,7 +34,8 @@ Node& TopLeft(Node& node, Vector2 at, Vector2 size) {
 
 Node& Action(Node& parent, std::string label, float y, std::function<void()> onClick) {
     Node& face = Widgets::PillButton(parent, label, label, Theme::PRIMARY, Theme::ON_PRIMARY);
-    TopLeft(*face.Parent(), {BenchGames::PAD_SIZE + 24.0f, y}, {220.0f, Theme::TOUCH_MIN + 8.0f});
+    // Narrow enough to sit beside the pad on a phone's 585 units.
+    TopLeft(*face.Parent(), {BenchGames::PAD_SIZE + 24.0f, y}, {160.0f, Theme::TOUCH_MIN + 8.0f});
     face.FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
     face.GetComponent<Button>()->onClick = std::move(onClick);
     return face;

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
+#include "platform/RectMask.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
 #include "recognition/bench/NumberBox2.h"
@@ -78,7 +79,21 @@ struct Stepper {
     std::function<void(double)> set;
 };
 
-void AddStepper(Node& parent, const Stepper& stepper, Vector2 position) {
+// The column's measures: side by side with the other columns on a wide
+// canvas; on a narrow one (a phone) a smaller pad and each stepper's buttons
+// under its value, so the pad and the readouts still fit beside each other.
+struct PadLayout {
+    float padWidth;
+    Vector2 buttonsAt;  // of a stepper, from its value
+    float rowHeight;    // from one stepper to the next
+};
+
+constexpr float STEP_BUTTON = Theme::TOUCH_MIN;
+constexpr float BUTTON_ROW = Theme::TOUCH_MIN + 8.0f + Theme::SPACING / 2.0f;
+constexpr PadLayout WIDE_PAD{360.0f, {200.0f, 0.0f}, BUTTON_ROW};
+constexpr PadLayout NARROW_PAD{260.0f, {0.0f, -48.0f}, BUTTON_ROW + 48.0f};
+
+void AddStepper(Node& parent, const Stepper& stepper, Vector2 position, const PadLayout& layout) {
     Text& value = TextAt(parent, std::string(stepper.title) + "Value", position + Vector2{0.0f, -6.0f},
                          {200.0f, 44.0f}, Theme::CAPTION_SIZE, Theme::INK, true);
     auto show = [&value, stepper] { value.text = std::string(stepper.title) + "  " + Format(stepper.format, stepper.get()); };
@@ -89,17 +104,17 @@ void AddStepper(Node& parent, const Stepper& stepper, Vector2 position) {
             show();
         };
     };
-    SmallButton(parent, std::string(stepper.title) + "Less", "-", position + Vector2{200.0f, 0.0f}, 64.0f,
-                Theme::PRIMARY, Theme::ON_PRIMARY, change(-stepper.step));
-    SmallButton(parent, std::string(stepper.title) + "More", "+", position + Vector2{272.0f, 0.0f}, 64.0f,
-                Theme::PRIMARY, Theme::ON_PRIMARY, change(stepper.step));
+    const Vector2 buttons = position + layout.buttonsAt;
+    SmallButton(parent, std::string(stepper.title) + "Less", "-", buttons, STEP_BUTTON, Theme::PRIMARY,
+                Theme::ON_PRIMARY, change(-stepper.step));
+    SmallButton(parent, std::string(stepper.title) + "More", "+", buttons + Vector2{STEP_BUTTON + 8.0f, 0.0f},
+                STEP_BUTTON, Theme::PRIMARY, Theme::ON_PRIMARY, change(stepper.step));
 }
 
 // Three columns: the pad with its tuning values, the readouts with the
 // actions, the two ranked lists. Side by side when the canvas is wide enough,
 // otherwise the lists go below.
-constexpr float PAD_WIDTH = 360.0f;
-constexpr float MIDDLE_WIDTH = 260.0f;
+constexpr float MIDDLE_WIDTH = 245.0f;
 constexpr float LIST_WIDTH = 250.0f;
 constexpr float GAP = 16.0f;
 constexpr float COLUMNS_TOP = -120.0f;
@@ -108,8 +123,8 @@ Node& Column(Node& canvas, std::string name, Vector2 topLeft, Vector2 size) {
     return Place(canvas.CreateChild(std::move(name)), {0.0f, 1.0f}, topLeft, size, {0.0f, 1.0f});
 }
 
-NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates) {
-    Node& pad = Panel(column, "WritingPad", {0.0f, 0.0f}, {PAD_WIDTH, PAD_WIDTH}, Theme::SURFACE);
+NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates, const PadLayout& layout) {
+    Node& pad = Panel(column, "WritingPad", {0.0f, 0.0f}, {layout.padWidth, layout.padWidth}, Theme::SURFACE);
     templates.AddLinePooler(column);
     NumberBox2& box = pad.AddComponent<NumberBox2>();
     const Stepper steppers[] = {
@@ -120,7 +135,8 @@ NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates) {
         {"Candidates", "%.0f", 1.0, [&box] { return box.value3; },
          [&box](double v) { box.SetValue3(std::max(1, static_cast<int>(v + 0.5))); }},
     };
-    for (int i = 0; i < 3; ++i) AddStepper(column, steppers[i], {0.0f, -PAD_WIDTH - 24.0f - i * 64.0f});
+    for (int i = 0; i < 3; ++i)
+        AddStepper(column, steppers[i], {0.0f, -layout.padWidth - 24.0f - i * layout.rowHeight}, layout);
     return box;
 }
 
@@ -138,12 +154,12 @@ void AddMiddleColumn(Node& column, NumberBox2& box) {
     box.time2Text = TextAt(column, "Time2", {4.0f, -278.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
                            Theme::INK_SOFT);
 
-    SmallButton(column, "Recheck", "Recheck", {0.0f, -330.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
+    SmallButton(column, "Recheck", "Recheck", {0.0f, -322.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
                 [&box] { box.Recheck(); });
-    SmallButton(column, "Preset", "Preset drawing", {0.0f, -394.0f}, MIDDLE_WIDTH, Theme::PRIMARY,
+    SmallButton(column, "Preset", "Preset drawing", {0.0f, -322.0f - BUTTON_ROW}, MIDDLE_WIDTH, Theme::PRIMARY,
                 Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
-    Node& refine = SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -458.0f}, MIDDLE_WIDTH,
-                               Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
+    Node& refine = SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -322.0f - 2.0f * BUTTON_ROW},
+                               MIDDLE_WIDTH, Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
     Text& refineLabel = *refine.FindDescendant("Label")->GetComponent<Text>();
     refine.GetComponent<Button>()->onClick = [&box, &refineLabel] {
         box.SetRefineGroup(!box.RefineGroup());
@@ -166,13 +182,14 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
         Text& list = TextAt(panel, "Result", {0.0f, 0.0f}, {1.0f, 1.0f}, LIST_SIZE, Theme::INK);
         list.GetNode().SetActive(false);  // the bench writes here; the view shows it
         *lists[i] = list;
+        panel.AddComponent<RectMask>();  // a short panel (a phone's) shows the top of the list
         ListView& view = panel.AddComponent<ListView>();
         view.source = list;
         view.shown = shown;
     }
 }
 
-constexpr float MODE_WIDTH = 120.0f;
+constexpr float MODE_WIDTH = 96.0f;
 
 // One tab per mode; a tab shows its mode and hides the others.
 void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft) {
@@ -200,27 +217,29 @@ void BenchScene::Build(Node& sceneRoot, const BoxTemplates& templates) {
     TextAt(canvas, "Title", {Theme::MARGIN, -24.0f}, {700.0f, 64.0f}, Theme::HEADING_SIZE, Theme::INK, true).text =
         "Recogniser bench";
     const Vector2 size = CanvasSize(sceneRoot, canvas);
-    const float listsLeft = Theme::MARGIN + PAD_WIDTH + MIDDLE_WIDTH + 2.0f * GAP;
+    const float listsLeft = Theme::MARGIN + WIDE_PAD.padWidth + MIDDLE_WIDTH + 2.0f * GAP;
     const bool wide = listsLeft + 2.0f * LIST_WIDTH + GAP + Theme::MARGIN <= size.x;
+    const PadLayout& pad = wide ? WIDE_PAD : NARROW_PAD;
     // Narrow screens take the mode tabs under the title.
-    const float top = wide ? COLUMNS_TOP : COLUMNS_TOP - 30.0f;
-    Text& hint = TextAt(canvas, "Hint", {Theme::MARGIN, top + 42.0f}, {PAD_WIDTH, 34.0f}, Theme::CAPTION_SIZE,
+    const float top = wide ? COLUMNS_TOP : COLUMNS_TOP - 60.0f;
+    Text& hint = TextAt(canvas, "Hint", {Theme::MARGIN, top + 42.0f}, {pad.padWidth, 34.0f}, Theme::CAPTION_SIZE,
                         Theme::INK_SOFT);
     hint.text = "Write one digit in the box";
     hint.GetNode().SetActive(wide);
-    const Vector2 listsAt = wide ? Vector2{listsLeft, top} : Vector2{Theme::MARGIN, top - 660.0f};
+    const Vector2 listsAt = wide ? Vector2{listsLeft, top} : Vector2{Theme::MARGIN, top - 700.0f};
     const float listHeight = std::min(size.y + listsAt.y - Theme::MARGIN, 520.0f);
 
     Node& bench = Widgets::Stretch(canvas.CreateChild("NumberBox2Mode"));
-    NumberBox2& box = AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {PAD_WIDTH, 640.0f}), templates);
-    AddMiddleColumn(Column(bench, "MiddleColumn", {Theme::MARGIN + PAD_WIDTH + GAP, top}, {MIDDLE_WIDTH, 640.0f}),
-                    box);
+    NumberBox2& box =
+        AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {pad.padWidth, 680.0f}), templates, pad);
+    AddMiddleColumn(
+        Column(bench, "MiddleColumn", {Theme::MARGIN + pad.padWidth + GAP, top}, {MIDDLE_WIDTH, 680.0f}), box);
     AddListColumn(Column(bench, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box, listHeight);
 
     std::vector<Node*> modes{&bench};
     for (Node* game : BenchGames::Add(canvas, templates, {Theme::MARGIN, top})) modes.push_back(game);
     const Vector2 tabsAt = wide ? Vector2{size.x - Theme::MARGIN - 5.0f * MODE_WIDTH - 4.0f * 8.0f, -28.0f}
-                                : Vector2{Theme::MARGIN, -80.0f};
+                                : Vector2{Theme::MARGIN, -84.0f};
     AddModeTabs(canvas, modes, tabsAt);
 }
 

@@ -6,8 +6,11 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/VerticalLayoutGroup.h"
 #include "shell/Dialog.h"
 #include "shell/DialogAnimationEvent.h"
+
+#include <algorithm>
 
 namespace Orvane {
 namespace {
@@ -42,14 +45,15 @@ void AddWindowAnimator(Node& window) {
 }  // namespace
 
 DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
-    : root_(std::make_unique<Node>(std::move(name))), windowSize_(windowSize) {
+    : root_(std::make_unique<Node>(std::move(name))),
+      windowSize_(std::min(windowSize.x, MAX_WINDOW_WIDTH), windowSize.y) {
     Widgets::Stretch(*root_);
     overlay_ = &Widgets::Stretch(root_->CreateChild("Overlay"));
     // Catches every press outside the window, so nothing behind reacts.
     overlay_->AddComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
 
     window_ = &root_->CreateChild("Window");
-    window_->sizeDelta = windowSize;
+    window_->sizeDelta = windowSize_;
     Node& shadow = Widgets::Stretch(window_->CreateChild("Shadow"));
     shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
     Image& shadowImage = shadow.AddComponent<Image>();
@@ -81,6 +85,25 @@ Text& DialogFrame::Message(std::string text, float y, float height) const {
     Text& label = *node.GetComponent<Text>();
     label.wrap = true;
     return label;
+}
+
+DialogFrame::Texts DialogFrame::AddTexts(std::string title, std::string message) const {
+    const float top = windowSize_.y / 2 - PADDING;
+    const float bottom = BottomRow().y + Theme::BUTTON_HEIGHT / 2 + Theme::SPACING;
+    Node& column = window_->CreateChild("Texts");
+    column.sizeDelta = {windowSize_.x - 2 * PADDING, top - bottom};
+    column.anchoredPosition = {0.0f, (top + bottom) / 2};
+    VerticalLayoutGroup& layout = column.AddComponent<VerticalLayoutGroup>();
+    layout.childAlignment = TextAnchor::MiddleCenter;
+    layout.spacing = Theme::SPACING / 2;
+
+    Node& heading = Widgets::Label(column, "Title", std::move(title), Theme::HEADING_SIZE, Theme::INK, true);
+    heading.sizeDelta = {column.sizeDelta.x, HEADING_HEIGHT};
+    Node& body = Widgets::Label(column, "Message", std::move(message), Theme::BODY_SIZE, Theme::INK);
+    body.sizeDelta = {column.sizeDelta.x, Theme::BODY_SIZE * 1.2f * 3};
+    Text& messageText = *body.GetComponent<Text>();
+    messageText.wrap = true;
+    return {*heading.GetComponent<Text>(), messageText};
 }
 
 Button& DialogFrame::AddButton(std::string name, std::string label, Role role, Vector2 centre) const {

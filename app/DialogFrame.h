@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Theme.h"
 #include "platform/Node.h"
 #include "platform/Vector2.h"
 
@@ -31,14 +32,22 @@ public:
         Button& left;
         Button& right;
     };
+    struct Texts {
+        Text& title;
+        Text& message;
+    };
 
     static constexpr float SHOW_SECONDS = 0.3f;
     static constexpr float HIDE_SECONDS = 0.25f;
     static constexpr float HIDDEN_SCALE = 0.85f;
     static constexpr float PADDING = 32.0f;
-    static constexpr float BUTTON_WIDTH = 220.0f;
-    static constexpr float BUTTON_GAP = 24.0f;
+    static constexpr float BUTTON_WIDTH = Theme::BUTTON_MIN_WIDTH;
+    static constexpr float BUTTON_GAP = Theme::SPACING;
+    // Two buttons, their gap and 24 on each side. A phone held upright is 585
+    // units across at the smallest canvas scale, which leaves 20 each side.
+    static constexpr float MAX_WINDOW_WIDTH = 2 * BUTTON_WIDTH + BUTTON_GAP + 48.0f;
 
+    // A window wider than MAX_WINDOW_WIDTH is cut to it.
     DialogFrame(std::string name, Vector2 windowSize);
 
     Node& Root() const { return *root_; }
@@ -58,6 +67,10 @@ public:
     // Body text, centred and wrapped in the window's width less the padding,
     // in a box `height` high whose centre is `y` above the window's centre.
     Text& Message(std::string text, float y, float height) const;
+    // A heading over a message of up to three lines, centred together in the
+    // space above the bottom row; an inactive label (an empty one, as the
+    // dialog controller leaves it) takes no room.
+    Texts AddTexts(std::string title, std::string message) const;
     // A pill button BUTTON_WIDTH wide centred at `centre`; returns its face.
     Button& AddButton(std::string name, std::string label, Role role, Vector2 centre) const;
     // Two buttons side by side on the bottom row.

@@ -1,5 +1,6 @@
 #include "app/DialogTemplates.h"
 
+#include "app/DivisionDialogs.h"
 #include "app/PetShopDialog.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
@@ -10,6 +11,9 @@ namespace Orvane {
 DialogTemplates::DialogTemplates() {
     Add(DialogType::YesNo, ShellDialogs::YesNo());
     Add(DialogType::Ok, ShellDialogs::Ok());
+    Add(DialogType::RateGame, ShellDialogs::Rate());
+    Add(DialogType::Settings, DivisionDialogs::Settings());
+    Add(DialogType::DivOption, DivisionDialogs::DivOption());
     Add(DialogType::Claim, RewardDialogs::Claim());
     Add(DialogType::Achievements, RewardDialogs::Achievements());
     Add(DialogType::DailyGift, RewardDialogs::Gift());

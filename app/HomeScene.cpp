@@ -19,6 +19,7 @@
 #include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
+#include "shell/FirstSceneController.h"
 #include "shell/TButton.h"
 
 #include <memory>
@@ -85,6 +86,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     auto made = std::make_unique<HomeController>();
     HomeController& controller = *made;
     SceneFrame frame("Home", templates, Music::Type::HomeMusic, std::move(made));
+    frame.Root().AddComponent<FirstSceneController>();
     controller.classTemplate = home.ClassTemplate();
     controller.groupTemplate = home.GroupTemplate();
     controller.rowTemplate = home.RowTemplate();

@@ -18,13 +18,14 @@ namespace Orvane {
 namespace {
 
 constexpr Vector2 CLAIM_WINDOW{460.0f, 470.0f};
-constexpr Vector2 LIST_WINDOW{640.0f, 680.0f};
-constexpr Vector2 ROW{576.0f, 96.0f};
+constexpr Vector2 LIST_WINDOW{520.0f, 760.0f};  // fits a phone held upright (585 units across)
+// A row holds two lines of description over the progress bar, and a finger-sized claim button.
+constexpr Vector2 ROW{472.0f, 116.0f};
 constexpr float ROW_GAP = 12.0f;
-constexpr float ICON = 64.0f;
-constexpr float CLAIM_WIDTH = 150.0f;
+constexpr float ICON = 56.0f;
+constexpr float CLAIM_WIDTH = 120.0f;
 constexpr float BAR_HEIGHT = 16.0f;
-constexpr float COUNT_WIDTH = 130.0f;  // room for "100000/100000"
+constexpr float COUNT_WIDTH = 100.0f;  // room for "1000/1000"
 
 Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
     Node& node = parent.CreateChild(std::move(name));
@@ -63,16 +64,17 @@ std::unique_ptr<Node> Row() {
     const float textLeft = left + ICON + Theme::SPACING;
     const float textWidth = ROW.x / 2 - CLAIM_WIDTH - Theme::SPACING * 2 - textLeft;
 
-    Node& description = Widgets::Label(*row, "Description", "", Theme::CAPTION_SIZE + 2, Theme::INK, true,
+    Node& description = Widgets::Label(*row, "Description", "", Theme::CAPTION_SIZE, Theme::INK, true,
                                        TextAlign::Left);
     description.anchorMin = description.anchorMax = description.pivot = {0.0f, 0.5f};
-    description.sizeDelta = {textWidth, Theme::CAPTION_SIZE * 1.5f};
-    description.anchoredPosition = {textLeft + ROW.x / 2, 16.0f};
+    description.sizeDelta = {textWidth, Theme::CAPTION_SIZE * 2.5f};
+    description.anchoredPosition = {textLeft + ROW.x / 2, 18.0f};
+    description.GetComponent<Text>()->wrap = true;
     item.descText = *description.GetComponent<Text>();
 
     const float barWidth = textWidth - COUNT_WIDTH - Theme::SPACING;
     Node& track = Bar(*row, "Track", Theme::DISABLED, barWidth).GetNode();
-    track.anchoredPosition = {textLeft + ROW.x / 2, -20.0f};
+    track.anchoredPosition = {textLeft + ROW.x / 2, -36.0f};
     Image& fill = Bar(track, "Progress", Theme::SUCCESS, barWidth);
     fill.fillMethod = Image::FillMethod::Horizontal;
     item.progressBar = fill;
@@ -80,12 +82,12 @@ std::unique_ptr<Node> Row() {
     Node& count = Widgets::Label(*row, "Count", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true, TextAlign::Right);
     count.anchorMin = count.anchorMax = count.pivot = {0.0f, 0.5f};
     count.sizeDelta = {COUNT_WIDTH, Theme::CAPTION_SIZE * 1.5f};
-    count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -20.0f};
+    count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -36.0f};
     item.countText = *count.GetComponent<Text>();
 
     Node& claim = Widgets::PillButton(*row, "ClaimButton", "Claim", Theme::ACCENT, Theme::INK);
     Node& claimContainer = *claim.Parent();
-    claimContainer.sizeDelta = {CLAIM_WIDTH, ROW.y - Theme::SPACING * 2};
+    claimContainer.sizeDelta = {CLAIM_WIDTH, Theme::TOUCH_MIN};
     claimContainer.anchoredPosition = {ROW.x / 2 - Theme::SPACING - CLAIM_WIDTH / 2, 0.0f};
     item.claimBtn = claimContainer;
     return row;

@@ -1,5 +1,6 @@
 #include "app/SceneFrame.h"
 
+#include "app/DialogPreview.h"
 #include "app/PlaceholderController.h"
 #include "app/ShellTemplates.h"
 #include "app/Theme.h"
@@ -60,6 +61,8 @@ void SceneFrame::AttachTo(Node& sceneRoot) {
     // Dialogs cover the scene's content; the notice goes last, above everything.
     Node& dialogs = Widgets::Stretch(canvas_->CreateChild("Dialogs"));
     dialogs.AddComponent<DialogController>().baseDialogs = templates_.Dialogs().List();
+    DialogPreview& preview = dialogs.AddComponent<DialogPreview>();
+    for (const auto& dialog : templates_.Dialogs().All()) preview.templates.emplace_back(*dialog);
     Instantiate(templates_.ToastTemplate(), *canvas_);
     sceneRoot.AddChild(std::move(root_));
 }

@@ -23,6 +23,7 @@ public:
     SceneFrame(std::string name, const ShellTemplates& templates, Music::Type music,
                std::unique_ptr<BaseController> controller = nullptr);
 
+    Node& Root() const { return *root_; }
     Node& Canvas() const { return *canvas_; }
     // A white card with a shadow in the middle of the screen.
     Node& Card(float width, float height) const;

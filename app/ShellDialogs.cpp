@@ -3,23 +3,28 @@
 #include "app/DialogFrame.h"
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"
+#include "shell/RateDialog.h"
 #include "shell/YesNoDialog.h"
 
 namespace Orvane {
 namespace {
 
-constexpr Vector2 WINDOW{520.0f, 380.0f};
-constexpr float MESSAGE_Y = 20.0f;
-constexpr float MESSAGE_HEIGHT = 120.0f;
+constexpr Vector2 WINDOW{DialogFrame::MAX_WINDOW_WIDTH, 380.0f};
+
+struct Answers {
+    std::string no = "No";
+    std::string yes = "Yes";
+};
 
 template <class D>
-std::unique_ptr<Node> Question(std::string name, std::string title, std::string message) {
+std::unique_ptr<Node> Question(std::string name, std::string title, std::string message, Answers answers = {}) {
     DialogFrame frame(std::move(name), WINDOW);
     D& dialog = frame.AddDialog<D>();
-    dialog.title = frame.Heading(std::move(title));
-    dialog.message = frame.Message(std::move(message), MESSAGE_Y, MESSAGE_HEIGHT);
-    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", "No", DialogFrame::Role::Normal,
-                                                          "YesButton", "Yes", DialogFrame::Role::Main);
+    DialogFrame::Texts texts = frame.AddTexts(std::move(title), std::move(message));
+    dialog.title = texts.title;
+    dialog.message = texts.message;
+    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", std::move(answers.no), DialogFrame::Role::Normal,
+                                                          "YesButton", std::move(answers.yes), DialogFrame::Role::Main);
     dialog.noButton = buttons.left;
     dialog.yesButton = buttons.right;
     return frame.Finish();
@@ -30,13 +35,19 @@ std::unique_ptr<Node> Question(std::string name, std::string title, std::string 
 std::unique_ptr<Node> ShellDialogs::Ok() {
     DialogFrame frame("OkDialog", WINDOW);
     OkDialog& dialog = frame.AddDialog<OkDialog>();
-    dialog.title = frame.Heading("");
-    dialog.message = frame.Message("", MESSAGE_Y, MESSAGE_HEIGHT);
+    DialogFrame::Texts texts = frame.AddTexts("", "");
+    dialog.title = texts.title;
+    dialog.message = texts.message;
     dialog.okButton = frame.AddButton("OkButton", "OK", DialogFrame::Role::Main, frame.BottomRow());
     return frame.Finish();
 }
 
 std::unique_ptr<Node> ShellDialogs::YesNo() { return Question<YesNoDialog>("YesNoDialog", "", ""); }
+
+std::unique_ptr<Node> ShellDialogs::Rate() {
+    return Question<RateDialog>("RateDialog", "Having fun?", "Would you give us a few stars in the store?",
+                                {"Not now", "Rate"});
+}
 
 std::unique_ptr<Node> ShellDialogs::QuitGame() {
     return Question<QuitGameDialog>("QuitGameDialog", "Leave?", "Do you want to stop for today?");

@@ -6,8 +6,8 @@
 
 namespace Orvane {
 
-// Templates of the shell's own dialogs: the OK message, the yes/no question
-// and the quit question. Node names (the automation contract): "OkButton",
+// Templates of the shell's own dialogs: the OK message, the yes/no question,
+// the rate request and the quit question. Node names (the automation contract): "OkButton",
 // "YesButton", "NoButton", "Title", "Message".
 class ShellDialogs {
 public:
@@ -15,6 +15,7 @@ public:
 
     static std::unique_ptr<Node> Ok();
     static std::unique_ptr<Node> YesNo();
+    static std::unique_ptr<Node> Rate();
     static std::unique_ptr<Node> QuitGame();
 };
 

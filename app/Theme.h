@@ -42,8 +42,14 @@ struct Theme {
     static constexpr float DIGIT_SIZE = 64.0f;
     static constexpr float CORNER_DIGIT_SIZE = 28.0f;
 
-    // Touch targets and shapes.
-    static constexpr float TOUCH_MIN = 48.0f;
+    // Touch targets and shapes. Everything a finger can press is at least
+    // TOUCH_MIN_CSS CSS pixels wide and high on every screen, a 390x844 phone
+    // included (TouchTargetTest checks the tour on a phone and a tablet): the
+    // screen canvas never scales below MIN_CANVAS_SCALE, and nothing pressable
+    // is smaller than TOUCH_MIN reference units.
+    static constexpr float TOUCH_MIN_CSS = 48.0f;
+    static constexpr float MIN_CANVAS_SCALE = 2.0f / 3.0f;
+    static constexpr float TOUCH_MIN = TOUCH_MIN_CSS / MIN_CANVAS_SCALE;
     static constexpr float BUTTON_HEIGHT = 80.0f;
     static constexpr float BUTTON_MIN_WIDTH = 240.0f;
     static constexpr float ICON_BUTTON = 72.0f;

@@ -47,6 +47,9 @@ Node& Widgets::ScreenCanvas(Node& parent, std::string name) {
     // Half way between width and height keeps the reference units in both
     // orientations of the reference screen (1280x800 and 800x1280).
     scaler.matchWidthOrHeight = 0.5f;
+    // A phone held upright would shrink the design to 0.57: the canvas keeps
+    // its touch targets finger-sized and gets fewer units across instead.
+    scaler.minScale = Theme::MIN_CANVAS_SCALE;
     return canvas;
 }
 

@@ -67,11 +67,22 @@ struct BusyScreen {
     }
 };
 
+// Drawn every frame although nothing moves: the cost of a frame that draws.
 void BM_FrameUpdateAndDraw(benchmark::State& state) {
+    BusyScreen screen;
+    for (auto _ : state) {
+        screen.stage.Invalidate();
+        screen.runtime.RunFrame();
+    }
+}
+BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
+
+// Nothing changes: the frame is updated and found to need no drawing.
+void BM_FrameIdle(benchmark::State& state) {
     BusyScreen screen;
     for (auto _ : state) screen.runtime.RunFrame();
 }
-BENCHMARK(BM_FrameUpdateAndDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMillisecond);
 
 // A finger writing: one polyline grows every frame, so its mask is redrawn.
 void BM_FrameWithLiveStroke(benchmark::State& state) {

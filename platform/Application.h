@@ -8,7 +8,7 @@ namespace Orvane {
 
 // What a runtime (native window, browser page, headless runner) drives. The
 // runtime owns the loop; the application never blocks and never starts threads.
-// Each frame: events arrive first, then Frame(dt), then Draw.
+// Each frame: events arrive first, then Frame(dt), then Draw if NeedsDraw.
 class Application {
 public:
     // The longest step a runtime hands to Frame: a stall (window dragged, page
@@ -24,6 +24,11 @@ public:
     // Advances the game clock by dt seconds: updates, tweens, delayed steps,
     // then the destruction deferred to the end of the frame.
     virtual void Frame(float deltaSeconds) = 0;
+    // False when Draw would repeat the last drawing exactly: the runtime then
+    // keeps the picture it shows. It draws anyway when its surface lost the
+    // picture (resized, uncovered) or a screenshot asks for one. `measure`
+    // answers text measurements and is not drawn on.
+    virtual bool NeedsDraw(Canvas& /*measure*/) { return true; }
     virtual void Draw(Canvas& canvas) = 0;
 
     virtual int TargetFrameRate() const { return 60; }

@@ -14,7 +14,7 @@ float CanvasScaler::ScaleFactor(Vector2 screenSize) const {
         return 1.0f;
     float byWidth = std::log2(screenSize.x / referenceResolution.x);
     float byHeight = std::log2(screenSize.y / referenceResolution.y);
-    return std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f)));
+    return std::max(minScale, std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f))));
 }
 
 void CanvasScaler::Apply() {

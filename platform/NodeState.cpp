@@ -1,6 +1,8 @@
 #include "platform/NodeState.h"
 
 #include "platform/Component.h"
+#include "platform/IDragHandler.h"
+#include "platform/IPointerHandler.h"
 #include "platform/Node.h"
 
 #include <nlohmann/json.hpp>
@@ -28,6 +30,16 @@ std::string TypeName(const Component& component) {
     return readable;
 }
 
+// Whether a press or drag on the node reaches a handler of its own.
+bool Pressable(const Node& node) {
+    for (const auto& component : node.Components()) {
+        const bool handles = dynamic_cast<const IPointerHandler*>(component.get()) ||
+                             dynamic_cast<const IDragHandler*>(component.get());
+        if (handles && component->IsActiveAndEnabled()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 Rect NodeState::CanvasRect(const Node& node, float canvasHeight) {
@@ -47,7 +59,8 @@ Rect NodeState::CanvasRect(const Node& node, float canvasHeight) {
 Json NodeState::Describe(const Node& node, float canvasHeight, bool withChildren) {
     const Rect rect = CanvasRect(node, canvasHeight);
     Json state{{"name", node.name}, {"path", node.PathFromRoot()}, {"active", node.ActiveInHierarchy()},
-               {"rect", {rect.x, rect.y, rect.width, rect.height}}, {"components", Json::array()}};
+               {"rect", {rect.x, rect.y, rect.width, rect.height}}, {"pressable", Pressable(node)},
+               {"components", Json::array()}};
     for (const auto& component : node.Components()) {
         Json described{{"type", TypeName(*component)}, {"enabled", component->Enabled()}};
         component->Describe(described);

@@ -17,8 +17,9 @@ public:
     // The node's rectangle on a canvas of the given height in logical pixels
     // (origin top-left, y down): the bounding box after transforms.
     static Rect CanvasRect(const Node& node, float canvasHeight);
-    // Name, path, activity, canvas rectangle and components (type, enabled and
-    // their own Describe), with the subtree when asked.
+    // Name, path, activity, canvas rectangle, whether a press or drag on it
+    // reaches a handler of its own ("pressable"), and components (type, enabled
+    // and their own Describe), with the subtree when asked.
     static nlohmann::json Describe(const Node& node, float canvasHeight, bool withChildren);
 };
 

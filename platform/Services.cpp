@@ -35,6 +35,7 @@ RandomSource& Services::Random() { return Require(Installed().random); }
 StringCipher& Services::Cipher() { return Require(Installed().cipher); }
 AudioDevice& Services::Audio() { return Require(Installed().audio); }
 WebRequest& Services::Web() { return Require(Installed().webRequest); }
+UrlOpener& Services::Urls() { return Require(Installed().urlOpener); }
 
 Analytics& Services::EventLog() {
     static RecordingAnalytics inMemory;

@@ -8,6 +8,7 @@ class PreferencesStore;
 class RandomSource;
 class ResourceReader;
 class StringCipher;
+class UrlOpener;
 class WallClock;
 class WebRequest;
 
@@ -25,6 +26,7 @@ public:
         StringCipher* cipher = nullptr;
         AudioDevice* audio = nullptr;
         WebRequest* webRequest = nullptr;
+        UrlOpener* urlOpener = nullptr;
         Analytics* analytics = nullptr;
     };
 
@@ -40,6 +42,7 @@ public:
     static StringCipher& Cipher();
     static AudioDevice& Audio();
     static WebRequest& Web();
+    static UrlOpener& Urls();
     // The installed event log, or a process-wide one in memory when the runtime
     // installed none (headless runs, tests that do not look at events).
     static Analytics& EventLog();

@@ -101,6 +101,8 @@ void Stage::Resize(Vector2 logicalSize, float pixelRatio) {
     pixelRatio_ = pixelRatio;
     sceneRoot_->sizeDelta = logicalSize;
     persistentRoot_->sizeDelta = logicalSize;
+    measured_.clear();  // another pixel ratio may round glyphs differently
+    Invalidate();
 }
 
 void Stage::Pointer(const PointerEvent& event) {
@@ -177,7 +179,20 @@ void Stage::DestroyQueued() {
     }
 }
 
+bool Stage::NeedsDraw(Canvas& measure) {
+    FingerprintCanvas fingerprint(measure, measured_);
+    Paint(fingerprint);
+    checked_ = fingerprint.Value();
+    return checked_ != drawn_;
+}
+
 void Stage::Draw(Canvas& canvas) {
+    Paint(canvas);
+    // Drawn without a check first, its fingerprint is unknown.
+    drawn_ = std::exchange(checked_, std::nullopt);
+}
+
+void Stage::Paint(Canvas& canvas) const {
     canvas.Clear(clearColor);
     canvas.Save();
     canvas.Translate({0.0f, screenSize_.y});

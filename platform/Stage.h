@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/Color.h"
+#include "platform/FingerprintCanvas.h"
 #include "platform/GameClock.h"
 #include "platform/InputEvent.h"
 #include "platform/Node.h"
@@ -9,7 +10,9 @@
 #include "platform/Ref.h"
 
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -21,7 +24,9 @@ class Component;
 // The running app as a runtime sees it: scenes by index, a persistent root that
 // survives scene changes, the game clock, input routing, the frame's work and
 // drawing. Each frame: events, then Frame (pending scene load, Start, Update,
-// routines, LateUpdate, destruction), then Draw.
+// routines, LateUpdate, destruction), then Draw when NeedsDraw says the
+// picture would change: a frame whose drawing would repeat the last one
+// exactly is skipped, so an idle screen costs next to nothing.
 class Stage final : public Application {
 public:
     using SceneBuilder = std::function<void(Node& sceneRoot)>;
@@ -55,6 +60,10 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     void Quit() { wantsQuit_ = true; }
     void StopAllTweens();
+    // Draws the next frame even if its drawing looks the same: for a component
+    // whose Draw shows something that is not in its fields (a picture that
+    // arrives later, say).
+    void Invalidate() { drawn_.reset(); }
 
     Color clearColor{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -63,6 +72,9 @@ public:
     void Pointer(const PointerEvent& event) override;
     void Key(const KeyEvent& event) override;
     void Frame(float deltaSeconds) override;
+    // Paints the tree into a fingerprint (text measured by `measure`, usually
+    // the runtime's canvas) and compares it with the last Draw.
+    bool NeedsDraw(Canvas& measure) override;
     void Draw(Canvas& canvas) override;
     int TargetFrameRate() const override { return targetFrameRate_; }
     bool WantsQuit() const override { return wantsQuit_; }
@@ -77,6 +89,7 @@ private:
     void LateUpdate(float deltaSeconds);
     void DestroyQueued();
     std::vector<Ref<Component>> LiveComponents() const;
+    void Paint(Canvas& canvas) const;
 
     std::vector<SceneBuilder> scenes_;
     std::unique_ptr<Node> persistentRoot_;
@@ -92,6 +105,9 @@ private:
     float pixelRatio_ = 1.0f;
     int targetFrameRate_ = 60;
     bool wantsQuit_ = false;
+    FingerprintCanvas::MeasureCache measured_;
+    std::optional<std::uint64_t> drawn_;     // fingerprint of the last drawing, if known
+    std::optional<std::uint64_t> checked_;   // the one NeedsDraw found, for the Draw that follows
 };
 
 }  // namespace Orvane

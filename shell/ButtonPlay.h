@@ -12,6 +12,7 @@ public:
     bool useScreenFader = true;
 
     void OnButtonClick() override;
+    void Describe(nlohmann::json& state) const override;
 };
 
 }  // namespace Orvane

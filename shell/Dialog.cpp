@@ -30,8 +30,11 @@ void Dialog::Show() {
 
 void Dialog::OnShowComplete() {}
 
+// A closing dialog takes no more presses: a second tap on an answer during
+// the hide animation would run its listener again.
 void Dialog::Close() {
     if (!isShowing) return;
+    for (Button* button : GetNode().GetComponentsInChildren<Button>()) button->interactable = false;
     if (anim)
         anim->SetTrigger(HIDE_TRIGGER);
     else

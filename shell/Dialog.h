@@ -41,6 +41,7 @@ public:
 
     virtual void Show();
     virtual void OnShowComplete();
+    // Animates out; from here on its buttons take no presses.
     virtual void Close();
     virtual void OnCloseComplete();
     // Hidden at once, without animation or callbacks, and kept alive.

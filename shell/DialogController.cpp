@@ -11,8 +11,11 @@
 namespace Orvane {
 namespace {
 
+// An empty label is hidden, so a question without a title needs no room for one.
 void SetLabel(const Ref<Text>& label, const std::string& text) {
-    if (label) label->text = text;
+    if (!label) return;
+    label->text = text;
+    label->GetNode().SetActive(!text.empty());
 }
 
 }  // namespace

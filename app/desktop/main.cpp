@@ -2,6 +2,7 @@
 // automation script (--headless --script FILE.json), or the local analytics
 // event log printed as JSON lines (--events).
 #include "app/AppStartup.h"
+#include "app/DialogPreview.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopOptions.h"
@@ -41,7 +42,8 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
         return 2;
     }
     HeadlessRuntime runtime({launch.headlessSize, launch.pixelRatio, resources});
-    AppStartup app(runtime.Audio(), FirstScene(launch));
+    DialogPreview::openOnStart = launch.dialog;
+    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Attach(app.GetStage());
     runtime.RunFrame();  // the first scene is built at the start of a frame
     AutomationRunner runner(runtime, app.GetStage(), {launch.outputDir, LoadStrokes, nullptr});
@@ -67,7 +69,8 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
         return 1;
     }
-    AppStartup app(runtime.Audio(), FirstScene(launch));
+    DialogPreview::openOnStart = launch.dialog;
+    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Run(app.GetStage());
     return 0;
 }

@@ -1,6 +1,8 @@
 // The browser entry point: installs the page's platform services and runs the
-// same stage and scenes as the desktop app ("?bench" opens the recogniser bench).
+// same stage and scenes as the desktop app ("?bench" opens the recogniser bench,
+// "?dialog=NAME" opens a dialog on the first screen).
 #include "app/AppStartup.h"
+#include "app/DialogPreview.h"
 #include "platform/Log.h"
 #include "platform/web/PageParameters.h"
 #include "platform/web/SceneStateProbe.h"
@@ -20,7 +22,8 @@ int main() {
     // All live as long as the page: the frame loop keeps running after main returns.
     static std::unique_ptr<WebServices> installed = std::move(services).Value();
     static WebRuntime runtime;
-    static AppStartup app(runtime.Audio(), PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home);
+    DialogPreview::openOnStart = PageParameter("dialog");
+    static AppStartup app(runtime.Audio(), runtime.Urls(), PageHasParameter("bench") ? SceneIndex::Bench : SceneIndex::Home);
     ExposeSceneState(app.GetStage());
     runtime.Start(app.GetStage());
     return 0;

@@ -5,6 +5,7 @@
 #include "course/Group.h"
 #include "course/Topic.h"
 #include "course/Utils.h"
+#include "course/screens/DivOptionDialog.h"
 #include "course/screens/HomeController.h"
 #include "course/screens/SpriteTable.h"
 #include "lesson/GameController.h"
@@ -91,8 +92,14 @@ void TopicButton::PlayPracticeLesson() {
 }
 
 void TopicButton::AskDivisionStyle() {
-    // Until the division style dialog exists the topic opens at once.
-    ShowLesson();
+    DialogController* dialogs = DialogController::instance.Get();
+    auto* dialog = dialogs ? dynamic_cast<DivOptionDialog*>(dialogs->GetDialog(DialogType::DivOption)) : nullptr;
+    if (!dialog) return;
+    // The tile may be gone by the time a style is picked (the scene changed).
+    dialog->onClose = [tile = Ref<TopicButton>(*this)] {
+        if (tile) tile->ShowLesson();
+    };
+    dialogs->ShowDialog(*dialog, DialogShow::REPLACE_CURRENT);
 }
 
 void TopicButton::RemapReferences(const CloneMap& map) {

@@ -36,12 +36,13 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         if (name == "--bench") { options.bench = true; continue; }
         if (name == "--events") { options.events = true; continue; }
         const bool takesValue = name == "--window" || name == "--size" || name == "--pixel-ratio" ||
-                                name == "--script" || name == "--output";
+                                name == "--script" || name == "--output" || name == "--dialog";
         if (!takesValue) return Error{"unknown argument \"" + name + "\"\n" + USAGE};
         if (i + 1 >= args.size()) return Error{name + " needs a value\n" + USAGE};
         const std::string& value = args[++i];
         if (name == "--script") { options.script = value; continue; }
         if (name == "--output") { options.outputDir = value; continue; }
+        if (name == "--dialog") { options.dialog = value; continue; }
         if (name == "--pixel-ratio") {
             auto ratio = Number(value);
             if (!ratio || *ratio > 8.0f) return Error{"--pixel-ratio: \"" + value + "\" is not a ratio between 0 and 8"};

@@ -15,6 +15,8 @@ namespace Orvane {
 //   --window WxH        window size in logical pixels (native; default 1280x800)
 //   --fullscreen        fill the screen (native)
 //   --bench             open the recogniser bench instead of the home screen
+//   --dialog NAME       open the dialog of that template name on the first
+//                       screen ("SettingDialog"; docs/automation.md)
 //   --events            print the local analytics event log as JSON lines and quit
 //   --headless          no window: replay --script on the headless runtime
 //   --script FILE       the automation script (docs/automation.md)
@@ -28,6 +30,7 @@ struct LaunchOptions {
     bool headless = false;
     bool bench = false;
     bool events = false;
+    std::string dialog;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
@@ -39,9 +42,9 @@ struct LaunchOptions {
     // A size like "1280x800", as --window and --size take it; nothing when it is not one.
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
-        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--data-dir DIR] [--resources DIR]\n"
+        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--dialog NAME] [--data-dir DIR] [--resources DIR]\n"
         "       orvane --events [--data-dir DIR]\n"
-        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--output DIR]\n"
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] [--output DIR]\n"
         "       orvane --help | --version";
 };
 

@@ -49,7 +49,18 @@ void HeadlessRuntime::Key(const KeyEvent& event) { App().Key(event); }
 void HeadlessRuntime::RunFrame() {
     App().Frame(FRAME_SECONDS);
     ++frames_;
-    Draw();
+    if (NeedsDraw()) Draw();
+}
+
+bool HeadlessRuntime::NeedsDraw() {
+    cairo_t* cr = cairo_create(surface_->image);
+    bool needed = false;
+    {
+        CairoCanvas measure(cr, options_.size, options_.pixelRatio, surface_->resources);
+        needed = App().NeedsDraw(measure);
+    }
+    cairo_destroy(cr);
+    return needed;
 }
 
 void HeadlessRuntime::RunFrames(int count) {
@@ -70,6 +81,7 @@ void HeadlessRuntime::Draw() {
     surface_->resources.EndFrame();
     cairo_destroy(cr);
     cairo_surface_flush(surface_->image);
+    ++draws_;
 }
 
 bool HeadlessRuntime::SavePng(const std::filesystem::path& file) const {

@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/Color.h"
 #include "platform/InputEvent.h"
+#include "platform/RecordingUrlOpener.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Vector2.h"
 
@@ -32,6 +33,8 @@ public:
     HeadlessRuntime& operator=(const HeadlessRuntime&) = delete;
 
     SilentAudioDevice& Audio() { return audio_; }
+    // Records the addresses the app asked to open; opens none.
+    RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
     float PixelRatio() const { return options_.pixelRatio; }
 
@@ -43,7 +46,8 @@ public:
     void Pointer(const PointerEvent& event);
     void Key(const KeyEvent& event);
 
-    // One frame: Frame(1/60 s), then Draw into the surface.
+    // One frame: Frame(1/60 s), then Draw into the surface if the app's
+    // picture changed (the surface keeps the last one).
     void RunFrame();
     void RunFrames(int count);
     // Frames until at least seconds of game time have passed.
@@ -53,6 +57,7 @@ public:
 
     // Redraws the current state without advancing time.
     void Draw();
+    int DrawCount() const { return draws_; }
     // Writes the last drawing as PNG (device pixels); false, with a log line
     // naming the path, when it cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
@@ -63,12 +68,15 @@ private:
     struct Surface;
 
     Application& App() const;
+    bool NeedsDraw();
 
     Options options_;
     SilentAudioDevice audio_{true};
+    RecordingUrlOpener urls_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;
+    int draws_ = 0;
 };
 
 }  // namespace Orvane

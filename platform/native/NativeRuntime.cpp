@@ -49,11 +49,14 @@ struct NativeRuntime::Window {
     float pixelRatio = 1.0f;
     bool sized = false;  // the app has been told the current size
     bool closed = false;
+    bool lost = true;  // the window needs the picture again, changed or not
+    cairo_surface_t* measureSurface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     SdlInputTranslator input;
     CairoResources resources;
 
     explicit Window(const std::filesystem::path& root) : resources(root) {}
     ~Window() {
+        cairo_surface_destroy(measureSurface);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -73,6 +76,7 @@ struct NativeRuntime::Window {
         input.SetWindowSize(size);
         if (pw != textureWidth || ph != textureHeight || !texture) {
             if (texture) SDL_DestroyTexture(texture);
+            lost = true;
             textureWidth = std::max(pw, 1);
             textureHeight = std::max(ph, 1);
             // ARGB8888 is cairo's ARGB32 layout on every little- and big-endian host.
@@ -80,6 +84,20 @@ struct NativeRuntime::Window {
                                         textureWidth, textureHeight);
         }
         return changed;
+    }
+
+    // Text is measured on a surface of its own, so nothing is locked for a
+    // frame that turns out not to need drawing.
+    bool NeedsDraw(Application& app) {
+        cairo_surface_set_device_scale(measureSurface, pixelRatio, pixelRatio);
+        cairo_t* cr = cairo_create(measureSurface);
+        bool needed = false;
+        {
+            CairoCanvas measure(cr, logicalSize, pixelRatio, resources);
+            needed = app.NeedsDraw(measure);
+        }
+        cairo_destroy(cr);
+        return needed;
     }
 
     void Draw(Application& app) {
@@ -101,6 +119,7 @@ struct NativeRuntime::Window {
         SDL_UnlockTexture(texture);
         SDL_RenderCopy(renderer, texture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        lost = false;
     }
 };
 
@@ -153,13 +172,15 @@ bool NativeRuntime::RunFrame(Application& app, float deltaSeconds) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) w.closed = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) w.lost = true;
         const auto translated = w.input.Translate(event);
         if (const auto* pointer = std::get_if<PointerEvent>(&translated)) app.Pointer(*pointer);
         if (const auto* key = std::get_if<KeyEvent>(&translated)) app.Key(*key);
     }
     if (w.closed || app.WantsQuit()) return false;
     app.Frame(deltaSeconds);
-    w.Draw(app);
+    // Both asked, so the app's fingerprint stays current even when the window forces a draw.
+    if (w.NeedsDraw(app) || w.lost) w.Draw(app);
     return !app.WantsQuit();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
+#include "platform/native/SdlUrlOpener.h"
 #include "platform/Vector2.h"
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace Orvane {
 // Runs an application in an SDL2 window: resizable, high-density aware,
 // mouse and touch, cairo drawing into a streaming texture, frames paced at
 // the app's TargetFrameRate, SDL2_mixer audio (silent without a device).
-// Create the runtime, build the app with Audio(), then Run it.
+// Create the runtime, build the app with Audio() and Urls(), then Run it.
 class NativeRuntime {
 public:
     struct Options {
@@ -33,10 +34,12 @@ public:
     bool Ok() const;
     const std::string& Error() const { return error_; }
     AudioDevice& Audio() { return *audio_; }
+    UrlOpener& Urls() { return urls_; }
 
     // Loops until the window closes or the app wants to quit.
     void Run(Application& app);
-    // One turn of the loop without pacing: events, Frame(dt), Draw, present.
+    // One turn of the loop without pacing: events, Frame(dt), then Draw and
+    // present if the picture changed or the window lost it.
     // False once the window was closed or the app wants to quit.
     bool RunFrame(Application& app, float deltaSeconds);
 
@@ -46,6 +49,7 @@ private:
     std::string error_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<AudioDevice> audio_;
+    SdlUrlOpener urls_;
 };
 
 }  // namespace Orvane

@@ -272,7 +272,10 @@ bool WebCanvas::SyncSize() {
     return changed;
 }
 
-void WebCanvas::BeginFrame() { JsBeginFrame(pixelRatio_); }
+void WebCanvas::BeginFrame() {
+    JsBeginFrame(pixelRatio_);
+    decoding_ = false;
+}
 
 void WebCanvas::Save() { JsSave(); }
 void WebCanvas::Restore() { JsRestore(); }
@@ -317,6 +320,7 @@ void WebCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth, C
 void WebCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tint) {
     textBuffer_.assign(name);
     const int state = JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint));
+    decoding_ = decoding_ || state == 1;
     if (state == 2 && missingPictures_.insert(textBuffer_).second)
         Log("WebCanvas: pictures/" + textBuffer_ + ".svg: missing or not a readable SVG picture");
 }

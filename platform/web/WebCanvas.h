@@ -20,6 +20,9 @@ public:
     bool SyncSize();
     // Resets transform, clip and opacity before the application draws a frame.
     void BeginFrame();
+    // A picture of the last frame was still being decoded and is missing from
+    // it: the frame has to be drawn again even if the app changed nothing.
+    bool Decoding() const { return decoding_; }
 
     Vector2 Size() const override { return size_; }
     float PixelRatio() const override { return pixelRatio_; }
@@ -52,6 +55,7 @@ private:
     std::vector<float> pathBuffer_;
     std::string textBuffer_;
     std::unordered_set<std::string> missingPictures_;
+    bool decoding_ = false;
 };
 
 }  // namespace Orvane

@@ -38,10 +38,12 @@ EM_JS(void, JsQuit, (), {
 WebRuntime::WebRuntime()
     : pointers_([this](const PointerEvent& event) {
           JsProbePointer(static_cast<int>(event.type), event.pointerId, event.position.x, event.position.y);
+          Wake();
           if (started_) application_->Pointer(event);
       }),
       keys_([this](const KeyEvent& event) {
           JsProbeKey(static_cast<int>(event.key), event.pressed);
+          Wake();
           if (started_) application_->Key(event);
       }) {
     LoadPackagedFonts();
@@ -59,19 +61,34 @@ void WebRuntime::RunFrame() {
     if (!started_) {
         if (!PackagedFontsSettled()) return;
         started_ = true;
-        canvas_.SyncSize();
-        application_->Resize(canvas_.Size(), canvas_.PixelRatio());
         lastFrameMs_ = nowMs - 1000.0 / application_->TargetFrameRate();
     }
-    if (canvas_.SyncSize()) application_->Resize(canvas_.Size(), canvas_.PixelRatio());
+    // A resized backing store is cleared, so it needs the picture again.
+    const bool cleared = canvas_.SyncSize() || !drawn_;
+    if (cleared) application_->Resize(canvas_.Size(), canvas_.PixelRatio());
     if (onFrameStart) onFrameStart();
     const double deltaSeconds = std::min((nowMs - lastFrameMs_) / 1000.0, double{Application::MAX_FRAME_SECONDS});
     lastFrameMs_ = nowMs;
     application_->Frame(static_cast<float>(deltaSeconds));
-    canvas_.BeginFrame();
-    application_->Draw(canvas_);
+    const bool changed = application_->NeedsDraw(canvas_);
+    if (changed || cleared || canvas_.Decoding()) {
+        canvas_.BeginFrame();
+        application_->Draw(canvas_);
+        drawn_ = true;
+        unchangedFrames_ = 0;
+        Wake();
+    } else if (++unchangedFrames_ == IDLE_AFTER_FRAMES) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, IDLE_INTERVAL_MS);
+        resting_ = true;
+    }
     JsFrameDone(nowMs, emscripten_get_now());
     if (application_->WantsQuit()) Quit();
+}
+
+void WebRuntime::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
 }
 
 void WebRuntime::Quit() {

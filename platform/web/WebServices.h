@@ -18,8 +18,8 @@ class WebWallClock;
 // The platform services of the page: localStorage preferences, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
 // generator, the noble cipher, fetch and the localStorage event log. Start
-// installs them into Services (the audio slot keeps what was there: the
-// runtime's device); the destructor puts the previous set back.
+// installs them into Services (the audio and URL opener slots keep what was
+// there: the runtime's); the destructor puts the previous set back.
 class WebServices {
 public:
     static Result<std::unique_ptr<WebServices>> Start();

@@ -1,4 +1,5 @@
 #include "app/AppStartup.h"
+#include "app/DialogPreview.h"
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
@@ -7,6 +8,8 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "course/Utils.h"
+#include "shell/DialogController.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
 #include "shell/Sound.h"
@@ -53,7 +56,7 @@ protected:
     HeadlessRuntime runtime{{.resourceRoot = ORVANE_RESOURCE_DIR}};
     ManualWallClock clock{1'798'016'400.0};
     ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &clock}};
-    AppStartup app{runtime.Audio(), SceneIndex::Home};
+    AppStartup app{runtime.Audio(), runtime.Urls(), SceneIndex::Home};
     Stage& stage = app.GetStage();
 };
 
@@ -91,6 +94,45 @@ TEST_F(AppScenesTest, SoundToggleSwitchesTheStoredSettingAndItsPicture) {
     Tap("MusicToggle");
     EXPECT_FALSE(Music::IsEnabled());
     EXPECT_FALSE(Music::instance->audioSource->IsPlaying());
+}
+
+// Every template of the app can be opened by name, typed or not.
+TEST_F(AppScenesTest, DialogPreviewOpensEveryDialogByName) {
+    DialogController& controller = *DialogController::instance;
+    for (const char* name : {"YesNoDialog", "OkDialog", "RateDialog", "SettingDialog", "DivOptionDialog",
+                             "QuitGameDialog"}) {
+        ASSERT_TRUE(DialogPreview::instance->Show(name)) << name;
+        runtime.RunSeconds(0.5f);
+        ASSERT_TRUE(controller.current) << name;
+        EXPECT_EQ(controller.current->GetNode().name, name);
+        EXPECT_TRUE(controller.current->IsShowing()) << name;
+    }
+    EXPECT_FALSE(DialogPreview::instance->Show("NoSuchDialog"));
+    EXPECT_EQ(controller.current->GetNode().name, "QuitGameDialog");
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(controller.GetNode().ChildCount(), 1u) << "each one replaced the one before";
+}
+
+// The settings button opens the settings by touch; on the first scene the
+// back key closes an open dialog and only the next press ends the app.
+TEST_F(AppScenesTest, HomeSettingsOpenByTouchAndBackClosesThemBeforeQuitting) {
+    Tap("SettingsButton");
+    runtime.RunSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
+    Tap("DivOption1");
+    EXPECT_EQ(Utils::GetDivisonType(), 1);
+    EXPECT_TRUE(stage.Find("SettingDialog")->FindDescendant("Tick1")->ActiveInHierarchy());
+
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    runtime.Key({KeyEvent::Key::Back, false});
+    runtime.RunSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_FALSE(stage.WantsQuit());
+
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    EXPECT_TRUE(stage.WantsQuit());
 }
 
 }  // namespace

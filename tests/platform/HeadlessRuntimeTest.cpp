@@ -98,6 +98,8 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
         {{"--headless"}, "--headless needs --script"},
         {{"--script", "s.json"}, "--script needs --headless"},
         {{"--frobnicate"}, "unknown argument"},
+        {{"--dialog"}, "needs a value"},
+        {{"--dialog", "SettingDialog"}, nullptr},
     };
     for (const Case& c : cases) {
         Result<LaunchOptions> parsed = LaunchOptions::Parse(c.args);
@@ -112,6 +114,7 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
     EXPECT_FLOAT_EQ(headless->pixelRatio, 2.0f);
     EXPECT_EQ(headless->outputDir, "out");
     EXPECT_EQ(LaunchOptions::Parse(cases[1].args)->windowSize, Vector2(800, 600));
+    EXPECT_EQ(LaunchOptions::Parse(std::vector<std::string>{"--dialog", "SettingDialog"})->dialog, "SettingDialog");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ protected:
     // Builds the app on the home scene (again, when it runs already: the map is fresh).
     void Start() {
         if (!app) {
-            app = std::make_unique<AppStartup>(runtime.Audio(), SceneIndex::Home);
+            app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Home);
             runtime.Attach(app->GetStage());
         } else {
             Stage().LoadScene(0);

@@ -4,6 +4,7 @@
 #include "course/screens/SnapScrollRect.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "shell/DialogController.h"
 
 namespace Orvane {
 namespace {
@@ -89,6 +90,43 @@ TEST_F(LessonListTest, ClosingRemovesTheCardsAndATopicWithoutAFileShowsTopicOnes
     runtime.RunFrames(1);
     EXPECT_FALSE(HomeController::instance->lessonFrame->ActiveSelf());
     EXPECT_TRUE(HomeController::instance->lessonContent->Children().empty());
+}
+
+TEST_F(LessonListTest, ADivisionTopicAsksForTheStyleOnceThenOpensItsList) {
+    UseOwnCourse();
+    WriteCourse(3, {{"9"}});
+    WriteTopic("9", 2);
+    Start();
+    Tap("Topic_9");
+    runtime.RunSeconds(0.5f);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::DivOption));
+    EXPECT_FALSE(HomeController::instance->lessonFrame->ActiveSelf());
+    Tap("DivOption1");
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(Utils::GetDivisonType(), 1);
+    EXPECT_TRUE(HomeController::instance->lessonFrame->ActiveSelf()) << "the list opens after the choice";
+
+    Tap("CloseLessons");
+    Tap("Topic_9");
+    runtime.RunSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing(DialogType::DivOption));
+    EXPECT_TRUE(HomeController::instance->lessonFrame->ActiveSelf()) << "asked once only";
+}
+
+TEST_F(LessonListTest, ClosingTheStyleDialogWithoutAChoiceOpensNothing) {
+    UseOwnCourse();
+    WriteCourse(3, {{"9"}});
+    WriteTopic("9", 2);
+    Start();
+    Tap("Topic_9");
+    runtime.RunSeconds(0.5f);
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    runtime.Key({KeyEvent::Key::Back, false});
+    runtime.RunSeconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing(DialogType::DivOption));
+    EXPECT_FALSE(HomeController::instance->lessonFrame->ActiveSelf());
+    EXPECT_FALSE(Utils::IsSettingDivType());
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"ReplaceCurrent", DialogShow::REPLACE_CURRENT, true, true, false, true},
                       ModeCase{"StackCurrent", DialogShow::STACK_CURRENT, true, false, true, false},
                       ModeCase{"OverCurrent", DialogShow::OVER_CURRENT, true, true, true, true}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DialogTest, ARejectedDialogNeverWakesAndIsGoneAfterTheFrame) {
     Ref<Dialog> first = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
@@ -164,7 +164,7 @@ TEST_P(EscapeTest, TheBackKeyClosesOnlyWhenEscapeIsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escape, EscapeTest, ::testing::Values(EscapeCase{"Enabled", true}, EscapeCase{"Disabled", false}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST_F(DialogTest, TheCloseControlClicksAndCloses) {
     Ref<Dialog> dialog = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
@@ -268,6 +268,23 @@ TEST_F(DialogTest, YesNoDialogSetsItsLabelsAndRunsTheChosenListener) {
     EXPECT_EQ(chosen, std::vector<std::string>{"yes"});
     EXPECT_EQ(Clicks(), clicks + 1);
     EXPECT_TRUE(dialog->anim->IsInState("Hide"));
+}
+
+TEST_F(DialogTest, ASecondTapWhileClosingRunsNoListenerAgain) {
+    int yes = 0;
+    controller->ShowYesNoDialog("", "Again?", [&yes] { ++yes; }, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    Ref<Dialog> dialog = controller->current;
+    RunSeconds(SHOWN);
+    Node& face = *dialog->GetNode().FindDescendant("YesButton")->FindDescendant("Face");
+    for (int tap = 0; tap < 2; ++tap) {
+        const Vector2 centre = face.LocalToWorld(face.LocalRect().Center());
+        const Vector2 screen{centre.x, stage.ScreenSize().y - centre.y};
+        stage.Pointer({PointerEvent::Type::Press, 1, screen});
+        RunFrames(1);
+        stage.Pointer({PointerEvent::Type::Release, 1, screen});
+        RunFrames(1);
+    }
+    EXPECT_EQ(yes, 1);
 }
 
 TEST_F(DialogTest, OkDialogClicksAroundItsListenerAndCloses) {

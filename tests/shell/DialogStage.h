@@ -11,20 +11,26 @@
 
 namespace Orvane {
 
-// A running stage with the players, a scene holding a dialog controller with
-// the app's dialog templates, and bare dialogs (no animator, no overlay: they
-// show and close at once) in the Pause and Claim slots.
+// A running stage with the players and two scenes, each holding a dialog
+// controller with the app's dialog templates and bare dialogs (no animator,
+// no overlay: they show and close at once) in the Pause and Claim slots.
+// Scene 0 is loaded; builds[i] counts the builds of scene i.
 class DialogStage : public ShellStage {
 protected:
     DialogStage() {
         AddGameMaster();
         bare_->AddComponent<Dialog>();
         bare_->SetActive(false);
-        Node& node = stage.SceneRoot().CreateChild("Dialogs");
-        controller = &node.AddComponent<DialogController>();
-        controller->baseDialogs = templates.Dialogs().List();
-        SetSlot(DialogType::Pause, *bare_);
-        SetSlot(DialogType::Claim, *bare_);
+        for (int index = 0; index < 2; ++index)
+            stage.AddScene([this, index](Node& root) {
+                ++builds[index];
+                Node& node = root.CreateChild("Dialogs");
+                controller = &node.AddComponent<DialogController>();
+                controller->baseDialogs = templates.Dialogs().List();
+                SetSlot(DialogType::Pause, *bare_);
+                SetSlot(DialogType::Claim, *bare_);
+            });
+        stage.LoadScene(0);
         RunFrames(1);
     }
 
@@ -69,7 +75,8 @@ protected:
     static constexpr float SHOWN = 0.4f;   // longer than any show animation
     static constexpr float CLOSED = 0.35f;  // longer than any hide animation
 
-    DialogController* controller = nullptr;
+    DialogController* controller = nullptr;  // the loaded scene's
+    int builds[2] = {0, 0};
 
 private:
     std::unique_ptr<Node> bare_ = std::make_unique<Node>("BareDialog");

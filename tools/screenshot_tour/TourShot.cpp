@@ -1,11 +1,13 @@
 #include "TourShot.h"
 
 #include "app/AppScenes.h"
+#include "app/DialogPreview.h"
 #include "course/CUtils.h"
 #include "course/Utils.h"
 #include "course/screens/TopicButton.h"
 #include "platform/Button.h"
 #include "platform/Stage.h"
+#include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
@@ -15,8 +17,19 @@
 namespace Orvane {
 namespace {
 
-void OpenDialog(DialogType type) {
-    if (DialogController* dialogs = DialogController::instance.Get()) dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+// A dialog opened on the home screen and settled after its show animation.
+TourShot DialogShot(std::string name, std::function<void(DialogController&)> open) {
+    return {std::move(name), static_cast<int>(SceneIndex::Home),
+            [open = std::move(open)](Stage&) {
+                if (DialogController* controller = DialogController::instance.Get()) open(*controller);
+            },
+            1.0f};
+}
+
+TourShot PreviewShot(std::string name, std::string dialog) {
+    return DialogShot(std::move(name), [dialog = std::move(dialog)](DialogController&) {
+        if (DialogPreview* preview = DialogPreview::instance.Get()) preview->Show(dialog);
+    });
 }
 
 }  // namespace
@@ -41,14 +54,30 @@ std::vector<TourShot> TourShot::All() {
              if (Node* tile = stage.Find("Topic_1")) tile->GetComponent<TopicButton>()->OnClick();
          },
          1.0f},
-        {"home_gift", home, [](Stage&) { OpenDialog(DialogType::DailyGift); }, 1.0f},
-        {"home_shop", home, [](Stage&) { OpenDialog(DialogType::PetShop); }, 1.0f},
+        DialogShot("dialog_gift",
+                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT); }),
+        DialogShot("dialog_pet_shop",
+                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT); }),
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
          },
          0.5f},
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
+        DialogShot("dialog_yes_no",
+                   [](DialogController& dialogs) {
+                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr, nullptr,
+                                               DialogShow::REPLACE_CURRENT);
+                   }),
+        DialogShot("dialog_ok",
+                   [](DialogController& dialogs) {
+                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.", nullptr,
+                                            DialogShow::REPLACE_CURRENT);
+                   }),
+        PreviewShot("dialog_rate", "RateDialog"),
+        PreviewShot("dialog_quit", "QuitGameDialog"),
+        PreviewShot("dialog_settings", "SettingDialog"),
+        PreviewShot("dialog_division_style", "DivOptionDialog"),
         {"lesson", lesson, {}, 1.0f},
         {"bench_preset", static_cast<int>(SceneIndex::Bench),
          [](Stage& stage) {

@@ -1,25 +1,24 @@
-// Renders every screen and dialog of the app to PNG on a tablet, a phone and
-// the reference screen upright (or at the --size given), on the headless
-// runtime, for reviewing the look:
+// Renders every screen and dialog of the app to PNG on the headless runtime,
+// on a tablet in both orientations and on a phone (or at the --size given),
+// for reviewing the look:
 //   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
+// Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
+#include "TourScreen.h"
 #include "TourShot.h"
 
-#include "app/AppStartup.h"
-#include "platform/CipherSettings.h"
 #include "platform/CommandLine.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/NodeState.h"
+#include "platform/Stage.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/LaunchOptions.h"
-#include "platform/desktop/OpenSslStringCipher.h"
-#include "platform/headless/HeadlessRuntime.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,45 +36,35 @@ const CommandLine::Grammar GRAMMAR{
     .minPositional = 1,
     .maxPositional = 1,
 };
-// 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
-constexpr double TOUR_TIME = 1'798'016'400.0;
 
-// A screen a picture is taken on: its logical size and its pixel density.
-struct Screen {
-    Vector2 size;
-    float pixelRatio = 1.0f;
-};
-// A tablet and a phone at their densities, and the reference screen upright.
-const std::vector<Screen> DEFAULT_SCREENS = {{{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {{390.0f, 844.0f}, 3.0f}};
-
-std::string FileName(const TourShot& shot, const Screen& screen) {
-    return shot.name + "_" + std::to_string(static_cast<int>(screen.size.x)) + "x" +
-           std::to_string(static_cast<int>(screen.size.y)) + "@" + std::to_string(static_cast<int>(screen.pixelRatio)) +
-           ".png";
+// The scene dump beside the picture: both roots with every node's canvas
+// rectangle, for checks over the tour (touch targets) and for review.
+bool WriteDump(Stage& stage, const std::filesystem::path& file) {
+    const float height = stage.ScreenSize().y;
+    const nlohmann::json dump{{"screen", {stage.ScreenSize().x, height}},
+                              {"roots", {NodeState::Describe(stage.PersistentRoot(), height, true),
+                                         NodeState::Describe(stage.SceneRoot(), height, true)}}};
+    std::ofstream out(file);
+    out << dump.dump(1) << '\n';
+    if (out) return true;
+    std::fprintf(stderr, "screenshot_tour: cannot write %s\n", file.c_str());
+    return false;
 }
 
+// A tablet and a phone at their pixel densities, and the reference screen upright.
+const std::vector<TourScreen::Screen> DEFAULT_SCREENS = {
+    {{1280.0f, 800.0f}, 2.0f}, {{800.0f, 1280.0f}, 1.0f}, {TourShot::PHONE, 3.0f}};
+
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
-bool TakeShot(const TourShot& shot, const Screen& screen, const std::filesystem::path& resources,
+bool TakeShot(const TourShot& shot, const TourScreen::Screen& size, const std::filesystem::path& resources,
               const std::filesystem::path& file) {
-    FileResourceReader reader(resources);
-    Result<CipherSettings> settings = CipherSettings::Load(reader);
-    if (!settings) {
-        std::fprintf(stderr, "screenshot_tour: %s\n", settings.ErrorMessage().c_str());
+    Result<std::unique_ptr<TourScreen>> screen = TourScreen::Show(shot, size, resources);
+    if (!screen) {
+        std::fprintf(stderr, "screenshot_tour: %s\n", screen.ErrorMessage().c_str());
         return false;
     }
-    MemoryPreferencesStore store;
-    ManualWallClock clock(TOUR_TIME);
-    SeededRandomSource random(1);
-    OpenSslStringCipher cipher(settings->cipherSalt);
-    HeadlessRuntime runtime({screen.size, screen.pixelRatio, resources});
-    ScopedServices services({.preferences = &store, .resources = &reader, .clock = &clock, .random = &random,
-                             .cipher = &cipher});
-    AppStartup app(runtime.Audio(), static_cast<SceneIndex>(shot.sceneIndex));
-    runtime.Attach(app.GetStage());
-    runtime.RunFrame();  // builds the scene
-    if (shot.prepare) shot.prepare(app.GetStage());
-    runtime.RunSeconds(shot.settleSeconds);
-    return runtime.SavePng(file);
+    return (*screen)->Runtime().SavePng(file) &&
+           WriteDump((*screen)->GetStage(), std::filesystem::path(file).replace_extension(".json"));
 }
 
 }  // namespace
@@ -83,13 +72,13 @@ bool TakeShot(const TourShot& shot, const Screen& screen, const std::filesystem:
 int main(int argc, char** argv) {
     const CommandLine line(GRAMMAR, argc, argv);
     if (auto status = line.EarlyExit()) return *status;
-    std::vector<Screen> screens;
+    std::vector<TourScreen::Screen> sizes;
     for (const std::string& text : line.Values("--size")) {
         const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
         if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
-        screens.push_back({*size});
+        sizes.push_back({*size, 1.0f});
     }
-    if (screens.empty()) screens = DEFAULT_SCREENS;
+    if (sizes.empty()) sizes = DEFAULT_SCREENS;
     DesktopOptions desktop;
     desktop.resourcesDir = line.Value("--resources");
     Result<std::filesystem::path> resources = desktop.ResourceRoot();
@@ -107,8 +96,10 @@ int main(int argc, char** argv) {
 
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
-        for (const Screen& screen : screens) {
-            if (!TakeShot(shot, screen, *resources, output / FileName(shot, screen))) return 1;
+        for (const TourScreen::Screen& size : sizes) {
+            const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.size.x)) + "x" +
+                                     std::to_string(static_cast<int>(size.size.y)) + ".png";
+            if (!TakeShot(shot, size, *resources, output / name)) return 1;
             ++written;
         }
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Cloneable.h"
+#include "platform/Node.h"
+#include "platform/Ref.h"
+#include "shell/Dialog.h"
+
+namespace Orvane {
+
+// The settings: which written form division questions take. The two options
+// carry a tick each; picking one stores it and keeps the dialog open.
+class SettingDialog final : public Cloneable<SettingDialog, Dialog> {
+public:
+    Ref<Node> tickDiv0;
+    Ref<Node> tickDiv1;
+    // Scene data: the option buttons, bound to ChangeDivType(0) and (1).
+    Ref<Button> divButton0;
+    Ref<Button> divButton1;
+
+    void Show() override;
+    void UpdateType();
+    void ChangeDivType(int type);
+
+    void RemapReferences(const CloneMap& map) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "shell/MyButton.h"
+
+namespace Orvane {
+
+// Sends the learner to rate the app.
+class ButtonRate final : public Cloneable<ButtonRate, MyButton> {
+public:
+    void OnButtonClick() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "platform/Ref.h"
+
+namespace Orvane {
+
+// The first scene's back-key rule: with no dialog current the back key ends
+// the app; otherwise the dialog takes the key and closes.
+class FirstSceneController final : public Cloneable<FirstSceneController> {
+public:
+    static constexpr int FRAME_RATE = 60;
+    static inline Ref<FirstSceneController> instance;
+
+protected:
+    void Awake() override;
+    void Update(float deltaSeconds) override;
+};
+
+}  // namespace Orvane

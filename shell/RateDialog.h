@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Cloneable.h"
+#include "shell/YesNoDialog.h"
+
+namespace Orvane {
+
+// Asks the learner to rate the app; Yes sends them to the store page.
+class RateDialog final : public Cloneable<RateDialog, YesNoDialog> {
+public:
+    void OnYesClick() override;
+};
+
+}  // namespace Orvane

@@ -1,0 +1,16 @@
+#include "shell/SceneKeyRule.h"
+
+#include "platform/Component.h"
+#include "platform/Stage.h"
+#include "shell/DialogController.h"
+
+namespace Orvane {
+
+bool SceneKeyRule::Fires(const Component& owner, bool useKeyCode, KeyEvent::Key keyCode) {
+    const Stage* stage = owner.GetStage();
+    if (!useKeyCode || !stage || !stage->GetKeyDown(keyCode)) return false;
+    const DialogController* controller = DialogController::instance.Get();
+    return !(controller && controller->IsDialogShowing());
+}
+
+}  // namespace Orvane

@@ -1,0 +1,68 @@
+#include "app/Theme.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Orvane {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Target {
+    std::string path;
+    float width = 0.0f;
+    float height = 0.0f;
+    float Smaller() const { return std::min(width, height); }
+};
+
+// Every pressable node on screen (active, its rectangle at least partly inside).
+void CollectTargets(const Json& node, float screenWidth, float screenHeight, std::vector<Target>& out) {
+    if (!node["active"].get<bool>()) return;
+    const std::vector<float> rect = node["rect"].get<std::vector<float>>();
+    const bool onScreen = rect[0] < screenWidth && rect[1] < screenHeight && rect[0] + rect[2] > 0.0f &&
+                          rect[1] + rect[3] > 0.0f;
+    if (node["pressable"].get<bool>() && onScreen) out.push_back({node["path"], rect[2], rect[3]});
+    for (const Json& child : node["children"]) CollectTargets(child, screenWidth, screenHeight, out);
+}
+
+// The screenshot tour on the phone and the tablet, checked through its scene
+// dumps: everything a finger can press is at least Theme::TOUCH_MIN_CSS wide and
+// high (the tour draws at one logical pixel per CSS pixel).
+TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
+    const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
+    std::filesystem::remove_all(dumps);
+    const std::string command =
+        std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() + " --size 390x844 --size 1280x800 > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    int screens = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dumps)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        ++screens;
+        std::ifstream in(entry.path());
+        const Json dump = Json::parse(in);
+        std::vector<Target> targets;
+        for (const Json& root : dump["roots"]) CollectTargets(root, dump["screen"][0], dump["screen"][1], targets);
+        ASSERT_FALSE(targets.empty()) << name << ": nothing to press";
+        const Target& smallest = *std::min_element(targets.begin(), targets.end(),
+                                                   [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
+        std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width, smallest.height,
+                    smallest.path.c_str());
+        // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
+        for (const Target& target : targets)
+            EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
+                << name << ": " << target.path << " is " << target.width << " x " << target.height;
+    }
+    EXPECT_GE(screens, 2);
+}
+
+}  // namespace
+}  // namespace Orvane

@@ -1,0 +1,34 @@
+#include "TourScreen.h"
+
+namespace Orvane {
+namespace {
+
+// 2026-12-23 09:00 local: a fixed day, so dated screens look the same on every run.
+constexpr double TOUR_TIME = 1'798'016'400.0;
+
+}  // namespace
+
+TourScreen::TourScreen(const Screen& screen, const std::filesystem::path& resources, const CipherSettings& settings)
+    : reader_(resources),
+      clock_(TOUR_TIME),
+      cipher_(settings.cipherSalt),
+      runtime_({screen.size, screen.pixelRatio, resources}),
+      services_({.preferences = &store_, .resources = &reader_, .clock = &clock_, .random = &random_,
+                 .cipher = &cipher_}) {}
+
+Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const Screen& screen,
+                                                     const std::filesystem::path& resources) {
+    FileResourceReader reader(resources);
+    Result<CipherSettings> settings = CipherSettings::Load(reader);
+    if (!settings) return Error{settings.ErrorMessage()};
+    std::unique_ptr<TourScreen> shown(new TourScreen(screen, resources, *settings));
+    shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), shown->runtime_.Urls(),
+                                              static_cast<SceneIndex>(shot.sceneIndex));
+    shown->runtime_.Attach(shown->GetStage());
+    shown->runtime_.RunFrame();  // builds the scene
+    if (shot.prepare) shot.prepare(shown->GetStage());
+    shown->runtime_.RunSeconds(shot.settleSeconds);
+    return shown;
+}
+
+}  // namespace Orvane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TourShot.h"
+
+#include "app/AppStartup.h"
+#include "platform/CipherSettings.h"
+#include "platform/FileResourceReader.h"
+#include "platform/ManualWallClock.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/Result.h"
+#include "platform/ScopedServices.h"
+#include "platform/SeededRandomSource.h"
+#include "platform/Vector2.h"
+#include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/headless/HeadlessRuntime.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Orvane {
+
+// One shot of the tour on the headless runtime, as a first launch would show
+// it: fresh services (preferences in memory only, a fixed day, a fixed seed),
+// the app started on the shot's scene, prepared and settled.
+class TourScreen {
+public:
+    // A screen a picture is taken on: its logical size and its pixel density.
+    struct Screen {
+        Vector2 size;
+        float pixelRatio = 1.0f;
+    };
+
+    static Result<std::unique_ptr<TourScreen>> Show(const TourShot& shot, const Screen& screen,
+                                                    const std::filesystem::path& resources);
+
+    HeadlessRuntime& Runtime() { return runtime_; }
+    Stage& GetStage() { return app_->GetStage(); }
+
+private:
+    TourScreen(const Screen& screen, const std::filesystem::path& resources, const CipherSettings& settings);
+
+    FileResourceReader reader_;
+    MemoryPreferencesStore store_;
+    ManualWallClock clock_;
+    SeededRandomSource random_{1};
+    OpenSslStringCipher cipher_;
+    HeadlessRuntime runtime_;
+    ScopedServices services_;
+    std::unique_ptr<AppStartup> app_;
+};
+
+}  // namespace Orvane
