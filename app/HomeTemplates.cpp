@@ -32,15 +32,6 @@ std::vector<std::string> ByClassAndGroup(const std::string& prefix) {
     return table;
 }
 
-Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size) {
-    Node& node = parent.CreateChild(std::move(name));
-    node.sizeDelta = size;
-    Image& image = node.AddComponent<Image>();
-    image.picture = std::move(picture);
-    image.raycastTarget = false;
-    return image;
-}
-
 Text& LabelAt(Node& parent, std::string name, float size, Color color, bool bold, Vector2 position, float width,
               TextAlign alignment = TextAlign::Center) {
     Node& node = Widgets::Label(parent, std::move(name), "", size, color, bold, alignment);
@@ -59,14 +50,14 @@ void AddRing(Node& tile, TopicButton& button) {
     track.picture = "map_ring";
     track.color = Theme::DISABLED;
     track.raycastTarget = false;
-    Image& fill = Picture(ring, "Progress", "map_ring", {RING_SIZE, RING_SIZE});
+    Image& fill = Widgets::Picture(ring, "Progress", "map_ring", {RING_SIZE, RING_SIZE});
     fill.color = Theme::STAR;
     fill.fillMethod = Image::FillMethod::Radial360;
     fill.fillAmount = 0.0f;
     button.progressCircle = fill;
 
     Node& head = Widgets::Stretch(ring.CreateChild("Head"));
-    Image& dot = Picture(head, "Dot", "", {22.0f, 22.0f});
+    Image& dot = Widgets::Picture(head, "Dot", "", {22.0f, 22.0f});
     dot.GetNode().anchorMin = dot.GetNode().anchorMax = {0.5f, 1.0f};
     dot.GetNode().anchoredPosition = {0.0f, -RING_SIZE * 0.0625f};
     dot.color = Theme::STAR;
@@ -136,7 +127,7 @@ std::unique_ptr<Node> HomeTemplates::BuildGroup() {
     press.pressedColor = {0.92f, 0.92f, 0.92f, 1.0f};
     item.header = press;
 
-    Image& icon = Picture(header, "Icon", "", {88.0f, 88.0f});
+    Image& icon = Widgets::Picture(header, "Icon", "", {88.0f, 88.0f});
     icon.GetNode().anchorMin = icon.GetNode().anchorMax = {0.0f, 0.5f};
     icon.GetNode().anchoredPosition = {Theme::MARGIN + 44.0f, 0.0f};
     item.icon = icon;
@@ -147,11 +138,11 @@ std::unique_ptr<Node> HomeTemplates::BuildGroup() {
                            TextAlign::Left);
     item.lessonTxt = LabelAt(header, "Lessons", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, {textX, -4.0f},
                              textWidth, TextAlign::Left);
-    Image& track = Picture(header, "Bar", "", {textWidth, 14.0f});
+    Image& track = Widgets::Picture(header, "Bar", "", {textWidth, 14.0f});
     track.GetNode().anchoredPosition = {textX, -36.0f};
     track.color = Theme::SURFACE;
     track.cornerRadius = 7.0f;
-    Image& fill = Picture(track.GetNode(), "Fill", "", {textWidth, 14.0f});
+    Image& fill = Widgets::Picture(track.GetNode(), "Fill", "", {textWidth, 14.0f});
     fill.color = Theme::SUCCESS;
     fill.cornerRadius = 7.0f;
     fill.fillMethod = Image::FillMethod::Horizontal;
@@ -211,7 +202,7 @@ std::unique_ptr<Node> HomeTemplates::BuildLesson() {
     row.spacing = 8.0f;
     row.childAlignment = TextAnchor::MiddleCenter;
     const float sizes[] = {64.0f, 80.0f, 64.0f};
-    for (float size : sizes) lesson.stars.emplace_back(Picture(stars, "Star", "star_empty", {size, size}));
+    for (float size : sizes) lesson.stars.emplace_back(Widgets::Picture(stars, "Star", "star_empty", {size, size}));
     lesson.starOn = "star";
     lesson.StarOff = "star_empty";
 

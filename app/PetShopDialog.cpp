@@ -31,16 +31,6 @@ constexpr float GRID_GAP = 12.0f;
 // Where a wearable's centre sits on the pet, from its centre on the pet canvas (x right, y down).
 Vector2 OnPet(float x, float y) { return {(x - 200.0f) * PET_SCALE, (220.0f - y) * PET_SCALE}; }
 
-Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
-    Node& node = parent.CreateChild(std::move(name));
-    node.sizeDelta = size;
-    node.anchoredPosition = position;
-    Image& image = node.AddComponent<Image>();
-    image.picture = std::move(picture);
-    image.raycastTarget = false;
-    return image;
-}
-
 std::vector<std::string> Pictures(const std::string& prefix) {
     std::vector<std::string> pictures;
     for (int i = 0; i < PetShopDialog::WEARABLES; ++i) pictures.push_back("pet/" + prefix + std::to_string(i));
@@ -57,10 +47,10 @@ Pet& AddPet(Node& window) {
     pet.hatSize = Vector2{220.0f, 150.0f} * PET_SCALE;
     pet.shawlSize = Vector2{260.0f, 120.0f} * PET_SCALE;
     pet.gloveSize = Vector2{90.0f, 90.0f} * PET_SCALE;
-    pet.hat = Picture(figure, "Hat", pet.empty, pet.hatSize, OnPet(200, 48));
-    pet.shawl = Picture(figure, "Shawl", pet.empty, pet.shawlSize, OnPet(200, 290));
-    pet.glove1 = Picture(figure, "Glove1", pet.empty, pet.gloveSize, OnPet(58, 330));
-    pet.glove2 = Picture(figure, "Glove2", pet.empty, pet.gloveSize, OnPet(342, 330));
+    pet.hat = Widgets::Picture(figure, "Hat", pet.empty, pet.hatSize, OnPet(200, 48));
+    pet.shawl = Widgets::Picture(figure, "Shawl", pet.empty, pet.shawlSize, OnPet(200, 290));
+    pet.glove1 = Widgets::Picture(figure, "Glove1", pet.empty, pet.gloveSize, OnPet(58, 330));
+    pet.glove2 = Widgets::Picture(figure, "Glove2", pet.empty, pet.gloveSize, OnPet(342, 330));
     pet.hats = Pictures("hat_");
     pet.shawls = Pictures("shawl_");
     pet.gloves1 = Pictures("glove_left_");
@@ -101,7 +91,7 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     face.cornerRadius = Theme::BOX_RADIUS;
     face.raycastTarget = false;
     const float fit = std::min(110.0f / pictureSize.x, 80.0f / pictureSize.y);
-    Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 50.0f});
+    Widgets::Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 50.0f});
 
     PetItem& item = cell.AddComponent<PetItem>();
     item.type = type;
@@ -112,7 +102,7 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     item.priceText = *priceLabel;
     // The ruby before the price.
     Node& buyFace = item.buyBtn->GetNode();
-    Picture(buyFace, "Ruby", "ruby", {30.0f, 30.0f}, {-34.0f, 0.0f});
+    Widgets::Picture(buyFace, "Ruby", "ruby", {30.0f, 30.0f}, {-34.0f, 0.0f});
     priceLabel->GetNode().anchoredPosition = {16.0f, 0.0f};
     Text* equipLabel = nullptr;
     item.equipBtn = CellButton(cell, name + "_Equip", Theme::PRIMARY, Theme::ON_PRIMARY, equipLabel);
@@ -146,7 +136,7 @@ void AddTab(Node& window, ItemShop& shop, int index, const std::string& name, co
     selected.color = Theme::PRIMARY.WithAlpha(0.22f);
     selected.cornerRadius = Theme::ICON_BUTTON / 2.0f;
     selected.raycastTarget = false;
-    Image& iconImage = Picture(tab, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
+    Image& iconImage = Widgets::Picture(tab, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
     Node& text = Widgets::Label(tab, "Label", label, Theme::CAPTION_SIZE, Theme::INK, true);
     text.sizeDelta = {TAB_WIDTH - 56.0f, Theme::CAPTION_SIZE * 1.5f};
     text.anchoredPosition = {24.0f, 0.0f};
