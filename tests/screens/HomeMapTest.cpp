@@ -1,11 +1,13 @@
 #include "HomeStage.h"
 
 #include "course/screens/HomeController.h"
+#include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "shell/Toast.h"
 
 #include <cmath>
+#include <functional>
 
 namespace Orvane {
 namespace {
@@ -144,6 +146,37 @@ TEST_F(HomeMapTest, AGroupHeaderClosesAndOpensItsTilesAndTheMapCloses) {
     Tap(groups[0]->header->GetNode());
     EXPECT_TRUE(groups[0]->expanded);
     EXPECT_NEAR(groups[1]->GetNode().LocalToWorld({0, 0}).y, nextTop, 0.5f);
+}
+
+// On a phone held upright (390x844 CSS px) every pressable thing of the home
+// screen, the lesson list and the shop is at least a fingertip big.
+TEST_F(HomeMapTest, EveryTargetIsAtLeastFortyEightCssPixelsOnAPhone) {
+    Start();
+    auto check = [&](const char* screen) {
+        int checked = 0;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (!node.ActiveSelf()) return;
+            if (node.GetComponent<Button>()) {
+                const Rect rect = node.LocalRect();
+                const Vector2 a = node.LocalToWorld({rect.x, rect.y});
+                const Vector2 b = node.LocalToWorld({rect.x + rect.width, rect.y + rect.height});
+                EXPECT_GE(std::fabs(b.x - a.x), 48.0f - 0.5f) << screen << ": " << node.PathFromRoot();
+                EXPECT_GE(std::fabs(b.y - a.y), 48.0f - 0.5f) << screen << ": " << node.PathFromRoot();
+                ++checked;
+            }
+            for (const auto& child : node.Children()) walk(*child);
+        };
+        walk(Stage().SceneRoot());
+        EXPECT_GT(checked, 10) << screen;
+    };
+    check("home");
+    Tap("Topic_1");
+    runtime.RunSeconds(0.5f);
+    check("lesson list");
+    Tap("CloseLessons");
+    Tap("ShopButton");
+    runtime.RunSeconds(0.5f);
+    check("pet shop");
 }
 
 }  // namespace
