@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/RectMask.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
@@ -25,43 +26,11 @@ namespace {
 
 constexpr float LIST_SIZE = 15.0f;
 
-Node& Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
-    node.anchorMin = node.anchorMax = anchor;
-    node.pivot = pivot;
-    node.anchoredPosition = position;
-    node.sizeDelta = size;
-    return node;
-}
-
 Text& TextAt(Node& parent, std::string name, Vector2 position, Vector2 size, float fontSize, Color color,
              bool bold = false, TextAlign alignment = TextAlign::Left) {
     Node& node = Widgets::Label(parent, std::move(name), "", fontSize, color, bold, alignment);
-    Place(node, {0.0f, 1.0f}, position, size, {0.0f, 1.0f});
+    Widgets::Place(node, Widgets::TOP_LEFT, position, size);
     return *node.GetComponent<Text>();
-}
-
-// A flat rounded panel with a quiet border.
-Node& Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill) {
-    Node& border = Place(parent.CreateChild(name + "Border"), {0.0f, 1.0f}, position, size, {0.0f, 1.0f});
-    Image& edge = border.AddComponent<Image>();
-    edge.color = Theme::BORDER;
-    edge.cornerRadius = Theme::PANEL_RADIUS;
-    edge.raycastTarget = false;
-    Node& face = Widgets::Stretch(border.CreateChild(std::move(name)));
-    face.sizeDelta = {-2.0f * Theme::BOX_BORDER, -2.0f * Theme::BOX_BORDER};
-    Image& fillImage = face.AddComponent<Image>();
-    fillImage.color = fill;
-    fillImage.cornerRadius = Theme::PANEL_RADIUS - Theme::BOX_BORDER;
-    return face;
-}
-
-Node& SmallButton(Node& parent, std::string name, std::string label, Vector2 position, float width, Color face,
-                  Color ink, std::function<void()> onClick) {
-    Node& button = Widgets::PillButton(parent, std::move(name), std::move(label), face, ink);
-    Place(*button.Parent(), {0.0f, 1.0f}, position, {width, Theme::TOUCH_MIN + 8.0f}, {0.0f, 1.0f});
-    button.FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
-    button.GetComponent<Button>()->onClick = std::move(onClick);
-    return button;
 }
 
 std::string Format(const char* format, double value) {
@@ -105,9 +74,9 @@ void AddStepper(Node& parent, const Stepper& stepper, Vector2 position, const Pa
         };
     };
     const Vector2 buttons = position + layout.buttonsAt;
-    SmallButton(parent, std::string(stepper.title) + "Less", "-", buttons, STEP_BUTTON, Theme::PRIMARY,
+    Widgets::SmallButton(parent, std::string(stepper.title) + "Less", "-", buttons, STEP_BUTTON, Theme::PRIMARY,
                 Theme::ON_PRIMARY, change(-stepper.step));
-    SmallButton(parent, std::string(stepper.title) + "More", "+", buttons + Vector2{STEP_BUTTON + 8.0f, 0.0f},
+    Widgets::SmallButton(parent, std::string(stepper.title) + "More", "+", buttons + Vector2{STEP_BUTTON + 8.0f, 0.0f},
                 STEP_BUTTON, Theme::PRIMARY, Theme::ON_PRIMARY, change(stepper.step));
 }
 
@@ -120,11 +89,11 @@ constexpr float GAP = 16.0f;
 constexpr float COLUMNS_TOP = -120.0f;
 
 Node& Column(Node& canvas, std::string name, Vector2 topLeft, Vector2 size) {
-    return Place(canvas.CreateChild(std::move(name)), {0.0f, 1.0f}, topLeft, size, {0.0f, 1.0f});
+    return Widgets::Place(canvas.CreateChild(std::move(name)), Widgets::TOP_LEFT, topLeft, size);
 }
 
 NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates, const PadLayout& layout) {
-    Node& pad = Panel(column, "WritingPad", {0.0f, 0.0f}, {layout.padWidth, layout.padWidth}, Theme::SURFACE);
+    Node& pad = Widgets::Panel(column, "WritingPad", {0.0f, 0.0f}, {layout.padWidth, layout.padWidth}, Theme::SURFACE);
     templates.AddLinePooler(column);
     NumberBox2& box = pad.AddComponent<NumberBox2>();
     const Stepper steppers[] = {
@@ -141,7 +110,7 @@ NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates, const PadL
 }
 
 void AddMiddleColumn(Node& column, NumberBox2& box) {
-    Node& card = Panel(column, "ResultCard", {0.0f, 0.0f}, {MIDDLE_WIDTH, 190.0f}, Theme::SURFACE);
+    Node& card = Widgets::Panel(column, "ResultCard", {0.0f, 0.0f}, {MIDDLE_WIDTH, 190.0f}, Theme::SURFACE);
     TextAt(card, "ReadsAs", {20.0f, -12.0f}, {200.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text = "Reads as";
     box.numberText = TextAt(card, "Digit", {0.0f, -36.0f}, {MIDDLE_WIDTH - 6.0f, 144.0f}, 112.0f, Theme::PRIMARY,
                             true, TextAlign::Center);
@@ -154,11 +123,11 @@ void AddMiddleColumn(Node& column, NumberBox2& box) {
     box.time2Text = TextAt(column, "Time2", {4.0f, -278.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
                            Theme::INK_SOFT);
 
-    SmallButton(column, "Recheck", "Recheck", {0.0f, -322.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
+    Widgets::SmallButton(column, "Recheck", "Recheck", {0.0f, -322.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
                 [&box] { box.Recheck(); });
-    SmallButton(column, "Preset", "Preset drawing", {0.0f, -322.0f - BUTTON_ROW}, MIDDLE_WIDTH, Theme::PRIMARY,
+    Widgets::SmallButton(column, "Preset", "Preset drawing", {0.0f, -322.0f - BUTTON_ROW}, MIDDLE_WIDTH, Theme::PRIMARY,
                 Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
-    Node& refine = SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -322.0f - 2.0f * BUTTON_ROW},
+    Node& refine = Widgets::SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -322.0f - 2.0f * BUTTON_ROW},
                                MIDDLE_WIDTH, Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
     Text& refineLabel = *refine.FindDescendant("Label")->GetComponent<Text>();
     refine.GetComponent<Button>()->onClick = [&box, &refineLabel] {
@@ -171,7 +140,7 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
     const char* titles[] = {"First pass", "Second pass"};
     Ref<Text>* lists[] = {&box.resultText, &box.resultText2};
     for (int i = 0; i < 2; ++i) {
-        Node& panel = Panel(column, std::string("List") + std::to_string(i + 1),
+        Node& panel = Widgets::Panel(column, std::string("List") + std::to_string(i + 1),
                             {i * (LIST_WIDTH + GAP), 0.0f}, {LIST_WIDTH, height}, Theme::SURFACE);
         TextAt(panel, "Title", {14.0f, -10.0f}, {LIST_WIDTH - 28.0f, 30.0f}, Theme::CAPTION_SIZE, Theme::INK, true)
             .text = titles[i];
@@ -191,14 +160,16 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
 
 constexpr float MODE_WIDTH = 96.0f;
 
-// One tab per mode; a tab shows its mode and hides the others.
+// One tab per mode; a tab shows its mode and hides the others, and logs which
+// mode the reports that follow come from.
 void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft) {
-    const char* labels[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
+    static constexpr const char* LABELS[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
     for (size_t i = 0; i < modes.size(); ++i) {
-        SmallButton(canvas, std::string("Mode") + labels[i], labels[i],
+        Widgets::SmallButton(canvas, std::string("Mode") + LABELS[i], LABELS[i],
                     topLeft + Vector2{static_cast<float>(i) * (MODE_WIDTH + 8.0f), 0.0f}, MODE_WIDTH, Theme::BACKGROUND_ALT,
                     Theme::INK, [modes, i] {
                         for (size_t j = 0; j < modes.size(); ++j) modes[j]->SetActive(i == j);
+                        Log(std::string("Bench: ") + LABELS[i]);
                     });
     }
 }

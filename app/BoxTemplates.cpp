@@ -73,6 +73,12 @@ std::unique_ptr<Node> BuildWriteBox() {
     return node;
 }
 
+std::unique_ptr<Node> BuildDraftBox() {
+    std::unique_ptr<Node> node = BuildDigitBox<NumberBox>("DraftBox");
+    node->GetComponent<Image>()->picture = BoxTemplates::DRAFT_PICTURE;
+    return node;
+}
+
 std::unique_ptr<Node> BuildTextBox() {
     auto node = std::make_unique<Node>("TextBox");
     node->sizeDelta = {Theme::BOX_WIDTH, Theme::BOX_HEIGHT};
@@ -107,6 +113,7 @@ BoxTemplates::BoxTemplates()
       scratchLine_(BuildLine(Theme::INK_SOFT, Theme::STROKE_WIDTH * 0.75f)),
       numberBox_(BuildDigitBox<NumberBox>("NumberBox")),
       writeBox_(BuildWriteBox()),
+      draftBox_(BuildDraftBox()),
       textBox_(BuildTextBox()),
       drawBox_(BuildDrawBox(*scratchLine_)),
       dot_(BuildDot()) {}

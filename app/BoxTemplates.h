@@ -15,12 +15,15 @@ public:
     static constexpr const char* NORMAL_PICTURE = "answer_box";
     static constexpr const char* WRONG_PICTURE = "answer_box_wrong";
     static constexpr const char* STRIKE_PICTURE = "strike";
+    static constexpr const char* DRAFT_PICTURE = "draft_box";
 
     BoxTemplates();
 
     const Node& LineTemplate() const { return *line_; }
     const Node& NumberBoxTemplate() const { return *numberBox_; }
     const Node& WriteBoxTemplate() const { return *writeBox_; }
+    // A working cell of a written sum: read like any digit box, never checked, drawn quieter.
+    const Node& DraftBoxTemplate() const { return *draftBox_; }
     const Node& TextBoxTemplate() const { return *textBox_; }
     const Node& DrawBoxTemplate() const { return *drawBox_; }
     // A small dot, for marking sample points on the recogniser bench.
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<Node> scratchLine_;
     std::unique_ptr<Node> numberBox_;
     std::unique_ptr<Node> writeBox_;
+    std::unique_ptr<Node> draftBox_;
     std::unique_ptr<Node> textBox_;
     std::unique_ptr<Node> drawBox_;
     std::unique_ptr<Node> dot_;

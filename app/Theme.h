@@ -66,6 +66,7 @@ struct Theme {
     static constexpr float BOX_ACTIVE_BORDER = 4.0f;
     static constexpr float STROKE_WIDTH = 8.0f;
     static constexpr float STRIKE_WIDTH = 6.0f;
+    static constexpr float RULE_WIDTH = 4.0f;  // the rules and lines of a written sum
 };
 
 static_assert(Theme::BUTTON_HEIGHT >= Theme::TOUCH_MIN && Theme::ICON_BUTTON >= Theme::TOUCH_MIN,

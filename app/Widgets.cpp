@@ -40,6 +40,14 @@ Node& Widgets::Stretch(Node& node) {
     return node;
 }
 
+Node& Widgets::Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {
+    node.anchorMin = node.anchorMax = anchor;
+    node.pivot = pivot;
+    node.anchoredPosition = position;
+    node.sizeDelta = size;
+    return node;
+}
+
 Node& Widgets::ScreenCanvas(Node& parent, std::string name) {
     Node& canvas = parent.CreateChild(std::move(name));
     CanvasScaler& scaler = canvas.AddComponent<CanvasScaler>();
@@ -101,6 +109,29 @@ Node& Widgets::IconButton(Node& parent, std::string name, std::string picture, C
     image.picture = std::move(picture);
     image.raycastTarget = false;
     return faceNode;
+}
+
+Node& Widgets::SmallButton(Node& parent, std::string name, std::string label, Vector2 position, float width,
+                           Color face, Color ink, std::function<void()> onClick) {
+    Node& button = PillButton(parent, std::move(name), std::move(label), face, ink);
+    Place(*button.Parent(), TOP_LEFT, position, {width, Theme::TOUCH_MIN + 8.0f});
+    button.FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
+    button.GetComponent<Button>()->onClick = std::move(onClick);
+    return button;
+}
+
+Node& Widgets::Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill) {
+    Node& border = Place(parent.CreateChild(name + "Border"), TOP_LEFT, position, size);
+    Image& edge = border.AddComponent<Image>();
+    edge.color = Theme::BORDER;
+    edge.cornerRadius = Theme::PANEL_RADIUS;
+    edge.raycastTarget = false;
+    Node& face = Stretch(border.CreateChild(std::move(name)));
+    face.sizeDelta = {-2.0f * Theme::BOX_BORDER, -2.0f * Theme::BOX_BORDER};
+    Image& fillImage = face.AddComponent<Image>();
+    fillImage.color = fill;
+    fillImage.cornerRadius = Theme::PANEL_RADIUS - Theme::BOX_BORDER;
+    return face;
 }
 
 }  // namespace Orvane

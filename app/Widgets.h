@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/Node.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,16 @@ class Widgets {
 public:
     Widgets() = delete;
 
+    // The anchor and pivot of a node placed from its parent's top-left corner (y up).
+    static constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
+
     // Makes node fill its parent.
     static Node& Stretch(Node& node);
+    // Puts node's `pivot` point at `position` from its parent's `anchor` point.
+    static Node& Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size) {
+        return Place(node, anchor, position, size, anchor);
+    }
+    static Node& Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot);
     // A node filling its parent that scales with the screen from the reference resolution.
     static Node& ScreenCanvas(Node& parent, std::string name);
     // A full-size flat colour behind everything else.
@@ -32,6 +41,13 @@ public:
                           Vector2 position = {});
     // A round button with a white icon picture on a coloured face; returns the face.
     static Node& IconButton(Node& parent, std::string name, std::string picture, Color face);
+    // A compact pill button (caption-size label, a touch target high) whose top-left
+    // corner is at `position` from its parent's; returns the face.
+    static Node& SmallButton(Node& parent, std::string name, std::string label, Vector2 position, float width,
+                             Color face, Color ink, std::function<void()> onClick);
+    // A flat rounded panel with a quiet border, its top-left corner at `position`
+    // from its parent's; returns the face inside the border.
+    static Node& Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill);
 };
 
 }  // namespace Orvane

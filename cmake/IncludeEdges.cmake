@@ -1,6 +1,9 @@
-# cmake -DSOURCE_DIR=<tree> -P IncludeEdges.cmake
+# cmake -DSOURCE_DIR=<tree> [-DLINK_LISTS=<file>] -P IncludeEdges.cmake
 # Fails when a file includes "<folder>/..." of a folder that the table in
-# docs/structure.md does not allow for its own folder (or of a folder without a row).
+# docs/structure.md does not allow for its own folder (or of a folder without a
+# row), and, given the libraries' link lists (lines "<folder>=<library>=<dep>,..."
+# written at configure time), when a library includes a folder whose library it
+# does not link.
 cmake_minimum_required(VERSION 3.25)
 
 set(table ${SOURCE_DIR}/docs/structure.md)
@@ -8,12 +11,16 @@ file(STRINGS ${table} rows REGEX "^\\|.*\\| `[a-z_/]+/` \\|")
 set(folders)
 foreach(row ${rows})
   # Columns: layer | library | folder | may include
-  string(REGEX MATCH "\\| `([a-z_/]+)/` \\|([^|]*)\\|[ ]*$" matched "${row}")
+  string(REGEX MATCH "\\|([^|]*)\\| `([a-z_/]+)/` \\|([^|]*)\\|[ ]*$" matched "${row}")
   if(NOT matched)
     message(FATAL_ERROR "${table}: cannot read the row: ${row}")
   endif()
-  set(folder ${CMAKE_MATCH_1})
-  string(REGEX MATCHALL "`[a-z_/]+/`" allowed "${CMAKE_MATCH_2}")
+  set(folder ${CMAKE_MATCH_2})
+  set(allowed "${CMAKE_MATCH_3}")
+  if(CMAKE_MATCH_1 MATCHES "`(orvane_[a-z_]+)`")
+    set(library_${folder} ${CMAKE_MATCH_1})
+  endif()
+  string(REGEX MATCHALL "`[a-z_/]+/`" allowed "${allowed}")
   string(REGEX REPLACE "`([a-z_/]+)/`" "\\1" allowed "${allowed}")
   list(APPEND folders ${folder})
   set(allowed_${folder} ${folder} ${allowed})
@@ -45,7 +52,24 @@ foreach(top ${top_folders})
   list(APPEND sources ${found})
 endforeach()
 
+# The libraries each library folder links, when the build wrote them.
+if(LINK_LISTS)
+  file(STRINGS ${LINK_LISTS} link_lists)
+  foreach(entry ${link_lists})
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 folder)
+    list(LENGTH parts count)
+    set(links_${folder} "")
+    if(count GREATER 2)
+      list(GET parts 2 deps)
+      string(REPLACE "," ";" links_${folder} "${deps}")
+    endif()
+    set(linked_${folder} TRUE)
+  endforeach()
+endif()
+
 set(errors 0)
+set(unlinked)  # library pairs reported already
 foreach(source ${sources})
   owning_folder(${source} own)
   file(STRINGS ${SOURCE_DIR}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z0-9_]+/")
@@ -63,12 +87,18 @@ foreach(source ${sources})
     elseif(NOT target IN_LIST allowed_${own})
       message(SEND_ERROR "${source}: ${own}/ may not include \"${included}\" (${target}/); see docs/structure.md")
       math(EXPR errors "${errors} + 1")
+    elseif(linked_${own} AND NOT target STREQUAL own AND DEFINED library_${target}
+           AND NOT library_${target} IN_LIST links_${own} AND NOT "${own}>${target}" IN_LIST unlinked)
+      message(SEND_ERROR "${source}: includes \"${included}\" but ${library_${own}} does not link "
+                         "${library_${target}} (add it to its DEPS)")
+      list(APPEND unlinked "${own}>${target}")
+      math(EXPR errors "${errors} + 1")
     endif()
   endforeach()
 endforeach()
 
 list(LENGTH sources checked)
 if(errors GREATER 0)
-  message(FATAL_ERROR "${errors} include(s) outside the allowed edges, in ${checked} files")
+  message(FATAL_ERROR "${errors} include edge(s) to fix, in ${checked} files")
 endif()
 message(STATUS "Include edges: ${checked} files, all inside docs/structure.md")

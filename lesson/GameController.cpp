@@ -18,15 +18,6 @@ GameController::Operation GameController::ParseOperation(std::string_view op) {
     return Operation::Div;
 }
 
-std::string GameController::OperationToString(Operation op) {
-    switch (op) {
-        case Operation::Add: return "+";
-        case Operation::Sub: return "-";
-        case Operation::Mul: return "×";
-        default: return "÷";
-    }
-}
-
 int GameController::GetAnswer(int A, int B, Operation op) {
     // 64-bit intermediates: a 32-bit overflow (or INT_MIN ÷ −1) would be undefined.
     const std::int64_t a = A;

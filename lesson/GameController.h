@@ -1,5 +1,7 @@
 #pragma once
 
+#include "layouts/Question.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,24 +14,14 @@ class Group;
 // lesson with questions, time them and work out their answers.
 class GameController {
 public:
-    enum class Operation { Add = 0, Sub = 1, Mul = 2, Div = 3 };
-
-    // One written arithmetic question. `remainder` is only ever non-zero for a
-    // division read from a topic file; generated divisions come out exact.
-    struct Question {
-        int A = 0;
-        int B = 0;
-        Operation operation = Operation::Add;
-        int answer = 0;
-        int remainder = 0;
-
-        bool operator==(const Question&) const = default;
-    };
+    // The question model lives with the layouts, which sit below the lesson and draw it.
+    using Operation = Orvane::Operation;
+    using Question = Orvane::Question;
 
     // "+", "-" and "×" map to their operations; every other text is division.
     static Operation ParseOperation(std::string_view op);
     // The one-character sign; anything but Add, Sub and Mul gives "÷".
-    static std::string OperationToString(Operation op);
+    static std::string OperationToString(Operation op) { return Orvane::OperationToString(op); }
     // A + B, A − B, A × B or A ÷ B truncated toward zero. The result wraps to
     // 32 bits; a division by 0 is logged and answers 0.
     static int GetAnswer(int A, int B, Operation op);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <limits>
 
@@ -122,6 +123,29 @@ void ScrollView::SetAxisNormalized(int axis, float value) {
     float hidden = At(bounds.Size(), axis) - At(view.Size(), axis);
     float shift = (At(view.min, axis) - value * hidden) - At(bounds.min, axis);
     At(content->anchoredPosition, axis) += shift;
+}
+
+void ScrollView::ScrollIntoView(const Node& target) {
+    if (!content) return;
+    EnsureContentLayout();
+    const Transform2D toView = View().LocalToWorld().Inverse() * target.LocalToWorld();
+    const Rect rect = target.LocalRect();
+    Bounds shown{toView.Apply(rect.Min()), toView.Apply(rect.Max())};
+    for (int axis = 0; axis < 2; ++axis)
+        if (At(shown.min, axis) > At(shown.max, axis)) std::swap(At(shown.min, axis), At(shown.max, axis));
+    const Bounds view = ViewBounds();
+    Vector2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool larger = At(shown.Size(), axis) > At(view.Size(), axis);
+        if (larger)
+            At(shift, axis) = axis == 0 ? At(view.min, axis) - At(shown.min, axis) : At(view.max, axis) - At(shown.max, axis);
+        else if (At(shown.min, axis) < At(view.min, axis))
+            At(shift, axis) = At(view.min, axis) - At(shown.min, axis);
+        else if (At(shown.max, axis) > At(view.max, axis))
+            At(shift, axis) = At(view.max, axis) - At(shown.max, axis);
+    }
+    StopMovement();
+    SetContentPosition(content->anchoredPosition + shift + Offset(shift));
 }
 
 Vector2 ScrollView::NormalizedPosition() const {

@@ -37,6 +37,10 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     void SetVerticalNormalizedPosition(float value);
     void StopMovement() { velocity = {}; }
+    // Moves the content the least that shows `target` (a node inside it)
+    // whole, as far as the content reaches; an axis the target is larger on
+    // than the view shows its left or top edge.
+    void ScrollIntoView(const Node& target);
     bool Dragging() const { return dragging_; }
 
     void OnInitializePotentialDrag(const PointerEventData&) override {

@@ -1,8 +1,10 @@
 #include "platform/Services.h"
 
+#include "platform/Log.h"
 #include "platform/RecordingAnalytics.h"
 
-#include <cassert>
+#include <cstdlib>
+#include <string>
 
 namespace Orvane {
 namespace {
@@ -12,9 +14,14 @@ Services::Set& Installed() {
     return set;
 }
 
+// A missing service is a wiring fault of the runtime or the test: stop at once, in
+// every build, rather than dereference null somewhere far from the cause.
 template <typename T>
-T& Require(T* service) {
-    assert(service != nullptr && "platform service used before the runtime installed it");
+T& Require(T* service, const char* name) {
+    if (service == nullptr) {
+        Log(std::string("Services: the ") + name + " service was used before the runtime installed it");
+        std::abort();
+    }
     return *service;
 }
 
@@ -28,14 +35,14 @@ Services::Set Services::Install(const Set& set) {
 
 const Services::Set& Services::Current() { return Installed(); }
 
-PreferencesStore& Services::Preferences() { return Require(Installed().preferences); }
-ResourceReader& Services::Resources() { return Require(Installed().resources); }
-WallClock& Services::Clock() { return Require(Installed().clock); }
-RandomSource& Services::Random() { return Require(Installed().random); }
-StringCipher& Services::Cipher() { return Require(Installed().cipher); }
-AudioDevice& Services::Audio() { return Require(Installed().audio); }
-WebRequest& Services::Web() { return Require(Installed().webRequest); }
-UrlOpener& Services::Urls() { return Require(Installed().urlOpener); }
+PreferencesStore& Services::Preferences() { return Require(Installed().preferences, "preferences"); }
+ResourceReader& Services::Resources() { return Require(Installed().resources, "resources"); }
+WallClock& Services::Clock() { return Require(Installed().clock, "clock"); }
+RandomSource& Services::Random() { return Require(Installed().random, "random"); }
+StringCipher& Services::Cipher() { return Require(Installed().cipher, "cipher"); }
+AudioDevice& Services::Audio() { return Require(Installed().audio, "audio"); }
+WebRequest& Services::Web() { return Require(Installed().webRequest, "webRequest"); }
+UrlOpener& Services::Urls() { return Require(Installed().urlOpener, "urlOpener"); }
 
 Analytics& Services::EventLog() {
     static RecordingAnalytics inMemory;

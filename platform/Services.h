@@ -34,7 +34,8 @@ public:
     static Set Install(const Set& set);
     static const Set& Current();
 
-    // The installed service; asserts that the runtime installed it.
+    // The installed service. One the runtime did not install is fatal in every
+    // build: a log line naming it, then abort.
     static PreferencesStore& Preferences();
     static ResourceReader& Resources();
     static WallClock& Clock();

@@ -1,5 +1,6 @@
 #include "recognition/NumberBox.h"
 
+#include "platform/LayoutGroup.h"
 #include "platform/Sequence.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
@@ -7,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,15 @@ namespace Orvane {
 void NumberBox::Start() {
     if (Stage* stage = GetStage()) stage->SetTargetFrameRate(FRAME_RATE);
     LoadPatterns();
+}
+
+void NumberBox::OnDisable() {
+    ignoredPointers_.clear();
+    if (!std::exchange(stroking_, false)) return;
+    // The tree is being walked: the line cannot go back to the pool now, so
+    // it joins the digit's lines and goes with them at the next clear.
+    if (currentLine) lineRenderers.push_back(currentLine);
+    currentLine.Reset();
 }
 
 void NumberBox::LoadPatterns() {
@@ -26,52 +37,113 @@ const std::vector<NumberData>& NumberBox::NumberDatas() const {
     return classifier_ ? classifier_->NumberDatas() : none;
 }
 
-void NumberBox::HandlePress(const PointerEventData&) { AnimationBoxWhenPointerDown(); }
+void NumberBox::EnableDrawing(bool enable) {
+    drawingEnabled = enable;
+    if (!enable && stroking_) AbandonStroke();
+}
 
-void NumberBox::HandleRelease(const PointerEventData&) { IEAnimateBox(); }
+bool NumberBox::IsOtherPointer(const PointerEventData& event) {
+    const auto ignored = std::find(ignoredPointers_.begin(), ignoredPointers_.end(), event.pointerId);
+    if (ignored != ignoredPointers_.end()) return true;
+    return stroking_ && event.pointerId != strokePointer_;
+}
+
+void NumberBox::HandlePress(const PointerEventData& event) {
+    if (IsOtherPointer(event)) {
+        ignoredPointers_.push_back(event.pointerId);
+        return;
+    }
+    AnimationBoxWhenPointerDown();
+    // The stroke starts where the finger went down, so a tap is a stroke of one sample.
+    if (drawingEnabled) InitBeginDrag(event);
+}
+
+void NumberBox::HandleRelease(const PointerEventData& event) {
+    if (IsOtherPointer(event)) {
+        std::erase(ignoredPointers_, event.pointerId);
+        return;
+    }
+    IEAnimateBox();
+    // A drag ends its stroke at its own end, which follows the release.
+    if (stroking_ && !dragged_) {
+        if (drawingEnabled) {
+            EndStroke();
+        } else {
+            AbandonStroke();
+        }
+    }
+}
 
 void NumberBox::HandleDragStart(const PointerEventData& event) {
-    if (!drawingEnabled) return;
-    // The drag is reported at the first move; the stroke starts at the press.
-    PointerEventData start = event;
-    start.position = event.pressPosition;
-    InitBeginDrag(start);
+    if (IsOtherPointer(event)) return;
+    if (drawingEnabled && !stroking_) {
+        // Drawing came on after the press: the stroke still starts where the finger went down.
+        PointerEventData start = event;
+        start.position = event.pressPosition;
+        InitBeginDrag(start);
+    }
+    dragged_ = true;
 }
 
 void NumberBox::InitBeginDrag(const PointerEventData& event) {
     BeginStroke();
     stroking_ = true;
+    dragged_ = false;
+    strokePointer_ = event.pointerId;
     AddAPosition(event.position);
     if (numberText) numberText->GetNode().SetActive(false);
     clearDrawing.Cancel();
 }
 
 void NumberBox::HandleDragMove(const PointerEventData& event) {
-    if (!drawingEnabled) return;
+    if (IsOtherPointer(event)) return;
+    if (!drawingEnabled) {
+        if (stroking_) AbandonStroke();
+        return;
+    }
     if (!stroking_) {  // the drag began while drawing was off
         InitBeginDrag(event);
+        dragged_ = true;
         return;
     }
     AddAPosition(event.position);
     ExtendLine();
 }
 
-void NumberBox::HandleDragEnd(const PointerEventData&) {
-    // A drag that began while drawing was off and got no move since has no
-    // stroke of its own: finishing it would take the last stroke's line twice.
-    const bool finishing = std::exchange(stroking_, false);
-    if (!drawingEnabled || !finishing) return;
+void NumberBox::HandleDragEnd(const PointerEventData& event) {
+    if (IsOtherPointer(event) || !stroking_) return;
+    if (drawingEnabled) {
+        EndStroke();
+    } else {
+        AbandonStroke();
+    }
+}
+
+void NumberBox::EndStroke() {
+    stroking_ = false;
     IEClearDrawing();
     FinishStroke();
     currentData = DigitFeatures();
     LoadPatterns();
     const int number = CheckNumber();
     if (number == -1) {
-        if (numberText) numberText->GetNode().SetActive(false);
+        ShowHeldDigit();
         return;
     }
     AnimateNumberText(number);
     recognizeNumber = number;
+}
+
+void NumberBox::AbandonStroke() {
+    stroking_ = false;
+    ReleaseCurrentLine();
+    // The digit's earlier strokes still go after the usual pause.
+    if (!lineRenderers.empty() || !finalPositions.empty()) IEClearDrawing();
+    ShowHeldDigit();
+}
+
+void NumberBox::ShowHeldDigit() {
+    if (numberText) numberText->GetNode().SetActive(!numberText->text.empty());
 }
 
 void NumberBox::IEClearDrawing() {
@@ -100,7 +172,11 @@ void NumberBox::IEAnimateBox() {
 }
 
 void NumberBox::AnimationBoxWhenPointerDown() {
-    GetNode().SetAsLastSibling();
+    // Raised above its neighbours by going last; in a row that still arranges
+    // its boxes that would move it to the row's end, so there it only grows.
+    const Node* parent = GetNode().Parent();
+    const LayoutGroup* row = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
+    if (!row || !row->Enabled()) GetNode().SetAsLastSibling();
     StartTween(Tween::Scale(GetNode(), {PRESS_SCALE, PRESS_SCALE}, PRESS_SECONDS));
 }
 

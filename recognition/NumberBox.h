@@ -45,7 +45,8 @@ public:
     // The shared patterns, in load order (empty until the box starts).
     const std::vector<NumberData>& NumberDatas() const;
 
-    void EnableDrawing(bool enable) { drawingEnabled = enable; }
+    // Switching drawing off ends a stroke under way unread; its line goes back to the pool.
+    void EnableDrawing(bool enable);
 
     void HandlePress(const PointerEventData& event);
     void HandleRelease(const PointerEventData& event);
@@ -80,12 +81,27 @@ public:
 
 protected:
     void Start() override;
+    // A box put away forgets its fingers: their lifts will not reach it.
+    void OnDisable() override;
 
 private:
     void LoadPatterns();
+    // Whether the event comes from a finger other than the one drawing, or
+    // from one that touched down while another was drawing: such fingers are
+    // ignored until they lift, so a palm neither breaks a stroke nor starts one.
+    bool IsOtherPointer(const PointerEventData& event);
+    // Recognises the strokes of the digit so far, the finished one included.
+    void EndStroke();
+    // Drops the stroke under way unread, when drawing is switched off during it.
+    void AbandonStroke();
+    // The digit label shows exactly what the box holds: the last digit read, or nothing.
+    void ShowHeldDigit();
 
     std::optional<DigitClassifier> classifier_;
     bool stroking_ = false;  // a stroke began and has not ended
+    bool dragged_ = false;   // the stroke's pointer has moved, so its drag end closes the stroke
+    int strokePointer_ = 0;
+    std::vector<int> ignoredPointers_;
 };
 
 }  // namespace Orvane

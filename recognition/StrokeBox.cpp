@@ -18,19 +18,28 @@ void StrokeBox::AddAPosition(Vector2 position) {
     localPositions.push_back(GetNode().WorldToLocal(world));
 }
 
-void StrokeBox::ClearDrawing() {
-    LinePooler* pool = LinePooler::instance.Get();
-    for (const Ref<UILineRenderer>& line : lineRenderers) {
-        UILineRenderer* renderer = line.Get();
-        if (!renderer) continue;
-        renderer->points.clear();
-        if (pool) {
-            pool->Push(renderer->GetNode());
-        } else {
-            Destroy(renderer->GetNode());
-        }
+namespace {
+
+void ReturnLine(UILineRenderer& line) {
+    line.points.clear();
+    if (LinePooler* pool = LinePooler::instance.Get()) {
+        pool->Push(line.GetNode());
+    } else {
+        Destroy(line.GetNode());
     }
+}
+
+}  // namespace
+
+void StrokeBox::ClearDrawing() {
+    for (const Ref<UILineRenderer>& line : lineRenderers)
+        if (UILineRenderer* renderer = line.Get()) ReturnLine(*renderer);
     lineRenderers.clear();
+}
+
+void StrokeBox::ReleaseCurrentLine() {
+    if (UILineRenderer* line = currentLine.Get()) ReturnLine(*line);
+    currentLine.Reset();
 }
 
 void StrokeBox::BeginStroke() {
@@ -53,7 +62,10 @@ void StrokeBox::ExtendLine() {
 }
 
 void StrokeBox::FinishStroke() {
-    if (currentLine) lineRenderers.push_back(currentLine);
+    if (currentLine) {
+        if (localPositions.size() == 1) currentLine->points = {localPositions[0], localPositions[0]};
+        lineRenderers.push_back(currentLine);
+    }
     positions = NumberDetection::Utils::SmoothStroke(positions);
     finalPositions.insert(finalPositions.end(), positions.begin(), positions.end());
 }

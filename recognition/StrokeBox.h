@@ -46,7 +46,10 @@ protected:
     // Shows the raw samples once there are two of them.
     void ExtendLine();
     // Keeps the current polyline and smooths the stroke into finalPositions.
+    // A stroke of one sample shows as a dot.
     void FinishStroke();
+    // Gives the polyline of the stroke under way back to the pool.
+    void ReleaseCurrentLine();
     // Features of a copy of finalPositions (finalPositions itself is kept).
     std::optional<NumberData> DigitFeatures() const;
 };

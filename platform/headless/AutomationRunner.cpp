@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/NodeState.h"
+#include "platform/ScrollView.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -94,7 +95,7 @@ Result<bool> AutomationRunner::RunStep(const Step& step, const std::filesystem::
 Result<Vector2> AutomationRunner::Place(const Step& step, const char* at, const char* node) const {
     const Json& f = step.fields;
     if (f.contains(at)) return Vector2{f[at][0].get<float>(), f[at][1].get<float>()};
-    Result<Node*> found = FindNode(f[node].get<std::string>());
+    Result<Node*> found = ReachNode(f[node].get<std::string>());
     if (!found) return Error{found.ErrorMessage()};
     return CanvasRect(**found).Center();
 }
@@ -102,6 +103,14 @@ Result<Vector2> AutomationRunner::Place(const Step& step, const char* at, const 
 Result<Node*> AutomationRunner::FindNode(std::string_view name) const {
     Node* node = name.find('/') != std::string_view::npos ? stage_.SceneRoot().Find(name) : stage_.Find(name);
     if (!node) return Error{"no node named \"" + std::string(name) + "\""};
+    return node;
+}
+
+Result<Node*> AutomationRunner::ReachNode(std::string_view name) const {
+    Result<Node*> node = FindNode(name);
+    if (!node) return node;
+    if (Node* parent = (*node)->Parent())
+        if (auto* scroll = parent->GetComponentInParent<ScrollView>()) scroll->ScrollIntoView(**node);
     return node;
 }
 
@@ -133,7 +142,7 @@ Result<bool> AutomationRunner::Stroke(const Step& step, const std::filesystem::p
     for (auto& stroke : strokes)  // recorded y up; the canvas counts y down
         for (auto& sample : stroke) sample.position.y = runtime_.Size().y - sample.position.y;
     if (step.fields.contains("node")) {
-        Result<Node*> node = FindNode(step.fields["node"].get<std::string>());
+        Result<Node*> node = ReachNode(step.fields["node"].get<std::string>());
         if (!node) return Error{node.ErrorMessage()};
         strokes = FitInto(std::move(strokes), CanvasRect(**node));
     }

@@ -58,6 +58,9 @@ private:
     Result<bool> RunStep(const Step& step, const std::filesystem::path& baseDir);
     Result<Vector2> Place(const Step& step, const char* at, const char* node) const;
     Result<Node*> FindNode(std::string_view name) const;
+    // FindNode, and a node inside a scrolling view is scrolled into sight
+    // first, as a finger would before touching it.
+    Result<Node*> ReachNode(std::string_view name) const;
     // One pointer event, then one frame so the app sees it.
     void SendPointer(PointerEvent::Type type, Vector2 position);
     Result<bool> Drag(const Step& step);

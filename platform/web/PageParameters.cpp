@@ -7,6 +7,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(int, JsHasParameter, (const char* name), {
     return new URLSearchParams(location.search).has(UTF8ToString(name)) ? 1 : 0;
 });
@@ -22,6 +23,7 @@ EM_JS(void, JsTakeParameter, (char* out), {
     HEAPU8.set(Module.orvaneParameterBytes, out);
     Module.orvaneParameterBytes = null;
 });
+// clang-format on
 
 }  // namespace
 

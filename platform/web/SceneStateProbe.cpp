@@ -14,11 +14,13 @@ namespace {
 
 Stage* exposedStage = nullptr;
 
+// clang-format off
 EM_JS(void, JsInstallDescribe, (), {
     Module.orvaneDescribe = function(name) {
         return JSON.parse(ccall("OrvaneDescribeNode", "string", ["string"], [name]));
     };
 });
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 // The list is read from localStorage once and kept on the page, so an event
 // costs one write of the list, not a parse of it too.
 EM_JS(int, JsAppendEvent, (double time, const char* name, const char* parameter, int hasValue, int value, int limit), {
@@ -36,6 +37,7 @@ EM_JS(void, JsTakeEvents, (char* out), {
     HEAPU8.set(Module.orvaneEventsText, out);
     Module.orvaneEventsText = null;
 });
+// clang-format on
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(int, JsCreateChannel, (), {
     var audio = Module.orvaneAudio;
     var channel = { clip: "", loop: false, source: null, playing: false, gain: null, play: 0 };
@@ -40,8 +41,10 @@ EM_JS(void, JsStop, (int id), {
     if (channel.source) channel.source.stop();
     channel.source = null;
 });
+// clang-format on
 
 /* Starts the clip once decoded, unless Stop or another Play came first. */
+// clang-format off
 EM_JS(void, JsPlay, (int id), {
     var audio = Module.orvaneAudio;
     var channel = audio.channels[id];
@@ -87,6 +90,7 @@ EM_JS(void, JsSetGain, (int id, float gain), {
     var channel = Module.orvaneAudio.channels[id];
     if (channel.gain) channel.gain.gain.value = gain;
 });
+// clang-format on
 
 }  // namespace
 

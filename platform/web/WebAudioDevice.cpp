@@ -7,6 +7,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 // The page side: one context, decoded clips by name, channels by slot.
 EM_JS(void, JsInstallAudio, (), {
     var AudioContextType = globalThis.AudioContext || globalThis.webkitAudioContext;
@@ -37,6 +38,7 @@ EM_JS(void, JsInstallAudio, (), {
         return found;
     };
 });
+// clang-format on
 
 }  // namespace
 

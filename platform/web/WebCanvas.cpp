@@ -18,6 +18,7 @@ std::uint32_t Pack(Color c) {
     return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 
+// clang-format off
 // Shared helpers of the drawing calls below, installed once on the module.
 EM_JS(void, JsInstall2d, (), {
     var el = document.getElementById("canvas");
@@ -256,6 +257,7 @@ EM_JS(void, JsMeasureText, (const char* textPtr, float size, int bold, float* ou
     HEAPF32[(out >> 2) + 1] = m.fontBoundingBoxAscent;
     HEAPF32[(out >> 2) + 2] = m.fontBoundingBoxDescent;
 });
+// clang-format on
 
 }  // namespace
 

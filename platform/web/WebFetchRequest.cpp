@@ -15,6 +15,7 @@ std::map<int, WebRequest::Callback>& Pending() {
     return pending;
 }
 
+// clang-format off
 // Fetches url and reports to OrvaneWebRequestFinished(request, ok); the body
 // or the error text waits on the page for JsTakeAnswer.
 EM_JS(void, JsFetch, (int request, const char* url), {
@@ -40,6 +41,7 @@ EM_JS(void, JsTakeAnswer, (int request, char* out), {
     HEAPU8.set(Module.orvaneAnswers.get(request), out);
     Module.orvaneAnswers.delete(request);
 });
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(void, JsLoadFonts, (), {
     var folder = "/fonts";
     var files = FS.analyzePath(folder).exists ? FS.readdir(folder).filter(function(f) { return f.toLowerCase().endsWith(".ttf"); }) : [];
@@ -19,6 +20,7 @@ EM_JS(void, JsLoadFonts, (), {
 });
 
 EM_JS(int, JsFontsSettled, (), { return Module.orvaneFontsSettled ? 1 : 0; });
+// clang-format on
 
 }  // namespace
 

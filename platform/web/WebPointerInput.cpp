@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* CANVAS = "#canvas";
 
+// clang-format off
 // Mouse moves and releases are heard on the whole window, whose coordinates
 // start at the viewport's corner rather than the canvas's.
 EM_JS(void, JsCanvasOrigin, (float* out), {
@@ -18,6 +19,7 @@ EM_JS(void, JsCanvasOrigin, (float* out), {
     HEAPF32[out >> 2] = box.left;
     HEAPF32[(out >> 2) + 1] = box.top;
 });
+// clang-format on
 
 }  // namespace
 

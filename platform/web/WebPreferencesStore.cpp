@@ -10,6 +10,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 // Keys and strings cross as (pointer, byte count): both may hold any byte.
 EM_JS(void, JsInstallStore, (), {
     Module.orvaneStore = {
@@ -81,6 +82,7 @@ EM_JS(void, JsTakeString, (char* out), {
     HEAPU8.set(Module.orvaneStore.taken, out);
     Module.orvaneStore.taken = null;
 });
+// clang-format on
 
 constexpr int INT_TAG = 'i';
 constexpr int FLOAT_TAG = 'f';

@@ -9,6 +9,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 // Lets a test page watch what the application receives, in its own units.
 EM_JS(void, JsProbePointer, (int type, int pointerId, float x, float y), {
     if (globalThis.orvaneProbe && globalThis.orvaneProbe.pointer) globalThis.orvaneProbe.pointer(type, pointerId, x, y);
@@ -32,6 +33,7 @@ EM_JS(void, JsFrameDone, (double startMs, double endMs), {
 EM_JS(void, JsQuit, (), {
     if (Module.orvaneQuit) Module.orvaneQuit();
 });
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(void, JsDerive, (const char* password, int passwordLength, const std::uint8_t* salt, int saltLength, std::uint8_t* out), {
     var keyAndIv = globalThis.OrvaneCipher.deriveKeyAndIv(HEAPU8.slice(password, password + passwordLength),
                                                           HEAPU8.slice(salt, salt + saltLength));
@@ -24,7 +25,7 @@ EM_JS(int, JsEncrypt, (const std::uint8_t* keyAndIv, const char16_t* plain, int 
 // characters); -1 when it is not. Keeps the bytes for the next step.
 EM_JS(int, JsDecodeBase64, (const char* text, int length), {
     var s = String.fromCharCode.apply(null, HEAPU8.subarray(text, text + length));
-    if (s.length === 0 || s.length % 4 !== 0 || !/^[A-Za-z0-9+/]*={0,2}$/.test(s)) return -1;
+    if (s.length === 0 || s.length % 4 !== 0 || !new RegExp("^[A-Za-z0-9+/]*={0,2}$").test(s)) return -1;
     var binary = atob(s);
     var bytes = new Uint8Array(binary.length);
     for (var i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
@@ -51,6 +52,7 @@ EM_JS(void, JsMd5Hex, (const char* bytes, int length, char* out), {
     for (var i = 0; i < digest.length; ++i) hex += (digest[i] < 16 ? "0" : "") + digest[i].toString(16);
     stringToUTF8(hex, out, 33);
 });
+// clang-format on
 
 }  // namespace
 

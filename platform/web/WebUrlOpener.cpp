@@ -5,6 +5,7 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 // With "noopener" window.open answers null even when it opened the page, so
 // there is nothing to report back. Page tests watch orvaneProbe.open.
 EM_JS(void, JsOpenUrl, (const char* address), {
@@ -12,6 +13,7 @@ EM_JS(void, JsOpenUrl, (const char* address), {
     if (globalThis.orvaneProbe && globalThis.orvaneProbe.open) globalThis.orvaneProbe.open(url);
     window.open(url, '_blank', 'noopener');
 });
+// clang-format on
 
 }  // namespace
 

@@ -5,10 +5,12 @@
 namespace Orvane {
 namespace {
 
+// clang-format off
 EM_JS(double, JsLocalSeconds, (), {
     var now = new Date();
     return now.getTime() / 1000 - now.getTimezoneOffset() * 60;
 });
+// clang-format on
 
 }  // namespace
 

@@ -12,14 +12,14 @@ namespace {
 // Whitespace-separated words of one line, read in order.
 class Words {
 public:
-    explicit Words(std::string_view line_) : line(line_) {}
+    explicit Words(std::string_view line) : line_(line) {}
 
     bool Next(std::string_view& word) {
-        const size_t begin = line.find_first_not_of(" \t\r");
+        const size_t begin = line_.find_first_not_of(" \t\r");
         if (begin == std::string_view::npos) return false;
-        const size_t end = line.find_first_of(" \t\r", begin);
-        word = line.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+        const size_t end = line_.find_first_of(" \t\r", begin);
+        word = line_.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        line_.remove_prefix(end == std::string_view::npos ? line_.size() : end);
         return true;
     }
 
@@ -48,7 +48,7 @@ public:
     }
 
 private:
-    std::string_view line;
+    std::string_view line_;
 };
 
 class DigitParser {
@@ -70,19 +70,19 @@ public:
     }
 
     bool Finish(std::string& error) {
-        if (!penDown) return true;
+        if (!penDown_) return true;
         error = "stroke not closed by .PEN_UP at the end";
         return false;
     }
 
 private:
-    bool penDown = false;
-    float clock = 0.0f;
+    bool penDown_ = false;
+    float clock_ = 0.0f;
 
     bool StartDigit() {
         digits.emplace_back();
-        penDown = false;
-        clock = 0.0f;
+        penDown_ = false;
+        clock_ = 0.0f;
         return true;
     }
     bool Name(Words& in, std::string& error) {
@@ -93,22 +93,22 @@ private:
         return false;
     }
     bool StartStroke(std::string& error) {
-        if (digits.empty() || penDown) {
+        if (digits.empty() || penDown_) {
             error = ".PEN_DOWN outside a digit or inside a stroke";
             return false;
         }
         digits.back().strokes.emplace_back();
-        penDown = true;
+        penDown_ = true;
         return true;
     }
     bool EndStroke(std::string& error) {
-        if (!penDown) {
+        if (!penDown_) {
             error = ".PEN_UP without .PEN_DOWN";
             return false;
         }
-        penDown = false;
+        penDown_ = false;
         const TimedStroke& stroke = digits.back().strokes.back();
-        if (!stroke.empty()) clock = stroke.back().t;
+        if (!stroke.empty()) clock_ = stroke.back().t;
         return true;
     }
     bool Pause(Words& in, std::string& error) {
@@ -117,17 +117,17 @@ private:
             error = ".DT needs a pause in milliseconds";
             return false;
         }
-        clock += milliseconds / 1000.0f;
+        clock_ += milliseconds / 1000.0f;
         return true;
     }
     bool Sample(Words in, std::string& error) {
         float x = 0.0f, y = 0.0f;
-        if (!penDown || !in.Next(x) || !in.Next(y)) {
+        if (!penDown_ || !in.Next(x) || !in.Next(y)) {
             error = "expected \"x y\" inside a stroke";
             return false;
         }
         TimedStroke& stroke = digits.back().strokes.back();
-        const float t = clock + static_cast<float>(stroke.size()) / UnipenReader::SAMPLE_RATE;
+        const float t = clock_ + static_cast<float>(stroke.size()) / UnipenReader::SAMPLE_RATE;
         stroke.push_back({{x, y}, t});
         return true;
     }

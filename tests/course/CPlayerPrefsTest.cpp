@@ -144,12 +144,12 @@ TEST_F(CPlayerPrefsTest, MaskedIntsRoundTripForTheExtremes) {
                           12345, std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()};
     for (int salt : {739151, 0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         CPlayerPrefs::setSalt(salt);
-        for (bool cipher : {false, true}) {
+        for (bool rijndael : {false, true}) {
             CPlayerPrefs::useXor(true);
-            CPlayerPrefs::useRijndael(cipher);
+            CPlayerPrefs::useRijndael(rijndael);
             for (int value : values) {
                 CPlayerPrefs::SetInt("score_topic1", value);
-                EXPECT_EQ(CPlayerPrefs::GetInt("score_topic1"), value) << "salt " << salt << " cipher " << cipher;
+                EXPECT_EQ(CPlayerPrefs::GetInt("score_topic1"), value) << "salt " << salt << " rijndael " << rijndael;
             }
         }
     }
@@ -167,11 +167,11 @@ TEST_F(CPlayerPrefsTest, MaskedTextsRoundTripForEveryCodeUnit) {
     every += u"\U0001F98A";
     const std::string texts[] = {"", "hello", "Grüße", Utf16::ToUtf8(every)};
     CPlayerPrefs::useXor(true);
-    for (bool cipher : {false, true}) {
-        CPlayerPrefs::useRijndael(cipher);
+    for (bool rijndael : {false, true}) {
+        CPlayerPrefs::useRijndael(rijndael);
         for (const std::string& text : texts) {
             CPlayerPrefs::SetString("name", text);
-            EXPECT_EQ(CPlayerPrefs::GetString("name"), text) << "cipher " << cipher << " length " << text.size();
+            EXPECT_EQ(CPlayerPrefs::GetString("name"), text) << "rijndael " << rijndael << " length " << text.size();
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/UnipenReader.h"
+#include "tests/recognition/RealDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,9 @@ constexpr float PIXEL_RATIO = 2.0f;
 constexpr float DIGIT_PIXELS = 160.0f;     // device pixels: 80 logical, a tablet's answer digit
 
 std::vector<UnipenReader::Digit> HeldOutDigits() {
-    std::string error;
-    auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
-    EXPECT_TRUE(all) << error;
     std::vector<UnipenReader::Digit> picked;
     size_t seen = 0;
-    for (const UnipenReader::Digit& digit : all ? *all : std::vector<UnipenReader::Digit>{}) {
+    for (const UnipenReader::Digit& digit : AllRealDigits()) {
         if (HELD_OUT.contains(digit.writer) && seen++ % STRIDE == 0) picked.push_back(digit);
     }
     return picked;
@@ -108,6 +106,7 @@ protected:
 };
 
 TEST_F(HandwritingReplayTest, BoxReadsHeldOutWritersAsTheEvaluationDoes) {
+    SKIP_WITHOUT_REAL_DIGITS();
     const DigitClassifier classifier(PackagedPatterns::Shared());
     const std::vector<UnipenReader::Digit> digits = HeldOutDigits();
     ASSERT_GE(digits.size(), 150u);

@@ -2,6 +2,8 @@
 #include "platform/IDragHandler.h"
 #include "platform/IPointerHandler.h"
 #include "platform/Image.h"
+#include "platform/RectMask.h"
+#include "platform/ScrollView.h"
 #include "platform/Node.h"
 #include "platform/PointerEventData.h"
 #include "platform/Stage.h"
@@ -98,6 +100,27 @@ TEST_F(RunnerFixture, TapsAndDragsReachTheNamedNodes) {
     ASSERT_EQ(Log("Left").drags.size(), 1u);
     // Canvas (200, 300) is world (200, 180): y flips about the 480 px height.
     EXPECT_EQ(Log("Left").drags[0].back(), Vector2(200, 180));
+}
+
+TEST_F(RunnerFixture, NodeInAScrollingViewIsScrolledIntoSightFirst) {
+    // A 200 px view over a 1000 px row; "Far" starts 700 px right of the view's edge.
+    Node& view = stage_.SceneRoot().CreateChild("View");
+    view.anchorMin = view.anchorMax = view.pivot = {0.0f, 0.0f};
+    view.anchoredPosition = {20.0f, 240.0f};
+    view.sizeDelta = {200.0f, 200.0f};
+    view.AddComponent<RectMask>();
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    scroll.vertical = false;
+    Node& content = view.CreateChild("Content");
+    content.anchorMin = content.anchorMax = content.pivot = {0.0f, 0.0f};
+    content.sizeDelta = {1000.0f, 200.0f};
+    scroll.content = content;
+    Box(content, "Far", {700.0f, 0.0f});
+    runtime_.RunFrame();
+    Result<int> ran = Run(R"([{"do": "tap", "node": "Far"}])");
+    ASSERT_TRUE(ran) << ran.ErrorMessage();
+    EXPECT_EQ(Log("Far").clicks, 1);
+    EXPECT_FLOAT_EQ(content.anchoredPosition.x, -700.0f);
 }
 
 TEST_F(RunnerFixture, StrokeFileIsFittedIntoTheNodeAtItsRate) {

@@ -49,7 +49,7 @@ struct IgnoreWindowSystemLeaks {
 void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
 TEST(NativeWindowTest, OffscreenWindowTakesAMouseDragAndTheBackKey) {
-    IgnoreWindowSystemLeaks ignore;
+    [[maybe_unused]] IgnoreWindowSystemLeaks ignore;
     ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
     ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     NativeRuntime runtime({320, 240, false, "Orvane test", ORVANE_RESOURCE_DIR});
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(XvfbFixture, WindowUnderXvfbRespondsToAMouseDrag) {
-    IgnoreWindowSystemLeaks ignore;
+    [[maybe_unused]] IgnoreWindowSystemLeaks ignore;
     ScopedEnvironment video("SDL_VIDEODRIVER", "x11");
     ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
     ScopedEnvironment display("DISPLAY", display_.c_str());

@@ -29,14 +29,14 @@ template <typename Maker>
 class PreferencesStoreContract : public ::testing::Test {
 protected:
     Maker maker;
-    std::unique_ptr<PreferencesStore> store = maker.Make();
+    std::unique_ptr<PreferencesStore> made = maker.Make();
 };
 
 using Makers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
 TYPED_TEST_SUITE(PreferencesStoreContract, Makers);
 
 TYPED_TEST(PreferencesStoreContract, KeepsEachKindInItsOwnSlot) {
-    PreferencesStore& store = *this->store;
+    PreferencesStore& store = *this->made;
     store.SetInt("int", std::numeric_limits<std::int32_t>::min());
     store.SetFloat("float", 0.1f);
     store.SetString("text", std::string("a\0b\xff", 4));
@@ -53,7 +53,7 @@ TYPED_TEST(PreferencesStoreContract, KeepsEachKindInItsOwnSlot) {
 }
 
 TYPED_TEST(PreferencesStoreContract, AWriteReplacesValueAndKind) {
-    PreferencesStore& store = *this->store;
+    PreferencesStore& store = *this->made;
     store.SetInt("k", 5);
     store.SetString("k", "five");
     EXPECT_EQ(store.GetInt("k"), std::nullopt);
@@ -63,7 +63,7 @@ TYPED_TEST(PreferencesStoreContract, AWriteReplacesValueAndKind) {
 }
 
 TYPED_TEST(PreferencesStoreContract, DeletesOneOrAllKeys) {
-    PreferencesStore& store = *this->store;
+    PreferencesStore& store = *this->made;
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     store.DeleteKey("a");

@@ -46,6 +46,26 @@ TEST_F(ScrollViewTest, NormalisedPositionMapsTheHiddenLength) {
     }
 }
 
+TEST_F(ScrollViewTest, ScrollIntoViewMovesTheLeastThatShowsTheTarget) {
+    Node& card = content.CreateChild("card");
+    card.anchorMin = card.anchorMax = card.pivot = {0, 0.5f};
+    card.sizeDelta = {100, 100};
+    const struct {
+        float start, cardX, contentX;
+    } cases[] = {
+        {0.0f, 100.0f, 0.0f},     // already shown: stays
+        {0.0f, 700.0f, -400.0f},  // right of the view: its right edge comes to the view's
+        {1.0f, 300.0f, -300.0f},  // left of the view: its left edge comes to the view's
+        {0.0f, 1550.0f, -1200.0f},  // past the end: as far as the content reaches
+    };
+    for (const auto& c : cases) {
+        scroll.SetHorizontalNormalizedPosition(c.start);
+        card.anchoredPosition = {c.cardX, 0};
+        scroll.ScrollIntoView(card);
+        EXPECT_FLOAT_EQ(X(), c.contentX) << c.cardX;
+    }
+}
+
 TEST_F(ScrollViewTest, PositionsAccountForCardsAddedThisFrame) {
     auto& cards = content.AddComponent<HorizontalLayoutGroup>();
     cards.fitContent = true;

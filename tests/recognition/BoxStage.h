@@ -48,8 +48,8 @@ protected:
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / FRAME + 0.5f)); }
 
-    void Send(PointerEvent::Type type, Vector2 world) {
-        stage.Pointer({type, 0, {world.x, stage.ScreenSize().y - world.y}});
+    void Send(PointerEvent::Type type, Vector2 world, int pointerId = 0) {
+        stage.Pointer({type, pointerId, {world.x, stage.ScreenSize().y - world.y}});
     }
     // Press on the first point, one move per frame through the others, release
     // on the last: one sample per frame, as a 60 Hz screen delivers them.

@@ -11,6 +11,7 @@ namespace Orvane {
 namespace {
 
 TEST(IndexedClassifierTest, EqualsTheLiteralFormOnRealDigits) {
+    SKIP_WITHOUT_REAL_DIGITS();
     const auto patterns = PatternSet::Shared(ORVANE_RESOURCE_DIR "/Numbers");
     ASSERT_GE(patterns->NumberDatas().size(), 5u);
     const DigitClassifier classifier(patterns);

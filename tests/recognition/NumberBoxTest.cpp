@@ -76,6 +76,7 @@ TEST_F(NumberBoxTest, StartsDisabledWithNothingRecognised) {
 }
 
 TEST_F(NumberBoxTest, StrokesCloserThanTheClearDelayMakeOneDigit) {
+    SKIP_WITHOUT_REAL_DIGITS();
     const UnipenReader::Digit digit = TwoStrokeDigit();
     const auto strokes = WorldStrokes(digit);
     struct Case {
@@ -100,23 +101,32 @@ TEST_F(NumberBoxTest, StrokesCloserThanTheClearDelayMakeOneDigit) {
     }
 }
 
-TEST_F(NumberBoxTest, UnrecognisedDrawingHidesTheDigitAndKeepsTheLastOne) {
-    NumberBox& box = AddNumberBox(BOX_CENTRE);
-    Line({400.0f, 360.0f}, {400.0f, 440.0f});
-    const int first = box.recognizeNumber;
-    ASSERT_NE(first, 0) << "a straight down stroke should read as a digit other than 0";
-    Seconds(1.0f);
-    // A dense zigzag: every row is crossed far more often than by any pattern.
+// A dense zigzag: every row is crossed far more often than by any pattern.
+std::vector<Vector2> Zigzag() {
     std::vector<Vector2> zigzag;
     for (int i = 0; i <= 40; ++i) zigzag.push_back({360.0f + (i % 2) * 80.0f, 360.0f + i * 2.0f});
-    ASSERT_EQ(Expected({zigzag}), -1);
-    int notices = 0;
-    box.onTextChanged = [&] { ++notices; };
-    Stroke(zigzag);
-    EXPECT_FALSE(box.numberText->GetNode().ActiveSelf());
-    EXPECT_EQ(box.recognizeNumber, first);
-    EXPECT_EQ(box.numberText->text, std::to_string(first));
-    EXPECT_EQ(notices, 0);
+    return zigzag;
+}
+
+TEST_F(NumberBoxTest, UnrecognisedDrawingShowsWhatTheBoxStillHolds) {
+    ASSERT_EQ(Expected({Zigzag()}), -1);
+    // What the box shows is what a check reads: the earlier digit, or nothing (0).
+    for (const bool written : {true, false}) {
+        NumberBox& box = AddNumberBox(BOX_CENTRE);
+        if (written) Line({400.0f, 360.0f}, {400.0f, 440.0f});
+        const int held = box.recognizeNumber;
+        ASSERT_EQ(held != 0, written) << "a straight down stroke should read as a digit other than 0";
+        Seconds(1.0f);
+        int notices = 0;
+        box.onTextChanged = [&] { ++notices; };
+        Stroke(Zigzag());
+        EXPECT_EQ(box.numberText->GetNode().ActiveSelf(), written);
+        EXPECT_EQ(box.numberText->text, written ? std::to_string(held) : "");
+        EXPECT_EQ(box.recognizeNumber, held);
+        EXPECT_EQ(notices, 0);
+        Destroy(box.GetNode());
+        Frames(1);
+    }
 }
 
 TEST_F(NumberBoxTest, OneSampleStrokeIsKeptUnsmoothedAndReadsAsNothing) {
@@ -184,15 +194,15 @@ TEST_F(NumberBoxTest, BoxesShareThePooledLines) {
 
 TEST_F(NumberBoxTest, LineShowsTheRawSamplesInTheBoxFrame) {
     NumberBox& box = AddNumberBox(BOX_CENTRE);
+    const Node& node = box.GetNode();
+    const Vector2 pressed = node.WorldToLocal({400.0f, 380.0f});
     Send(PointerEvent::Type::Press, {400.0f, 380.0f});
     Frames(1);
     Send(PointerEvent::Type::Move, {403.0f, 390.0f});
     ASSERT_TRUE(box.currentLine);
-    // In the box's frame, which the press is already enlarging.
-    const Node& node = box.GetNode();
+    // Each sample in the box's frame as it was then: the press enlarges the box from the next frame.
     EXPECT_GT(node.localScale.x, 1.0f);
-    EXPECT_EQ(box.currentLine->points,
-              (std::vector<Vector2>{node.WorldToLocal({400.0f, 380.0f}), node.WorldToLocal({403.0f, 390.0f})}));
+    EXPECT_EQ(box.currentLine->points, (std::vector<Vector2>{pressed, node.WorldToLocal({403.0f, 390.0f})}));
     EXPECT_EQ(box.positions.size(), 2u);
     Send(PointerEvent::Type::Release, {403.0f, 390.0f});
     Frames(1);
@@ -241,6 +251,7 @@ protected:
 };
 
 TEST_F(NumberBoxOnPhoneTest, RecognisesInDevicePixels) {
+    SKIP_WITHOUT_REAL_DIGITS();
     NumberBox& box = AddNumberBox(BOX_CENTRE);
     const auto strokes = WorldStrokes(RealDigits(1).front());
     for (const auto& stroke : strokes) Stroke(stroke);

@@ -34,8 +34,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, RankingTest,
                                            RankCase{50000, "GOLD"}, RankCase{100000, "PLATINUM"},
                                            RankCase{149999, "PLATINUM"}, RankCase{150000, "DIAMOND"},
                                            RankCase{1000000, "DIAMOND"}),
-                         [](const auto& info) {
-                             const int score = info.param.totalScore;
+                         [](const auto& instance) {
+                             const int score = instance.param.totalScore;
                              return (score < 0 ? "Minus" + std::to_string(-score) : std::to_string(score)) + "Points";
                          });
 

@@ -7,6 +7,7 @@
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"
 #include "shell/YesNoDialog.h"
+#include "tests/ParamName.h"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"ReplaceCurrent", DialogShow::REPLACE_CURRENT, true, true, false, true},
                       ModeCase{"StackCurrent", DialogShow::STACK_CURRENT, true, false, true, false},
                       ModeCase{"OverCurrent", DialogShow::OVER_CURRENT, true, true, true, true}),
-    [](const auto& testInfo) { return testInfo.param.name; });
+    ParamName());
 
 TEST_F(DialogTest, ARejectedDialogNeverWakesAndIsGoneAfterTheFrame) {
     Ref<Dialog> first = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
@@ -164,7 +165,7 @@ TEST_P(EscapeTest, TheBackKeyClosesOnlyWhenEscapeIsEnabled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Escape, EscapeTest, ::testing::Values(EscapeCase{"Enabled", true}, EscapeCase{"Disabled", false}),
-                         [](const auto& testInfo) { return testInfo.param.name; });
+                         ParamName());
 
 TEST_F(DialogTest, TheCloseControlClicksAndCloses) {
     Ref<Dialog> dialog = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);

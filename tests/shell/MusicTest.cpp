@@ -1,6 +1,7 @@
 #include "ShellStage.h"
 
 #include "shell/Music.h"
+#include "tests/ParamName.h"
 
 namespace Orvane {
 namespace {
@@ -68,7 +69,7 @@ TEST_P(MusicFadeTest, TrackChangeFadesOutInTenthsThenSwitches) {
 INSTANTIATE_TEST_SUITE_P(Volumes, MusicFadeTest,
                          ::testing::Values(FadeCase{"Full", 1.0f, 10}, FadeCase{"Half", 0.5f, 5},
                                            FadeCase{"OneStep", 0.1f, 1}, FadeCase{"BelowOneStep", 0.05f, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         ParamName());
 
 TEST_F(MusicTest, PlayingTheCurrentTrackOrNoneDoesNothing) {
     Music& music = StartedMusic();
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, MusicSupersedeTest,
                                                          Music::Type::HomeMusic, 0.3f, 0.8f},
                                            SupersedeCase{"SameTrackAgain", Music::Type::MainMusic,
                                                          Music::Type::MainMusic, 0.95f, 1.0f}),
-                         [](const auto& info) { return info.param.name; });
+                         ParamName());
 
 }  // namespace
 }  // namespace Orvane

@@ -6,6 +6,7 @@
 #include "shell/Music.h"
 #include "shell/ScreenFader.h"
 #include "shell/Sound.h"
+#include "tests/ParamName.h"
 
 namespace Orvane {
 namespace {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Timing, SecondRequestTest,
                          ::testing::Values(SecondRequestCase{"SameFrame", 0.0f, 1},
                                            SecondRequestCase{"WhileCovering", 0.1f, 0},
                                            SecondRequestCase{"WhileUncovering", 0.4f, 0}),
-                         [](const auto& info) { return info.param.name; });
+                         ParamName());
 
 TEST_F(ScreenFaderTest, AFinishedFadeAcceptsTheNextChange) {
     CUtils::LoadScene(1, true);

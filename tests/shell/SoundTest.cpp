@@ -2,6 +2,7 @@
 
 #include "shell/Music.h"
 #include "shell/Sound.h"
+#include "tests/ParamName.h"
 
 #include <filesystem>
 #include <optional>
@@ -45,7 +46,7 @@ TEST_P(SoundSettingTest, PlayersApplyTheStoredSwitchWhenTheyStart) {
 INSTANTIATE_TEST_SUITE_P(Settings, SoundSettingTest,
                          ::testing::Values(SettingCase{"Absent", std::nullopt, true}, SettingCase{"On", true, true},
                                            SettingCase{"Off", false, false}),
-                         [](const auto& info) { return info.param.name; });
+                         ParamName());
 
 TEST_F(SoundTest, SetEnabledStoresTheSwitchAndMutesBothChannelsAtOnce) {
     AddGameMaster();

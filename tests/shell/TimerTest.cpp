@@ -2,6 +2,7 @@
 
 #include "shell/Timer.h"
 #include "shell/Toast.h"
+#include "tests/ParamName.h"
 
 namespace Orvane {
 namespace {
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Owners, TimerTest,
                                            TimerCase{"OwnerDestroyed", 0.25f, TimerCase::Fate::Destroyed, false},
                                            TimerCase{"NodeDestroyed", 0.25f, TimerCase::Fate::NodeDestroyed, false},
                                            TimerCase{"Deactivated", 0.25f, TimerCase::Fate::Deactivated, false}),
-                         [](const auto& info) { return info.param.name; });
+                         ParamName());
 
 }  // namespace
 }  // namespace Orvane

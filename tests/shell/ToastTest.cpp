@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "shell/Toast.h"
+#include "tests/ParamName.h"
 
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         QueueCase{"ShownAtOnceWhenFreeAfterDrops",
                   {{0.0, "first", 2.0f}, {0.0, "dropped", 2.0f}, {4.0, "later", 1.0f}},
                   {{"first", 0.0}, {"later", 4.0}}}),
-    [](const auto& info) { return info.param.name; });
+    ParamName());
 
 class ToastTest : public ToastQueueTest {};
 

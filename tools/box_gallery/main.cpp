@@ -27,7 +27,7 @@ namespace {
 using namespace Orvane;
 
 constexpr int WRITER = 25;  // one writer of the training file, drawn through the live protocol
-constexpr const char* DEFAULT_UNIPEN = ORVANE_RESOURCE_DIR "/../../../shared/data/pendigits-train.unipen";
+constexpr const char* DEFAULT_UNIPEN = ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen";
 
 const CommandLine::Grammar GRAMMAR{
     .program = "box_gallery",
@@ -77,61 +77,61 @@ std::vector<std::vector<Vector2>> CanvasStrokes(const UnipenReader::Digit& digit
 class Gallery {
 public:
     Gallery(const Screen& screen, const std::filesystem::path& resources)
-        : reader(resources), services({.resources = &reader}), runtime({screen.size, screen.pixelRatio, resources}) {
-        stage.AddScene([this](Node& root) { BuildGallery(root, templates); });
-        stage.LoadScene(0);
-        runtime.Attach(stage);
-        runtime.RunFrames(2);
+        : reader_(resources), services_({.resources = &reader_}), runtime_({screen.size, screen.pixelRatio, resources}) {
+        stage_.AddScene([this](Node& root) { BuildGallery(root, templates_); });
+        stage_.LoadScene(0);
+        runtime_.Attach(stage_);
+        runtime_.RunFrames(2);
     }
 
     // Draws `digit` into the named box; with `lift` false the finger stays down half way.
     void Write(const char* boxName, const UnipenReader::Digit& digit, bool lift) {
-        AutomationRunner runner(runtime, stage, {});
-        const Rect rect = runner.CanvasRect(*stage.Find(boxName));
+        AutomationRunner runner(runtime_, stage_, {});
+        const Rect rect = runner.CanvasRect(*stage_.Find(boxName));
         // Canvas rectangles are y down; the strokes are y up inside the box.
-        const Rect yUp{rect.x, runtime.Size().y - rect.y - rect.height, rect.width, rect.height};
-        auto strokes = CanvasStrokes(digit, yUp, runtime.Size().y);
+        const Rect yUp{rect.x, runtime_.Size().y - rect.y - rect.height, rect.width, rect.height};
+        auto strokes = CanvasStrokes(digit, yUp, runtime_.Size().y);
         for (size_t s = 0; s < strokes.size(); ++s) {
             const size_t count = lift || s + 1 < strokes.size() ? strokes[s].size() : strokes[s].size() / 2;
             for (size_t i = 0; i < count; ++i) {
-                runtime.Pointer({i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move, 0, strokes[s][i]});
-                runtime.RunFrame();
+                runtime_.Pointer({i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move, 0, strokes[s][i]});
+                runtime_.RunFrame();
             }
             if (count == strokes[s].size()) {
-                runtime.Pointer({PointerEvent::Type::Release, 0, strokes[s].back()});
-                runtime.RunFrames(6);
+                runtime_.Pointer({PointerEvent::Type::Release, 0, strokes[s].back()});
+                runtime_.RunFrames(6);
             }
         }
     }
     void Scribble() {
-        AutomationRunner runner(runtime, stage, {});
-        const Rect pad = runner.CanvasRect(*stage.Find("DrawBox"));
+        AutomationRunner runner(runtime_, stage_, {});
+        const Rect pad = runner.CanvasRect(*stage_.Find("DrawBox"));
         // A zigzag across the pad, as a child works out a carry.
         const float step = (pad.width - 0.2f * pad.width) / 30.0f;
         auto at = [&](int i) {
             const float up = static_cast<float>(i % 6 < 3 ? i % 3 : 3 - i % 3) / 3.0f;
             return Vector2{pad.x + 0.1f * pad.width + step * i, pad.y + pad.height * (0.25f + 0.2f * up)};
         };
-        runtime.Pointer({PointerEvent::Type::Press, 0, at(0)});
+        runtime_.Pointer({PointerEvent::Type::Press, 0, at(0)});
         for (int i = 1; i <= 30; ++i) {
-            runtime.RunFrame();
-            runtime.Pointer({PointerEvent::Type::Move, 0, at(i)});
+            runtime_.RunFrame();
+            runtime_.Pointer({PointerEvent::Type::Move, 0, at(i)});
         }
-        runtime.Pointer({PointerEvent::Type::Release, 0, at(30)});
-        runtime.RunFrame();
+        runtime_.Pointer({PointerEvent::Type::Release, 0, at(30)});
+        runtime_.RunFrame();
     }
-    WriteBox& Box(const char* name) { return *stage.Find(name)->GetComponent<WriteBox>(); }
+    WriteBox& Box(const char* name) { return *stage_.Find(name)->GetComponent<WriteBox>(); }
     void Save(const std::filesystem::path& file) {
-        runtime.RunFrames(30);  // colours and scale settle
-        runtime.SavePng(file);
+        runtime_.RunFrames(30);  // colours and scale settle
+        runtime_.SavePng(file);
     }
 
 private:
-    FileResourceReader reader;
-    ScopedServices services;
-    BoxTemplates templates;
-    HeadlessRuntime runtime;
-    Stage stage;
+    FileResourceReader reader_;
+    ScopedServices services_;
+    BoxTemplates templates_;
+    HeadlessRuntime runtime_;
+    Stage stage_;
 };
 
 }  // namespace

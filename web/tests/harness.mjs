@@ -1,6 +1,6 @@
 // Shared pieces of the browser tests: a static server on loopback, Debian's
 // Chromium through playwright-core, and a touch-capable page of the app.
-import { createReadStream, existsSync, mkdirSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdirSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,7 +10,17 @@ import { chromium } from 'playwright-core';
 const here = dirname(fileURLToPath(import.meta.url));
 export const SOURCE_DIR = resolve(here, '..', '..');
 export const DIST_DIR = resolve(process.env.ORVANE_WEB_DIST || join(SOURCE_DIR, 'build-web', 'dist'));
-export const SHARED_DATA_DIR = resolve(process.env.ORVANE_SHARED_DATA_DIR || join(SOURCE_DIR, '..', 'shared', 'data'));
+// The handwriting folder the web build was configured with (ORVANE_SHARED_DATA_DIR, written
+// next to its dist folder), so native and browser tests read the same data.
+const configuredDataDir = join(DIST_DIR, '..', 'shared-data-dir.txt');
+export const SHARED_DATA_DIR = resolve(
+  process.env.ORVANE_SHARED_DATA_DIR
+    || (existsSync(configuredDataDir) ? readFileSync(configuredDataDir, 'utf8').trim() : join(SOURCE_DIR, '..', 'shared', 'data')));
+export const REAL_DIGITS_FILE = join(SHARED_DATA_DIR, 'pendigits-train.unipen');
+// Options of a test that draws real handwriting: skipped, saying why, without the data.
+export const needsRealDigits = {
+  skip: existsSync(REAL_DIGITS_FILE) ? false : `no handwriting data at ${REAL_DIGITS_FILE} (see README.md)`,
+};
 // The native build whose tools the browser tests compare with (scripts/test builds it first).
 export const NATIVE_BUILD_DIR = resolve(process.env.ORVANE_NATIVE_BUILD || join(SOURCE_DIR, 'build-asan'));
 export const OUTPUT_DIR = resolve(process.env.ORVANE_WEB_OUTPUT || join(DIST_DIR, '..', 'web-tests'));

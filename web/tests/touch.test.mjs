@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
-import { NATIVE_BUILD_DIR, openApp, OUTPUT_DIR, PHONE, SHARED_DATA_DIR, TABLET, useBrowser } from './harness.mjs';
+import { NATIVE_BUILD_DIR, needsRealDigits, openApp, OUTPUT_DIR, PHONE, REAL_DIGITS_FILE, TABLET, useBrowser } from './harness.mjs';
 import { arrivalRate, drawStroke } from './touch.mjs';
 
 const PRESS = 0;
@@ -60,8 +60,8 @@ function assertSameStroke(received, expected, what) {
   return received.length - 2;
 }
 
-test('real handwritten digits arrive as finger strokes, 60 points a second', async (t) => {
-  const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
+test('real handwritten digits arrive as finger strokes, 60 points a second', needsRealDigits, async (t) => {
+  const digits = oneOfEachDigit(readUnipen(REAL_DIGITS_FILE));
   const { context, page, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: probe });
   try {
     const cdp = await context.newCDPSession(page);
@@ -127,8 +127,8 @@ function nativeReading(strokes, screen, folder, name) {
   return Number(/: (-?\d+)$/.exec(execFileSync(tool, [file], { encoding: 'utf8' }).trim())[1]);
 }
 
-test('real digits written in the bench box are read as the native recogniser reads them', async (t) => {
-  const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
+test('real digits written in the bench box are read as the native recogniser reads them', needsRealDigits, async (t) => {
+  const digits = oneOfEachDigit(readUnipen(REAL_DIGITS_FILE));
   const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?bench', TABLET,
     { initScript: probe });
   const folder = mkdtempSync(join(tmpdir(), 'orvane-strokes-'));

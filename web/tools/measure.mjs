@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { oneOfEachDigit, readUnipen, toPage } from '../tests/handwriting.mjs';
-import { DIST_DIR, launchBrowser, openApp, PHONE, serve, SHARED_DATA_DIR, TABLET } from '../tests/harness.mjs';
+import { DIST_DIR, launchBrowser, openApp, PHONE, REAL_DIGITS_FILE, serve, TABLET } from '../tests/harness.mjs';
 import { drawStroke } from '../tests/touch.mjs';
 
 const dist = process.argv[2] || DIST_DIR;
@@ -66,7 +66,7 @@ try {
   const { context, page } = await openApp(browser, server.url + '?bench', TABLET);
   const cdp = await context.newCDPSession(page);
   const [x, y, width, height] = (await page.evaluate(() => Module.orvaneDescribe('WritingPad'))).rect;
-  const digits = oneOfEachDigit(readUnipen(join(SHARED_DATA_DIR, 'pendigits-train.unipen')));
+  const digits = oneOfEachDigit(readUnipen(REAL_DIGITS_FILE));
   await page.evaluate(() => { Module.orvaneFrameTimes.length = 0; });
   // Written at 60 points a second, one digit a second: drawing, recognising and the ranked lists.
   for (const digit of digits) {

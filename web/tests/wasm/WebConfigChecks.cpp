@@ -23,6 +23,7 @@ namespace {
 
 using namespace Orvane;
 
+// clang-format off
 EM_JS(char*, JsRootParameter, (), {
     var root = new URLSearchParams(window.location.search).get("root") || "";
     var length = lengthBytesUTF8(root) + 1;
@@ -30,6 +31,7 @@ EM_JS(char*, JsRootParameter, (), {
     stringToUTF8(root, out, length);
     return out;
 });
+// clang-format on
 
 std::string RootParameter() {
     char* text = JsRootParameter();

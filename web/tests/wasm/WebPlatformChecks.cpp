@@ -101,12 +101,14 @@ void ReportVisit(int visit, const std::optional<std::string>& note) {
     std::printf("web platform checks: visit %d kept \"%s\"\n", visit, note.value_or("").c_str());
 }
 
+// clang-format off
 // A log two short of its limit, written as a page of an earlier run left it.
 EM_JS(void, JsFillEventLog, (int count), {
     var events = [];
     for (var i = 0; i < count; ++i) events.push([i, "Old_" + i, null, null]);
     localStorage.setItem("orvane_events", JSON.stringify(events));
 });
+// clang-format on
 
 // Beyond the limit the oldest events go first; names and parameters come back as logged.
 void CheckEventLog() {

@@ -1,0 +1,151 @@
+#include "layouts/QuestionLayout.h"
+
+#include "course/Utils.h"
+#include "platform/CloneMap.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace Orvane {
+namespace {
+
+nlohmann::json Digits(const std::vector<Ref<WriteBox>>& boxes) {
+    nlohmann::json digits = nlohmann::json::array();
+    for (const Ref<WriteBox>& box : boxes) {
+        if (!box) continue;
+        digits.push_back({{"name", box->GetNode().name},
+                          {"digit", box->IsEmpty() ? nlohmann::json() : nlohmann::json(box->recognizeNumber)}});
+    }
+    return digits;
+}
+
+}  // namespace
+
+int QuestionLayout::ChooseType(const Question& ques, int divisionType) {
+    switch (ques.operation) {
+        case Operation::Add:
+        case Operation::Sub: return Basic;
+        case Operation::Mul: return ques.B > 9 ? Multiplication : Basic;
+        default: break;
+    }
+    if (ques.B > 10 || ques.answer > 10 || ques.remainder != 0) return divisionType == 0 ? Division : JapanDivision;
+    return Basic;
+}
+
+void QuestionLayout::LoadTypeLayout(const Question& ques) {
+    currType = ChooseType(ques, Utils::GetDivisonType());
+    for (std::size_t i = 0; i < typeLayouts.size(); ++i) {
+        TypeLayout* layout = typeLayouts[i].Get();
+        if (!layout) continue;
+        layout->GetNode().SetActive(static_cast<int>(i) == currType);
+        // The layouts put away keep no boxes either, so a box's name always means the current question's.
+        layout->DestroyBoxes();
+    }
+}
+
+void QuestionLayout::SetUpQuestion(const Question& ques) {
+    TypeLayout* layout = CurrentLayout();
+    if (!layout) {
+        Log("QuestionLayout: no layout " + std::to_string(currType) + " on " + GetNode().PathFromRoot());
+        return;
+    }
+    question_ = ques;
+    ResetContent();
+    layout->SetUpLayout(ques);
+    layout->onTextChanged = [this] { OnAnswerTextChanged(); };
+    layout->SpawnBoxes(ques);
+    FitContent(*layout);
+}
+
+Vector2 QuestionLayout::ViewSize() const {
+    const Node& view = scrollView->viewport ? *scrollView->viewport : scrollView->GetNode();
+    return view.Size();
+}
+
+void QuestionLayout::ResetContent() {
+    if (scrollView) GetNode().SetSize(ViewSize());
+}
+
+void QuestionLayout::LateUpdate(float) {
+    const TypeLayout* layout = CurrentLayout();
+    if (scrollView && question_ && layout && ViewSize() != fittedView_) SizeContent(*layout);
+}
+
+void QuestionLayout::SizeContent(const TypeLayout& layout) {
+    fittedView_ = ViewSize();
+    const Vector2 figure = layout.FigureSize();
+    GetNode().SetSize({std::max(fittedView_.x, figure.x), std::max(fittedView_.y, figure.y)});
+}
+
+void QuestionLayout::FitContent(const TypeLayout& layout) {
+    if (!scrollView) return;
+    SizeContent(layout);
+    scrollView->StopMovement();
+    // A sum is worked from its units; a division from the dividend's first digits.
+    const bool division = currType == Division || currType == JapanDivision;
+    scrollView->SetNormalizedPosition({division ? 0.0f : 1.0f, 1.0f});
+}
+
+void QuestionLayout::OnAnswerTextChanged() {
+    if (HasText() && onTextChanged) onTextChanged();
+}
+
+TypeLayout* QuestionLayout::CurrentLayout() const {
+    if (currType < 0 || currType >= static_cast<int>(typeLayouts.size())) return nullptr;
+    return typeLayouts[currType].Get();
+}
+
+bool QuestionLayout::HasText() const {
+    const TypeLayout* layout = CurrentLayout();
+    return layout && layout->HasText();
+}
+
+void QuestionLayout::EnableDrawing(bool enable) {
+    if (TypeLayout* layout = CurrentLayout()) layout->EnableDrawing(enable);
+}
+
+void QuestionLayout::DisableGroupLayout() {
+    if (TypeLayout* layout = CurrentLayout()) layout->DisableGroupLayout();
+}
+
+void QuestionLayout::UpdateAnswer(const Question& ques) {
+    if (TypeLayout* layout = CurrentLayout()) layout->UpdateAnswer(ques);
+}
+
+bool QuestionLayout::CheckAnswer(const Question& ques) {
+    TypeLayout* layout = CurrentLayout();
+    return layout && layout->CheckAnswer(ques);
+}
+
+void QuestionLayout::ShowText() {
+    if (TypeLayout* layout = CurrentLayout()) layout->ShowTextNumberBoxes();
+}
+
+void QuestionLayout::RemapReferences(const CloneMap& map) {
+    for (Ref<TypeLayout>& layout : typeLayouts) map.Remap(layout);
+    map.Remap(scrollView);
+}
+
+void QuestionLayout::Describe(nlohmann::json& state) const {
+    state["currType"] = currType;
+    if (question_) {
+        state["question"] = {{"A", question_->A},
+                             {"B", question_->B},
+                             {"operation", OperationToString(question_->operation)},
+                             {"answer", question_->answer},
+                             {"remainder", question_->remainder}};
+    }
+    const TypeLayout* layout = CurrentLayout();
+    if (!layout) return;
+    state["layout"] = layout->GetNode().name;
+    state["answer"] = TypeLayout::GetNumberAtListBox(layout->numberBoxes);
+    state["answerBoxes"] = Digits(layout->numberBoxes);
+    if (!layout->RemainderBoxes().empty()) {
+        state["remainder"] = TypeLayout::GetNumberAtListBox(layout->RemainderBoxes());
+        state["remainderBoxes"] = Digits(layout->RemainderBoxes());
+    }
+}
+
+}  // namespace Orvane
