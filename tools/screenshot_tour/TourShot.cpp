@@ -42,7 +42,7 @@ std::vector<TourShot> TourShot::All() {
         {"home_progress", home,
          [home](Stage& stage) {
              // A learner part way through the first group: rings, counts and an opened tile.
-             for (int lesson = 0; lesson < 3; ++lesson) Utils::SetNumStar("1", lesson, 3 - lesson);
+             for (int index = 0; index < 3; ++index) Utils::SetNumStar("1", index, 3 - index);
              Utils::SetUnlockedLessonInTopic("1", 3);
              Utils::SetNumStar("2", 0, 2);
              Utils::SetUnlockedLessonInTopic("2", 1);
