@@ -2,6 +2,7 @@
 
 #include "app/BenchScene.h"
 #include "app/HomeScene.h"
+#include "app/HomeTemplates.h"
 #include "app/LessonScene.h"
 #include "app/LessonTemplates.h"
 #include "app/ShellTemplates.h"
@@ -16,7 +17,8 @@ namespace Orvane {
 void RegisterScenes(Stage& stage) {
     // The scene builders share the templates and keep them alive.
     auto templates = std::make_shared<const ShellTemplates>();
-    stage.AddScene([templates](Node& root) { HomeScene::Build(root, *templates); });
+    auto home = std::make_shared<const HomeTemplates>();
+    stage.AddScene([templates, home](Node& root) { HomeScene::Build(root, *templates, *home); });
     auto lesson = std::make_shared<const LessonTemplates>();
     stage.AddScene([templates, lesson](Node& root) { LessonScene::Build(root, *templates, *lesson); });
     const int bench = AddBenchScene(stage);

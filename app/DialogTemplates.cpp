@@ -2,6 +2,7 @@
 
 #include "app/DivisionDialogs.h"
 #include "app/LessonDialogs.h"
+#include "app/PetShopDialog.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
 
@@ -18,6 +19,8 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::DivOption, DivisionDialogs::DivOption());
     Add(DialogType::Claim, RewardDialogs::Claim());
     Add(DialogType::Achievements, RewardDialogs::Achievements());
+    Add(DialogType::DailyGift, RewardDialogs::Gift());
+    Add(DialogType::PetShop, PetShopDialog::Build());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

@@ -4,14 +4,15 @@
 
 namespace Orvane {
 
+class HomeTemplates;
 class ShellTemplates;
 
-// Scene 0: the home screen. For now a welcome card with the way into a lesson
-// and the sound and music switches; the course map comes later.
+// Scene 0: the home screen. A header with the learner's crowns, stars and the
+// unlimited heart, the course map below it, and the lesson list over the map.
 class HomeScene {
 public:
     HomeScene() = delete;
-    static void Build(Node& sceneRoot, const ShellTemplates& templates);
+    static void Build(Node& sceneRoot, const ShellTemplates& templates, const HomeTemplates& home);
 };
 
 }  // namespace Orvane

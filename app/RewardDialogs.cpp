@@ -10,6 +10,9 @@
 #include "rewards/AchievementItem.h"
 #include "rewards/AchievementTab.h"
 #include "rewards/ClaimDialog.h"
+#include "rewards/GiftDialog.h"
+#include "platform/Animator.h"
+#include "shell/Dialog.h"
 
 namespace Orvane {
 namespace {
@@ -23,16 +26,6 @@ constexpr float ICON = 56.0f;
 constexpr float CLAIM_WIDTH = 120.0f;
 constexpr float BAR_HEIGHT = 16.0f;
 constexpr float COUNT_WIDTH = 100.0f;  // room for "1000/1000"
-
-Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
-    Node& node = parent.CreateChild(std::move(name));
-    node.sizeDelta = size;
-    node.anchoredPosition = position;
-    Image& image = node.AddComponent<Image>();
-    image.picture = std::move(picture);
-    image.raycastTarget = false;
-    return image;
-}
 
 Image& Bar(Node& parent, std::string name, Color color, float width) {
     Node& node = parent.CreateChild(std::move(name));
@@ -57,7 +50,7 @@ std::unique_ptr<Node> Row() {
     AchievementItem& item = row->AddComponent<AchievementItem>();
 
     const float left = -ROW.x / 2 + Theme::SPACING;
-    item.icon = Picture(*row, "Icon", "", {ICON, ICON}, {left + ICON / 2, 0.0f});
+    item.icon = Widgets::Picture(*row, "Icon", "", {ICON, ICON}, {left + ICON / 2, 0.0f});
     const float textLeft = left + ICON + Theme::SPACING;
     const float textWidth = ROW.x / 2 - CLAIM_WIDTH - Theme::SPACING * 2 - textLeft;
 
@@ -90,13 +83,16 @@ std::unique_ptr<Node> Row() {
     return row;
 }
 
+constexpr Vector2 GIFT_WINDOW{460.0f, 500.0f};
+constexpr float GIFT_BOX = 150.0f;
+
 }  // namespace
 
 std::unique_ptr<Node> RewardDialogs::Claim() {
     DialogFrame frame("ClaimDialog", CLAIM_WINDOW);
     ClaimDialog& dialog = frame.AddDialog<ClaimDialog>();
     dialog.titleText = frame.Heading(ClaimDialog::TITLE);
-    dialog.icon = Picture(frame.Window(), "Icon", dialog.ruby, {128.0f, 128.0f}, {0.0f, 60.0f});
+    dialog.icon = Widgets::Picture(frame.Window(), "Icon", dialog.ruby, {128.0f, 128.0f}, {0.0f, 60.0f});
     Node& amount = Widgets::Label(frame.Window(), "Amount", "", Theme::TITLE_SIZE, Theme::RUBY, true);
     amount.anchoredPosition = {0.0f, -50.0f};
     dialog.amountText = *amount.GetComponent<Text>();
@@ -123,6 +119,33 @@ std::unique_ptr<Node> RewardDialogs::Achievements() {
     AchievementTab& tab = frame.Root().AddComponent<AchievementTab>();
     tab.missionContent = rows;
     tab.itemTemplate = rowTemplate;
+    return frame.Finish();
+}
+
+std::unique_ptr<Node> RewardDialogs::Gift() {
+    DialogFrame frame("GiftDialog", GIFT_WINDOW);
+    GiftDialog& dialog = frame.AddDialog<GiftDialog>();
+    frame.Heading("Your daily gift");
+    Image& box = Widgets::Picture(frame.Window(), "GiftBox", "gift", {GIFT_BOX, GIFT_BOX}, {0.0f, 70.0f});
+    // The box pops open as the dialog shows.
+    Animator& pop = box.GetNode().AddComponent<Animator>();
+    pop.AddState("Idle", {});
+    pop.AddState("Open", AnimatorClip()
+                             .Scale({0.6f, 0.6f}, {1.15f, 1.15f}, 0.35f, Ease::OutBack, {}, 0.2f)
+                             .Scale({1.15f, 1.15f}, {1.0f, 1.0f}, 0.2f, Ease::OutQuad, {}, 0.55f));
+    pop.AddTrigger(Dialog::SHOW_TRIGGER, "", "Open");
+    dialog.giftBoxAnim = pop;
+
+    Node& amount = frame.Window().CreateChild("Amount");
+    amount.anchoredPosition = {0.0f, -60.0f};
+    amount.sizeDelta = {200.0f, 72.0f};
+    Widgets::Picture(amount, "Ruby", "ruby", {56.0f, 56.0f}, {-50.0f, 0.0f});
+    Node& reward = Widgets::Label(amount, "Reward", "", Theme::TITLE_SIZE, Theme::RUBY, true, TextAlign::Left);
+    reward.sizeDelta = {110.0f, Theme::TITLE_SIZE * 1.3f};
+    reward.anchoredPosition = {35.0f, 0.0f};
+    dialog.reward = *reward.GetComponent<Text>();
+    dialog.claimButton = frame.AddButton("ClaimButton", "Claim", DialogFrame::Role::Main, frame.BottomRow());
+    dialog.closeButton = frame.AddCloseControl();
     return frame.Finish();
 }
 

@@ -90,6 +90,16 @@ Node& Widgets::PillButton(Node& parent, std::string name, std::string label, Col
     return faceNode;
 }
 
+Image& Widgets::Picture(Node& parent, std::string name, std::string picture, Vector2 size, Vector2 position) {
+    Node& node = parent.CreateChild(std::move(name));
+    node.sizeDelta = size;
+    node.anchoredPosition = position;
+    Image& image = node.AddComponent<Image>();
+    image.picture = std::move(picture);
+    image.raycastTarget = false;
+    return image;
+}
+
 Node& Widgets::IconButton(Node& parent, std::string name, std::string picture, Color face) {
     const Vector2 size{Theme::ICON_BUTTON, Theme::ICON_BUTTON};
     Node& faceNode = ShadowedFace(parent, std::move(name), size, size.x * 0.5f, face);

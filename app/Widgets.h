@@ -10,6 +10,8 @@
 
 namespace Orvane {
 
+class Image;
+
 // Builders for the app's common template parts in the house style (Theme).
 class Widgets {
 public:
@@ -34,6 +36,9 @@ public:
     // A pill-shaped button with a label and a shadow underneath. Returns the
     // pressable face (the node carrying the Button), where button behaviours go.
     static Node& PillButton(Node& parent, std::string name, std::string label, Color face, Color ink);
+    // A packaged picture that takes no presses, `size` big, its centre at `position`.
+    static Image& Picture(Node& parent, std::string name, std::string picture, Vector2 size,
+                          Vector2 position = {});
     // A round button with a white icon picture on a coloured face; returns the face.
     static Node& IconButton(Node& parent, std::string name, std::string picture, Color face);
     // A compact pill button (caption-size label, a touch target high) whose top-left

@@ -20,6 +20,7 @@
 namespace Orvane {
 
 class DrawBox;
+class Group;
 class QuestionLayout;
 
 // The lesson scene's controller: loads the lesson's questions, puts them on
@@ -120,6 +121,9 @@ public:
     static std::vector<Question> RandomQuestions(const std::string& id);
     // Seconds allowed for the question; drives the countdown and the score.
     static int CalculateTotalTime(const Question& ques);
+    // A topic is open when it is its group's first, or when the learner passed
+    // the first lesson of the topic before it in the same group.
+    static bool IsUnlockedTopic(const Group& gr, const std::string& topicId);
 
     // The score of a lesson answered entirely right with no time used.
     static int MaxScore(const std::vector<Question>& lesson);

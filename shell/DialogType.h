@@ -3,13 +3,14 @@
 namespace Orvane {
 
 // The kind of a dialog; its number is the index of its template in the
-// dialog controller's list (5, 6 and 7 are unassigned and stay empty).
+// dialog controller's list (6 and 7 are unassigned and stay empty).
 enum class DialogType {
     YesNo = 0,
     Ok = 1,
     RateGame = 2,
     Pause = 3,
     EndGame = 4,
+    PetShop = 5,
     DailyGift = 8,
     Claim = 9,
     Settings = 10,

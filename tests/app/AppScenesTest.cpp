@@ -4,6 +4,7 @@
 #include "course/CPlayerPrefs.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
+#include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
@@ -58,9 +59,11 @@ TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
     EXPECT_TRUE(Toast::instance);
 }
 
-TEST_F(AppScenesTest, PlayButtonFadesIntoTheLessonAndHomeFromThePauseKeepsOneRoot) {
-    Tap("PlayButton");
-    EXPECT_EQ(Clicks(), 1);
+TEST_F(AppScenesTest, ALessonStartedFromTheMapFadesInAndBackKeepsOneRoot) {
+    Tap("Topic_1");
+    runtime.RunSeconds(0.3f);
+    Tap("LessonStart_0");
+    EXPECT_EQ(Clicks(), 2);
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 1);
     runtime.RunSeconds(1.2f);

@@ -3,6 +3,8 @@
 #include "app/AppScenes.h"
 #include "app/DialogPreview.h"
 #include "course/CUtils.h"
+#include "course/Utils.h"
+#include "course/screens/TopicButton.h"
 #include "lesson/Compliment.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
@@ -57,6 +59,25 @@ std::vector<TourShot> TourShot::All() {
     const int lesson = static_cast<int>(SceneIndex::Lesson);
     return {
         {"home", home, {}, 1.0f},
+        {"home_progress", home,
+         [home](Stage& stage) {
+             // A learner part way through the first group: rings, counts and an opened tile.
+             for (int index = 0; index < 3; ++index) Utils::SetNumStar("1", index, 3 - index);
+             Utils::SetUnlockedLessonInTopic("1", 3);
+             Utils::SetNumStar("2", 0, 2);
+             Utils::SetUnlockedLessonInTopic("2", 1);
+             stage.LoadScene(home);
+         },
+         1.0f},
+        {"home_lessons", home,
+         [](Stage& stage) {
+             if (Node* tile = stage.Find("Topic_1")) tile->GetComponent<TopicButton>()->OnClick();
+         },
+         1.0f},
+        DialogShot("dialog_gift",
+                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT); }),
+        DialogShot("dialog_pet_shop",
+                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT); }),
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);

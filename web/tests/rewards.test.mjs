@@ -22,7 +22,9 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       await tap(cdp, centreOf(await describe(page, 'TasksButton')));
       await page.waitForFunction(() => {
         const dialog = Module.orvaneDescribe('AchievementsDialog');
-        return dialog?.active && dialog.components.some((c) => c.type === 'Dialog' && c.isShowing);
+        // Its rows are made when the list starts, the frame after it shows.
+        return dialog?.active && dialog.components.some((c) => c.type === 'Dialog' && c.isShowing) &&
+          Module.orvaneDescribe('Rows')?.children.length > 0;
       }, null, { timeout: 5000 });
       const rows = (await describe(page, 'Rows')).children;
       assert.equal(rows.length, 5, 'one row per kind of task');

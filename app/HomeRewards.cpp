@@ -1,0 +1,92 @@
+#include "app/HomeRewards.h"
+
+#include "app/HomeTemplates.h"
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "course/screens/HomeController.h"
+#include "platform/Animator.h"
+#include "platform/HorizontalLayoutGroup.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "rewards/DailyGift.h"
+#include "rewards/Ranking.h"
+
+#include <string>
+
+namespace Orvane {
+namespace {
+
+constexpr float BADGE = 44.0f;
+constexpr float RANK_CARD_HEIGHT = 132.0f;
+
+// A slow bounce with a little tilt, looped while the gift waits; still otherwise.
+void AddWaitingBounce(Node& button, DailyGift& gift) {
+    Animator& animator = button.AddComponent<Animator>();
+    animator.AddState("Idle", AnimatorClip().Scale({1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f));
+    AnimatorClip waiting;
+    waiting.Scale({1.0f, 1.0f}, {1.14f, 1.14f}, 0.35f, Ease::OutQuad)
+        .Scale({1.14f, 1.14f}, {1.0f, 1.0f}, 0.45f, Ease::OutBack, {}, 0.35f)
+        .Scale({1.0f, 1.0f}, {1.0f, 1.0f}, 0.0f, Ease::Linear, {}, 1.6f);  // a rest between bounces
+    waiting.loop = true;
+    animator.AddState("Waiting", waiting);
+    animator.AddTrigger(DailyGift::SHOW_TRIGGER, "", "Waiting");
+    animator.AddTrigger(DailyGift::HIDE_TRIGGER, "", "Idle");
+    gift.animator = animator;
+}
+
+}  // namespace
+
+void HomeRewards::AddGiftButton(Node& canvas, HomeController& controller) {
+    Node& face = Widgets::IconButton(canvas, "GiftButton", "gift", Theme::SURFACE);
+    Node& corner = *face.Parent();
+    corner.sizeDelta = {GIFT_BUTTON, GIFT_BUTTON};
+    corner.anchorMin = corner.anchorMax = {1.0f, 0.0f};
+    corner.anchoredPosition = {-Theme::MARGIN - GIFT_BUTTON / 2.0f, Theme::MARGIN + GIFT_BUTTON / 2.0f};
+    face.GetComponent<Image>()->cornerRadius = GIFT_BUTTON / 2.0f;
+    if (Node* shadow = corner.Find("Shadow")) shadow->GetComponent<Image>()->cornerRadius = GIFT_BUTTON / 2.0f;
+    // A taken gift leaves the button greyed until tomorrow.
+    Button& button = *face.GetComponent<Button>();
+    button.disabledColor = {1.0f, 1.0f, 1.0f, 0.55f};
+    DailyGift& gift = corner.AddComponent<DailyGift>();
+    gift.button = button;
+    AddWaitingBounce(corner, gift);
+    controller.dailyGift = corner;
+}
+
+void HomeRewards::AddRankCard(Node& map, HomeController& controller) {
+    Node& card = map.CreateChild("RankCard");
+    card.sizeDelta = {HomeTemplates::COLUMN_WIDTH, RANK_CARD_HEIGHT};
+    Image& face = card.AddComponent<Image>();
+    face.color = Theme::SURFACE;
+    face.cornerRadius = Theme::PANEL_RADIUS;
+    face.raycastTarget = false;
+    Ranking& ranking = card.AddComponent<Ranking>();
+
+    const float left = -HomeTemplates::COLUMN_WIDTH / 2.0f + Theme::MARGIN;
+    Node& title = Widgets::Label(card, "RankTitle", "", Theme::BODY_SIZE, Theme::INK, true, TextAlign::Left);
+    title.sizeDelta = {240.0f, Theme::BODY_SIZE * 1.4f};
+    title.anchoredPosition = {left + 120.0f, 26.0f};
+    ranking.rankTitleTxt = *title.GetComponent<Text>();
+    Node& score = Widgets::Label(card, "TotalScore", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, TextAlign::Left);
+    score.sizeDelta = {240.0f, Theme::CAPTION_SIZE * 1.4f};
+    score.anchoredPosition = {left + 120.0f, -18.0f};
+    controller.scoreText = *score.GetComponent<Text>();
+
+    Node& badges = card.CreateChild("RankBadges");
+    badges.sizeDelta = {BADGE * 5 + Theme::SPACING * 5, RANK_CARD_HEIGHT};
+    badges.anchorMin = badges.anchorMax = {1.0f, 0.5f};
+    badges.anchoredPosition = {-Theme::MARGIN - badges.sizeDelta.x / 2.0f, 0.0f};
+    HorizontalLayoutGroup& row = badges.AddComponent<HorizontalLayoutGroup>();
+    row.spacing = Theme::SPACING;
+    row.childAlignment = TextAnchor::MiddleCenter;
+    for (int rank = 0; rank < static_cast<int>(Ranking::RankTitle.size()); ++rank) {
+        Node& badge = badges.CreateChild("Rank_" + std::to_string(rank));
+        badge.sizeDelta = {BADGE, BADGE};
+        Image& image = badge.AddComponent<Image>();
+        image.picture = "rank_" + std::to_string(rank);
+        image.raycastTarget = false;
+        ranking.rankings.emplace_back(badge);
+    }
+}
+
+}  // namespace Orvane

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace Orvane {
+
+class HomeController;
+class Node;
+
+// The rewards on the home screen: the daily gift button, floating at the
+// lower right and bouncing while a gift waits, and the rank card at the top of
+// the map with the learner's title, badges and total score.
+class HomeRewards {
+public:
+    static constexpr float GIFT_BUTTON = 112.0f;
+
+    HomeRewards() = delete;
+    static void AddGiftButton(Node& canvas, HomeController& controller);
+    static void AddRankCard(Node& map, HomeController& controller);
+};
+
+}  // namespace Orvane

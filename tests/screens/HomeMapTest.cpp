@@ -1,0 +1,183 @@
+#include "HomeStage.h"
+
+#include "course/screens/HomeController.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "shell/Toast.h"
+
+#include <cmath>
+#include <functional>
+
+namespace Orvane {
+namespace {
+
+using HomeMapTest = HomeStage;
+
+std::vector<std::string> Ids(int count) {
+    std::vector<std::string> ids;
+    for (int i = 1; i <= count; ++i) ids.push_back(std::to_string(i * 10 + count));
+    return ids;
+}
+
+TEST_F(HomeMapTest, RowsAlternateOneAndTwoTilesAndALastTopicJoinsAOneTileRow) {
+    const struct {
+        int topics;
+        std::vector<std::size_t> rows;
+    } cases[] = {{2, {2}}, {3, {1, 2}}, {4, {1, 2, 1}}, {5, {1, 2, 2}}, {6, {1, 2, 1, 2}}};
+    UseOwnCourse();
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& c : cases) groups.push_back(Ids(c.topics));
+    WriteCourse(0, groups);
+    Start();
+    const std::vector<GroupItem*> blocks = Groups();
+    ASSERT_EQ(blocks.size(), std::size(cases));
+    for (std::size_t g = 0; g < blocks.size(); ++g) {
+        std::vector<std::size_t> rows;
+        for (const auto& row : blocks[g]->topicContent->Children()) rows.push_back(row->Children().size());
+        EXPECT_EQ(rows, cases[g].rows) << cases[g].topics << " topics";
+        EXPECT_EQ(blocks[g]->topics.size(), static_cast<std::size_t>(cases[g].topics));
+        // In catalogue order, left to right and top to bottom.
+        for (std::size_t t = 1; t < blocks[g]->topics.size(); ++t) {
+            const Vector2 before = blocks[g]->topics[t - 1]->GetNode().LocalToWorld({0, 0});
+            const Vector2 after = blocks[g]->topics[t]->GetNode().LocalToWorld({0, 0});
+            EXPECT_TRUE(after.y < before.y - 1.0f || (std::fabs(after.y - before.y) < 1.0f && after.x > before.x))
+                << cases[g].topics << " topics, tile " << t;
+        }
+    }
+}
+
+TEST_F(HomeMapTest, UnlockingWalksEachGroupOnFromItsFirstTopic) {
+    // The packaged course: group "Within 100" holds 1, 2, 3 and the practice "+x";
+    // "Within 1000" starts with 4.
+    const struct {
+        const char* passed;  // the first lesson passed in these topics
+        std::vector<std::pair<const char*, bool>> open;
+    } cases[] = {
+        {"", {{"1", true}, {"2", false}, {"3", false}, {"+x", true}, {"4", true}, {"5", false}}},
+        {"1", {{"1", true}, {"2", true}, {"3", false}, {"+x", true}, {"4", true}, {"5", false}}},
+        {"12", {{"1", true}, {"2", true}, {"3", true}, {"+x", true}, {"4", true}, {"5", false}}},
+        {"4", {{"2", false}, {"5", true}}},
+    };
+    for (const auto& c : cases) {
+        CPlayerPrefs::DeleteAll();
+        for (const char* id = c.passed; *id; ++id) {
+            Utils::SetNumStar(std::string(1, *id), 0, 1);
+            Utils::SetUnlockedLessonInTopic(std::string(1, *id), 1);
+        }
+        Start();
+        for (const auto& [id, open] : c.open) {
+            TopicButton& tile = Tile(id);
+            EXPECT_EQ(!tile.isLock, open) << "passed " << c.passed << ", topic " << id;
+            EXPECT_EQ(tile.nameTxt->text.empty(), !open) << "a locked tile shows no name";
+            EXPECT_EQ(tile.background->picture, open ? "map_tile_0" : "map_tile_locked");
+        }
+    }
+}
+
+TEST_F(HomeMapTest, RingBadgeAndGroupTotalsFollowThePassedLessons) {
+    UseOwnCourse();
+    WriteCourse(0, {{"1", "2", "+x"}});
+    WriteTopic("1", 4);
+    WriteTopic("2", 3);
+    Utils::SetNumStar("1", 0, 3);
+    Utils::SetNumStar("1", 1, 1);
+    Start();
+    TopicButton& ring = Tile("1");
+    EXPECT_EQ(ring.lessonTxt->text, "2");
+    EXPECT_FLOAT_EQ(ring.progressCircle->fillAmount, 0.5f);
+    EXPECT_FLOAT_EQ(ring.progressHead->rotation, -180.0f);
+    TopicButton& untouched = Tile("2");
+    EXPECT_EQ(untouched.lessonTxt->text, "0");
+    EXPECT_FLOAT_EQ(untouched.progressHead->rotation, 0.0f);
+    // A practice topic (no topic file: 3 lessons) adds to the total, not to the passed count.
+    GroupItem& group = *Groups().at(0);
+    EXPECT_EQ(group.lessonTxt->text, "2/10 lessons");
+    EXPECT_FLOAT_EQ(group.progressBar->fillAmount, 0.2f);
+    TopicButton& practice = Tile("+x");
+    EXPECT_FALSE(practice.lessonTxt->GetNode().Parent()->ActiveSelf()) << "no passed-count badge";
+    EXPECT_FALSE(practice.progressHead->ActiveSelf());
+    EXPECT_TRUE(ring.progressHead->ActiveSelf());
+}
+
+TEST_F(HomeMapTest, HeaderShowsTotalsAndTheUnlimitedHeart) {
+    UseOwnCourse();
+    WriteCourse(0, {{"1", "2"}});
+    WriteTopic("1", 3);
+    WriteTopic("2", 3);
+    Start();
+    HomeController& home = *HomeController::instance;
+    EXPECT_EQ(home.crownText->text, "0");
+    EXPECT_EQ(home.starText->text, "0");
+    EXPECT_EQ(home.lifeText->text, "");
+    EXPECT_EQ(home.lifeText->GetNode().Parent()->GetComponent<Image>()->picture, "heart_unlimited");
+    EXPECT_TRUE(home.scrollView->Enabled());
+
+    Utils::SetNumStar("1", 0, 3);
+    Utils::SetNumStar("1", 1, 2);
+    Utils::SetNumStar("2", 0, 1);
+    Start();
+    EXPECT_EQ(HomeController::instance->crownText->text, "3");
+    EXPECT_EQ(HomeController::instance->starText->text, "6");
+}
+
+TEST_F(HomeMapTest, ALockedTileShowsTheNoticeAndLogsTheTap) {
+    Start();
+    Tap("Topic_2");
+    ASSERT_TRUE(Toast::instance);
+    EXPECT_TRUE(Toast::instance->isShowing);
+    EXPECT_EQ(Toast::instance->text->text, TopicButton::LOCKED_NOTICE);
+    EXPECT_TRUE(Logged("Topic_Click", "2", 1));
+    EXPECT_FALSE(HomeController::instance->lessonFrame->ActiveSelf());
+    runtime.RunSeconds(TopicButton::LOCKED_NOTICE_SECONDS + Toast::HIDE_SECONDS + 0.2f);
+    EXPECT_FALSE(Toast::instance->isShowing);
+}
+
+TEST_F(HomeMapTest, AGroupHeaderClosesAndOpensItsTilesAndTheMapCloses) {
+    Start();
+    std::vector<GroupItem*> groups = Groups();
+    ASSERT_GE(groups.size(), 2u);
+    const float nextTop = groups[1]->GetNode().LocalToWorld({0, 0}).y;
+    Tap(groups[0]->header->GetNode());
+    EXPECT_FALSE(groups[0]->expanded);
+    EXPECT_FALSE(groups[0]->expandPanel->ActiveSelf());
+    const float closedTop = groups[1]->GetNode().LocalToWorld({0, 0}).y;
+    EXPECT_GT(closedTop, nextTop + 200.0f) << "the next block moves up into the space";
+    Tap(groups[0]->header->GetNode());
+    EXPECT_TRUE(groups[0]->expanded);
+    EXPECT_NEAR(groups[1]->GetNode().LocalToWorld({0, 0}).y, nextTop, 0.5f);
+}
+
+// On a phone held upright (390x844 CSS px) every pressable thing of the home
+// screen, the lesson list and the shop is at least a fingertip big.
+TEST_F(HomeMapTest, EveryTargetIsAtLeastFortyEightCssPixelsOnAPhone) {
+    Start();
+    auto check = [&](const char* screen) {
+        int checked = 0;
+        std::function<void(Node&)> walk = [&](Node& node) {
+            if (!node.ActiveSelf()) return;
+            if (node.GetComponent<Button>()) {
+                const Rect rect = node.LocalRect();
+                const Vector2 a = node.LocalToWorld({rect.x, rect.y});
+                const Vector2 b = node.LocalToWorld({rect.x + rect.width, rect.y + rect.height});
+                EXPECT_GE(std::fabs(b.x - a.x), 48.0f - 0.5f) << screen << ": " << node.PathFromRoot();
+                EXPECT_GE(std::fabs(b.y - a.y), 48.0f - 0.5f) << screen << ": " << node.PathFromRoot();
+                ++checked;
+            }
+            for (const auto& child : node.Children()) walk(*child);
+        };
+        walk(Stage().SceneRoot());
+        EXPECT_GT(checked, 10) << screen;
+    };
+    check("home");
+    Tap("Topic_1");
+    runtime.RunSeconds(0.5f);
+    check("lesson list");
+    Tap("CloseLessons");
+    Tap("ShopButton");
+    runtime.RunSeconds(0.5f);
+    check("pet shop");
+}
+
+}  // namespace
+}  // namespace Orvane
