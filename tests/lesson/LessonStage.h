@@ -40,6 +40,7 @@ public:
     Result<std::vector<ResourceText>> ReadFolder(std::string_view folder) const override {
         return files_.ReadFolder(folder);
     }
+    std::string Location(std::string_view path) const override { return "overlay:" + files_.Location(path); }
 
 private:
     FileResourceReader files_{ORVANE_RESOURCE_DIR};
