@@ -8,7 +8,10 @@ namespace {
 // clang-format off
 EM_JS(void, JsLoadFonts, (), {
     var folder = "/fonts";
-    var files = FS.analyzePath(folder).exists ? FS.readdir(folder).filter(function(f) { return f.toLowerCase().endsWith(".ttf"); }) : [];
+    var files = FS.analyzePath(folder).exists ? FS.readdir(folder).filter(function(f) {
+        var name = f.toLowerCase();
+        return name.endsWith(".ttf") || name.endsWith(".woff2");
+    }) : [];
     Module.orvaneFontsSettled = false;
     var loads = files.map(function(file) {
         var weight = /bold/i.test(file) ? "700" : "400";

@@ -2,7 +2,7 @@
 
 namespace Orvane {
 
-// Registers the packaged TTF files of "/fonts" with the page as the family
+// Registers the packaged font files of "/fonts" (TTF or WOFF2) with the page as the family
 // "Orvane" ("Bold" in a file name marks the bold weight), the family WebCanvas
 // draws with. Loading finishes asynchronously.
 void LoadPackagedFonts();

@@ -1,10 +1,11 @@
 // The app in a real browser: it renders sharp at phone and tablet sizes and
 // follows a turn to landscape, the back key (Escape, or the system back
-// gesture) reaches it, and its music plays.
+// gesture) reaches it, its music plays, and every packaged sound and font loads.
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { openApp, OUTPUT_DIR, PHONE, TABLET, useBrowser } from './harness.mjs';
+import { openApp, OUTPUT_DIR, PHONE, SOURCE_DIR, TABLET, useBrowser } from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -105,6 +106,55 @@ test('the home music plays from the packaged clip', async () => {
     assert.equal(source.state, 'running');
     assert.ok(source.seconds > 5, `a decoded music loop (${source.seconds} s)`);
     assert.equal(source.loop, true);
+  } finally {
+    await context.close();
+  }
+});
+
+// Seconds of a PCM WAV file, from its header (fmt chunk's byte rate, data chunk's size).
+function wavSeconds(file) {
+  const bytes = readFileSync(file);
+  let byteRate = 0;
+  for (let at = 12; at + 8 <= bytes.length; at += 8 + bytes.readUInt32LE(at + 4)) {
+    const id = bytes.toString('ascii', at, at + 4);
+    if (id === 'fmt ') byteRate = bytes.readUInt32LE(at + 16);
+    if (id === 'data') return bytes.readUInt32LE(at + 4) / byteRate;
+  }
+  throw new Error(`${file}: no data chunk`);
+}
+
+// The web build repacks the sounds (Vorbis, or WAV where that is smaller): each
+// must decode in the browser to the length of the clip it was made from.
+test('every packaged sound decodes to the length of its source', async () => {
+  const soundsDir = join(SOURCE_DIR, 'resources', 'sounds');
+  const names = readdirSync(soundsDir).filter((f) => f.endsWith('.wav')).map((f) => f.slice(0, -4));
+  const { page, context } = await openApp(shared.browser, shared.server.url, PHONE);
+  try {
+    const decoded = await page.evaluate(async (clips) => {
+      const seconds = {};
+      for (const name of clips) {
+        const buffer = await Module.orvaneAudio.clip(name);
+        seconds[name] = buffer ? buffer.duration : null;
+      }
+      return seconds;
+    }, names);
+    for (const name of names) {
+      const expected = wavSeconds(join(soundsDir, name + '.wav'));
+      assert.ok(decoded[name] !== null, `${name} decodes`);
+      assert.ok(Math.abs(decoded[name] - expected) < 0.02, `${name}: ${decoded[name]} s decoded, ${expected} s recorded`);
+    }
+  } finally {
+    await context.close();
+  }
+});
+
+// Fonts are repacked too (WOFF2): both weights must load, or text would fall back to a stand-in.
+test('both packaged font weights load as the family the canvas draws with', async () => {
+  const { page, context } = await openApp(shared.browser, shared.server.url, PHONE);
+  try {
+    const faces = await page.evaluate(() => [...document.fonts]
+      .filter((face) => face.family === 'Orvane').map((face) => `${face.weight} ${face.status}`).sort());
+    assert.deepEqual(faces, ['400 loaded', '700 loaded']);
   } finally {
     await context.close();
   }
