@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Orvane {
@@ -64,6 +65,10 @@ public:
     // the node's own units. The stage has applied transform and opacity.
     virtual void Draw(Canvas&, Vector2 /*size*/) const {}
     virtual bool Draws() const { return false; }
+    // Where in that frame Draw may paint (`canvas` answers text measurements):
+    // the stage skips a component whose area lies wholly outside what can be
+    // seen, such as the rows of a long list scrolled away. Nothing: anywhere.
+    virtual std::optional<Rect> DrawnArea(Canvas& /*canvas*/, Vector2 /*size*/) const { return std::nullopt; }
     // Whether the pointer can hit this component's node.
     virtual bool IsRaycastTarget() const;
     // Named state for automation dumps and tests ("text", "fillAmount" ...).

@@ -21,6 +21,9 @@ public:
     float fillAmount = 1.0f;
 
     void Draw(Canvas& canvas, Vector2 size) const override;
+    std::optional<Rect> DrawnArea(Canvas&, Vector2 size) const override {
+        return Rect{0.0f, 0.0f, size.x, size.y};
+    }
     void Describe(nlohmann::json& state) const override;
 
 private:

@@ -139,8 +139,8 @@ Rect Node::ParentRect() const {
 }
 
 Vector2 Node::Size() const {
-    Rect parent = ParentRect();
-    return sizeDelta + Times(anchorMax - anchorMin, {parent.width, parent.height});
+    Rect rect = LocalRect();
+    return {rect.width, rect.height};
 }
 
 void Node::SetSize(Vector2 size) {
@@ -149,22 +149,29 @@ void Node::SetSize(Vector2 size) {
 }
 
 Rect Node::LocalRect() const {
-    Vector2 size = Size();
+    return LocalRectIn(ParentRect());
+}
+
+Rect Node::LocalRectIn(const Rect& parentRect) const {
+    Vector2 size = sizeDelta + Times(anchorMax - anchorMin, {parentRect.width, parentRect.height});
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vector2 Node::AnchorPoint() const {
-    Rect parent = ParentRect();
+Vector2 Node::AnchorPoint(const Rect& parentRect) const {
     Vector2 anchor = anchorMin + Times(anchorMax - anchorMin, pivot);
-    return parent.Min() + Times(anchor, {parent.width, parent.height});
+    return parentRect.Min() + Times(anchor, {parentRect.width, parentRect.height});
 }
 
 Vector2 Node::LocalPosition() const {
-    return AnchorPoint() + anchoredPosition;
+    return LocalPositionIn(ParentRect());
+}
+
+Vector2 Node::LocalPositionIn(const Rect& parentRect) const {
+    return AnchorPoint(parentRect) + anchoredPosition;
 }
 
 void Node::SetLocalPosition(Vector2 position) {
-    anchoredPosition = position - AnchorPoint();
+    anchoredPosition = position - AnchorPoint(ParentRect());
 }
 
 Transform2D Node::LocalToParent() const {

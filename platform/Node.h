@@ -122,6 +122,10 @@ public:
     void SetSize(Vector2 size);     // adjusts sizeDelta so that Size() == size
     Rect LocalRect() const;         // own rectangle in own frame
     Vector2 LocalPosition() const;  // pivot in the parent's frame
+    // The same two for a walk down the tree that holds the parent's LocalRect()
+    // already (each of the above asks every ancestor).
+    Rect LocalRectIn(const Rect& parentRect) const;
+    Vector2 LocalPositionIn(const Rect& parentRect) const;
     void SetLocalPosition(Vector2 position);
     Transform2D LocalToParent() const;
     Transform2D LocalToWorld() const;
@@ -142,7 +146,8 @@ private:
     friend void Destroy(Node&);
 
     Rect ParentRect() const;
-    Vector2 AnchorPoint() const;  // where anchoredPosition counts from, in the parent's frame
+    Vector2 AnchorPoint(
+        const Rect& parentRect) const;  // where anchoredPosition counts from, in the parent's frame
 
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;  // set on the roots a stage owns

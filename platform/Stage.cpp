@@ -197,8 +197,9 @@ void Stage::Paint(Canvas& canvas) const {
     canvas.Save();
     canvas.Translate({0.0f, screenSize_.y});
     canvas.Scale({1.0f, -1.0f});
-    PaintTree(*sceneRoot_, canvas);
-    PaintTree(*persistentRoot_, canvas);
+    const Rect screen{0.0f, 0.0f, screenSize_.x, screenSize_.y};
+    PaintTree(*sceneRoot_, canvas, screen);
+    PaintTree(*persistentRoot_, canvas, screen);
     canvas.Restore();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Graphic.h"
 
 #include <string>
+#include <vector>
 
 namespace Orvane {
 
@@ -30,10 +31,21 @@ public:
     float PreferredWidth(Canvas& canvas) const;
 
     void Draw(Canvas& canvas, Vector2 size) const override;
+    // The rectangle and the text block, which may overflow it.
+    std::optional<Rect> DrawnArea(Canvas& canvas, Vector2 size) const override;
     void Describe(nlohmann::json& state) const override;
 
 private:
+    // The lines as drawn, the first line's metrics and the block's top edge.
+    struct Layout {
+        std::vector<std::string> lines;
+        TextMetrics first;
+        float top = 0.0f;
+        float height = 0.0f;
+    };
+
     TextStyle Style() const;
+    Layout LayOut(Canvas& canvas, Vector2 size) const;
     mutable float preferredWidth_ = 0.0f;
 };
 

@@ -75,7 +75,7 @@ int PrintEvents() {
 
 int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resources) {
     NativeRuntime runtime({static_cast<int>(launch.windowSize.x), static_cast<int>(launch.windowSize.y),
-                           launch.fullscreen, "Orvane", resources});
+                           launch.fullscreen, "Orvane", resources, launch.quitAfterFirstFrame});
     if (!runtime.Ok()) {
         std::fprintf(stderr, "orvane: %s\n", runtime.Error().c_str());
         return 1;
@@ -83,6 +83,11 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
     DialogPreview::openOnStart = launch.dialog;
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Run(app.GetStage());
+    if (launch.quitAfterFirstFrame) {
+        // Before the teardown: whoever times the start reads this line.
+        std::printf("first frame\n");
+        std::fflush(stdout);
+    }
     return 0;
 }
 

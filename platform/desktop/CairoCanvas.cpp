@@ -134,13 +134,29 @@ void CairoCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tin
     const int pixelHeight = std::max(1, static_cast<int>(std::ceil(std::hypot(hx, hy) * deviceScale)));
     cairo_surface_t* raster = resources_.pictures.Raster(name, pixelWidth, pixelHeight, tint);
     if (!raster) return;
+    const double alpha = std::clamp(tint.a, 0.0f, 1.0f) * opacity_;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr_, &m);
     cairo_save(cr_);
+    // Unrotated and unflipped, the raster (rendered at the rectangle's device
+    // size, rounded up) goes on whole device pixels unscaled: a plain copy, where
+    // a fractional position or scale would resample it on every frame.
+    if (m.xy == 0.0 && m.yx == 0.0 && m.xx > 0.0 && m.yy > 0.0) {
+        cairo_identity_matrix(cr_);
+        cairo_scale(cr_, 1.0 / pixelRatio_, 1.0 / pixelRatio_);
+        cairo_set_source_surface(cr_, raster, std::round((m.xx * dest.x + m.x0) * pixelRatio_),
+                                 std::round((m.yy * dest.y + m.y0) * pixelRatio_));
+        cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cr_, alpha);
+        cairo_restore(cr_);
+        return;
+    }
     cairo_translate(cr_, dest.x, dest.y);
     cairo_scale(cr_, dest.width / cairo_image_surface_get_width(raster),
                 dest.height / cairo_image_surface_get_height(raster));
     cairo_set_source_surface(cr_, raster, 0.0, 0.0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
-    cairo_paint_with_alpha(cr_, std::clamp(tint.a, 0.0f, 1.0f) * opacity_);
+    cairo_paint_with_alpha(cr_, alpha);
     cairo_restore(cr_);
 }
 

@@ -54,6 +54,10 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         }
         auto size = Size(value);
         if (!size) return Error{name + ": \"" + value + "\" is not a size like 1280x800"};
+        if (name == "--quit-after-first-frame") {
+            options.quitAfterFirstFrame = true;
+            continue;
+        }
         (name == "--window" ? options.windowSize : options.headlessSize) = *size;
     }
     const double deviceWidth = std::ceil(options.headlessSize.x * options.pixelRatio);
@@ -70,3 +74,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
 std::optional<Vector2> LaunchOptions::ParseSize(std::string_view text) { return Size(text); }
 
 }  // namespace Orvane
+    if (options.headless && options.quitAfterFirstFrame)
+        return Error{
+            std::string("--quit-after-first-frame is for the window; a headless run ends with its script\n") +
+            USAGE};

@@ -19,6 +19,8 @@ namespace Orvane {
 //   --dialog NAME       open the dialog of that template name on the first
 //                       screen ("SettingDialog"; docs/automation.md)
 //   --events            print the local analytics event log as JSON lines and quit
+//   --quit-after-first-frame  (native) quit once the first frame is on screen,
+//                       printing "first frame" on stdout then (start-up timing)
 //   --headless          no window: replay --script on the headless runtime
 //   --script FILE       the automation script (docs/automation.md)
 //   --size WxH          headless canvas size in logical pixels (default 1280x800)
@@ -32,6 +34,7 @@ struct LaunchOptions {
     bool bench = false;
     std::string lesson;  // "TOPIC:N", read by the app; empty: start at home
     bool events = false;
+    bool quitAfterFirstFrame = false;
     std::string dialog;
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
@@ -49,7 +52,7 @@ struct LaunchOptions {
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] [--data-dir DIR]\n"
-        "              [--resources DIR]\n"
+        "              [--resources DIR] [--quit-after-first-frame]\n"
         "       orvane --events [--data-dir DIR]\n"
         "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] [--output DIR]\n"
         "       orvane --help | --version";

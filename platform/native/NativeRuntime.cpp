@@ -123,7 +123,7 @@ struct NativeRuntime::Window {
     }
 };
 
-NativeRuntime::NativeRuntime(Options options) {
+NativeRuntime::NativeRuntime(Options options) : quitAfterFirstFrame_(options.quitAfterFirstFrame) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // also reads SDL_VIDEODRIVER
@@ -180,7 +180,10 @@ bool NativeRuntime::RunFrame(Application& app, float deltaSeconds) {
     if (w.closed || app.WantsQuit()) return false;
     app.Frame(deltaSeconds);
     // Both asked, so the app's fingerprint stays current even when the window forces a draw.
-    if (w.NeedsDraw(app) || w.lost) w.Draw(app);
+    if (w.NeedsDraw(app) || w.lost) {
+        w.Draw(app);
+        if (quitAfterFirstFrame_) return false;
+    }
     return !app.WantsQuit();
 }
 

@@ -23,6 +23,7 @@ public:
         bool fullscreen = false;
         std::string title = "Orvane";
         std::filesystem::path resourceRoot;
+        bool quitAfterFirstFrame = false;  // Run ends once a first frame is presented (start-up timing)
     };
 
     explicit NativeRuntime(Options options);
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<AudioDevice> audio_;
     SdlUrlOpener urls_;
+    bool quitAfterFirstFrame_ = false;
 };
 
 }  // namespace Orvane

@@ -103,6 +103,8 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
         {{"--size", "16384x16384", "--pixel-ratio", "1.99"}, "device pixels; at most 16384 a side"},
         {{"--size", "8192x8192", "--pixel-ratio", "1.5"}, "device pixels; at most 16384 a side and 67108864"},
         {{"--size", "8192x8192"}, nullptr},
+        {{"--quit-after-first-frame"}, nullptr},
+        {{"--headless", "--script", "s.json", "--quit-after-first-frame"}, "is for the window"},
     };
     for (const Case& c : cases) {
         Result<LaunchOptions> parsed = LaunchOptions::Parse(c.args);

@@ -2,6 +2,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/RectMask.h"
 #include "platform/Text.h"
 #include "platform/UILineRenderer.h"
 
@@ -99,6 +100,42 @@ TEST(StageTest, DrawingLandsWhereTheNodesAre) {
     EXPECT_EQ(fill.bounds, (Rect{100, 150, 100, 50}));
     EXPECT_EQ(fill.clips, 1);
     EXPECT_FLOAT_EQ(fill.opacity, 0.5f);
+}
+
+// A long list scrolled away is not drawn, but nothing that reaches into view is lost:
+// text overflowing its rectangle counts by its letters, a rotated node by its corners.
+TEST(StageTest, DrawingSkipsOnlyWhatLiesWhollyOutsideTheScreenOrItsMask) {
+    StageDriver driver;
+    Node& view = Place(driver.Scene(), "view", {100, 100}, {200, 200});
+    view.AddComponent<RectMask>();
+    auto picture = [](Node& parent, const char* name, Vector2 at) {
+        Place(parent, name, at, {50, 50}).AddComponent<Image>().picture = name;
+    };
+    picture(view, "shown", {10, 10});
+    picture(view, "partly shown", {180, 180});
+    picture(view, "below the mask", {10, -60});
+    picture(view, "beside the mask", {201, 10});
+    picture(driver.Scene(), "off screen", {1300, 10});
+    picture(driver.Scene(), "on the screen edge", {1279, 10});
+    Node& turned = Place(driver.Scene(), "turned", {1300, 10}, {50, 50});
+    turned.rotation = 90.0f;  // swings to the left of its pivot, onto the screen
+    turned.AddComponent<Image>().picture = "turned";
+    auto label = [](Node& parent, const char* name, Vector2 at, const char* text) -> Text& {
+        auto& shown = Place(parent, name, at, {40, 30}).AddComponent<Text>();
+        shown.text = text;
+        shown.fontSize = 20;  // 10 px a byte
+        return shown;
+    };
+    label(view, "overflow", {-80, 10}, "reaches into the view");
+    Text& hidden = label(view, "hidden", {-300, 10}, "stays out");
+
+    RecordingCanvas canvas;
+    driver.stage.Draw(canvas);
+    std::vector<std::string> drawn;
+    for (const auto& call : canvas.calls) drawn.push_back(call.label);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"shown", "partly shown", "reaches into the view",
+                                               "on the screen edge", "turned"}));
+    EXPECT_FLOAT_EQ(hidden.PreferredWidth(), 90.0f) << "text out of view is still measured for the layouts";
 }
 
 TEST(StageTest, TextAlignsInItsRectangleAndKnowsItsPreferredWidth) {

@@ -82,6 +82,18 @@ TEST(OrvaneWithoutDisplay, TheOffscreenDriverAskedForByNameStillOpensTheWindow) 
     EXPECT_EQ(app.Wait(ANSWER_LIMIT), 0) << app.Err();
 }
 
+// What the cold-start benchmark times: the line arrives once the first frame is on screen, and the app ends
+// by itself.
+TEST(OrvaneWithoutDisplay, QuitsAfterItsFirstFrameWhenAskedAndSaysSo) {
+    TemporaryFolder data;
+    auto environment = NoDisplay("offscreen");
+    environment.push_back({"ASAN_OPTIONS", "detect_leaks=0"});  // as above: SDL's unloaded libraries
+    ChildProgram app(BUILD / "app/orvane", {"--data-dir", data.Path(), "--quit-after-first-frame"},
+                     environment);
+    EXPECT_EQ(app.Wait(ANSWER_LIMIT), 0) << app.Err();
+    EXPECT_EQ(app.Out(), "first frame\n");
+}
+
 TEST(RecognizerEval, WritesOneLinePerStageToALogFile) {
     const std::filesystem::path unipen = std::filesystem::path(ORVANE_SHARED_DATA_DIR) / "pendigits-train.unipen";
     if (!std::filesystem::exists(unipen)) GTEST_SKIP() << "no handwriting data at " << unipen;

@@ -3,7 +3,8 @@
 // download sizes (raw and gzip), time to first frame of a cold load, and the
 // time the app spends per frame (events excluded: Frame + Draw) on the
 // busiest screens: the recogniser bench and the lesson on a tablet while
-// digits are written, and the share of the page's main thread an idle screen keeps busy.
+// digits are written, the home screen while a finger scrolls its map, and the
+// share of the page's main thread an idle screen keeps busy.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -102,6 +103,28 @@ try {
     console.log(`frame time, lesson ${name} on a tablet 1280x800 @2x, ${digits.length} digits written ` +
       `(${lessonTimes.length} frames): median ${median(lessonTimes).toFixed(2)} ms, ` +
       `p95 ${percentile(lessonTimes, 0.95).toFixed(2)} ms, max ${Math.max(...lessonTimes).toFixed(2)} ms`);
+    await opened.context.close();
+  }
+
+  // The home map under a finger: four swipes down the catalogue and four back, each 0.8 s at 60 points a
+  // second, 0.3 s apart (the glide each one starts keeps the map moving in between).
+  {
+    const opened = await openApp(browser, server.url, TABLET);
+    const touch = await opened.context.newCDPSession(opened.page);
+    await opened.page.waitForTimeout(500);
+    const [mx, my, mw, mh] = (await opened.page.evaluate(() => Module.orvaneDescribe('MapView'))).rect;
+    const swipe = (fromY, toY) => Array.from({ length: 48 }, (_, i) => ({ x: mx + mw / 2, y: fromY + ((toY - fromY) * i) / 47 }));
+    const [low, high] = [my + mh * 0.85, my + mh * 0.15];
+    await opened.page.evaluate(() => { Module.orvaneFrameTimes.length = 0; });
+    for (const [fromY, toY] of [...Array(4).fill([low, high]), ...Array(4).fill([high, low])]) {
+      await drawStroke(touch, swipe(fromY, toY));
+      await opened.page.waitForTimeout(300);
+    }
+    const homeTimes = await opened.page.evaluate(() => Module.orvaneFrameTimes.slice());
+    await opened.page.screenshot({ path: join(dist, '..', 'measure-home-scroll.png') });
+    console.log(`frame time, home map scrolling on a tablet 1280x800 @2x, 8 swipes (${homeTimes.length} frames): ` +
+      `median ${median(homeTimes).toFixed(2)} ms, p95 ${percentile(homeTimes, 0.95).toFixed(2)} ms, ` +
+      `max ${Math.max(...homeTimes).toFixed(2)} ms`);
     await opened.context.close();
   }
 
