@@ -36,6 +36,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         if (name == "--headless") { options.headless = true; continue; }
         if (name == "--bench") { options.bench = true; continue; }
         if (name == "--events") { options.events = true; continue; }
+        if (name == "--quit-after-first-frame") { options.quitAfterFirstFrame = true; continue; }
         const bool takesValue = name == "--window" || name == "--size" || name == "--pixel-ratio" ||
                                 name == "--script" || name == "--output" || name == "--lesson" ||
                                 name == "--dialog";
@@ -54,10 +55,6 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         }
         auto size = Size(value);
         if (!size) return Error{name + ": \"" + value + "\" is not a size like 1280x800"};
-        if (name == "--quit-after-first-frame") {
-            options.quitAfterFirstFrame = true;
-            continue;
-        }
         (name == "--window" ? options.windowSize : options.headlessSize) = *size;
     }
     const double deviceWidth = std::ceil(options.headlessSize.x * options.pixelRatio);
@@ -68,13 +65,12 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
                      std::to_string(MAX_DEVICE_SIDE) + " a side and " + std::to_string(MAX_DEVICE_PIXELS) + " in all"};
     if (options.headless && options.script.empty()) return Error{std::string("--headless needs --script FILE\n") + USAGE};
     if (!options.headless && !options.script.empty()) return Error{std::string("--script needs --headless\n") + USAGE};
+    if (options.headless && options.quitAfterFirstFrame)
+        return Error{std::string("--quit-after-first-frame is for the window; a headless run ends with its script\n") +
+                     USAGE};
     return options;
 }
 
 std::optional<Vector2> LaunchOptions::ParseSize(std::string_view text) { return Size(text); }
 
 }  // namespace Orvane
-    if (options.headless && options.quitAfterFirstFrame)
-        return Error{
-            std::string("--quit-after-first-frame is for the window; a headless run ends with its script\n") +
-            USAGE};
