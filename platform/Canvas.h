@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Path.h"
 #include "platform/Rect.h"
+#include "platform/Transform2D.h"
 #include "platform/Vector2.h"
 
 #include <span>
@@ -41,6 +42,8 @@ public:
     virtual void Translate(Vector2 offset) = 0;
     virtual void Rotate(float radians) = 0;
     virtual void Scale(Vector2 factors) = 0;
+    // Applies a whole affine map at once, as the translations, rotations and scalings it was made of would.
+    virtual void Transform(const Transform2D& map) = 0;
     virtual void MultiplyOpacity(float opacity) = 0;
     virtual void ClipRect(const Rect& rect) = 0;
     virtual void ClipPath(const Path& path) = 0;

@@ -74,6 +74,11 @@ void FingerprintCanvas::DrawText(std::string_view text, Vector2 origin, const Te
     Mix(Op::DrawText); Mix(text); Mix(origin); Mix(style);
 }
 
+void FingerprintCanvas::Transform(const Transform2D& map) {
+    Mix(Op::Transform);
+    for (float value : {map.a, map.b, map.c, map.d, map.tx, map.ty}) Mix(value);
+}
+
 TextMetrics FingerprintCanvas::MeasureText(std::string_view text, const TextStyle& style) {
     key_.assign(text);
     key_.push_back('\0');

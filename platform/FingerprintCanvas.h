@@ -28,6 +28,7 @@ public:
     void Translate(Vector2 offset) override { Mix(Op::Translate); Mix(offset); }
     void Rotate(float radians) override { Mix(Op::Rotate); Mix(radians); }
     void Scale(Vector2 factors) override { Mix(Op::Scale); Mix(factors); }
+    void Transform(const Transform2D& map) override;
     void MultiplyOpacity(float opacity) override { Mix(Op::MultiplyOpacity); Mix(opacity); }
     void ClipRect(const Rect& rect) override { Mix(Op::ClipRect); Mix(rect); }
     void ClipPath(const Path& path) override { Mix(Op::ClipPath); Mix(path); }
@@ -44,7 +45,7 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Save, Restore, Translate, Rotate, Scale, MultiplyOpacity, ClipRect, ClipPath, Clear,
+        Save, Restore, Translate, Rotate, Scale, Transform, MultiplyOpacity, ClipRect, ClipPath, Clear,
         FillRoundedRect, StrokeRoundedRect, FillPath, StrokePath, DrawPolyline, DrawPicture, DrawText
     };
 

@@ -35,14 +35,17 @@ void Image::Draw(Canvas& canvas, Vector2 size) const {
     Color tint = DrawColor();
     bool filled = fillMethod != FillMethod::None && fillAmount < 1.0f;
     if (tint.a <= 0.0f || (filled && fillAmount <= 0.0f)) return;
-    canvas.Save();
-    if (filled) ClipToFill(canvas, size);
+    // Only a fill changes the canvas state (its clip).
+    if (filled) {
+        canvas.Save();
+        ClipToFill(canvas, size);
+    }
     Rect rect{0.0f, 0.0f, size.x, size.y};
     if (picture.empty())
         canvas.FillRoundedRect(rect, cornerRadius, tint);
     else
         canvas.DrawPicture(picture, rect, tint);
-    canvas.Restore();
+    if (filled) canvas.Restore();
 }
 
 void Image::ClipToFill(Canvas& canvas, Vector2 size) const {

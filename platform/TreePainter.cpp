@@ -39,55 +39,64 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// `toWorld` maps the node's own frame; `visible` is the world-space box that can still be seen.
-void PaintComponents(const Node& node, const Rect& rect, Canvas& canvas, const Transform2D& toWorld,
-                     const Rect& visible) {
-    bool drawsAny = false;
-    for (auto& component : node.Components())
-        drawsAny = drawsAny || (component->Enabled() && component->Draws());
-    if (!drawsAny) return;
-    // The drawing frame: origin at the rectangle's top-left, y down.
-    const Transform2D drawingToWorld = toWorld * Transform2D::Translation({rect.x, rect.y + rect.height}) *
-                                       Transform2D::Scaling({1.0f, -1.0f});
-    canvas.Save();
-    canvas.Translate({rect.x, rect.y + rect.height});
-    canvas.Scale({1.0f, -1.0f});
+// Where a walk stands: the maps from the current node's frame to the world and
+// to the frame the canvas is in (the last node that saved canvas state), and the
+// world-space box that can still be seen.
+struct Frame {
+    Transform2D toWorld;
+    Transform2D toCanvas;
+    Rect visible;
+};
+
+// Components that paint inside the visible box, in the frame Draw takes
+// (origin at the rectangle's top-left, y down). Nothing visible, no canvas call.
+void PaintComponents(const Node& node, const Rect& rect, Canvas& canvas, const Frame& frame) {
+    const Transform2D drawing =
+        Transform2D::Translation({rect.x, rect.y + rect.height}) * Transform2D::Scaling({1.0f, -1.0f});
+    const Transform2D drawingToWorld = frame.toWorld * drawing;
     const Vector2 size{rect.width, rect.height};
+    bool saved = false;
     for (auto& component : node.Components()) {
         if (!component->Enabled() || !component->Draws()) continue;
         const std::optional<Rect> area = component->DrawnArea(canvas, size);
-        if (!area || Overlap(WorldBox(drawingToWorld, *area), visible)) component->Draw(canvas, size);
+        if (area && !Overlap(WorldBox(drawingToWorld, *area), frame.visible)) continue;
+        if (!saved) {
+            canvas.Save();
+            canvas.Transform(frame.toCanvas * drawing);
+            saved = true;
+        }
+        component->Draw(canvas, size);
     }
-    canvas.Restore();
+    if (saved) canvas.Restore();
 }
 
-// `parentRect` is the parent's LocalRect(), `parentToWorld` maps the parent's frame.
-void Paint(const Node& node, Canvas& canvas, const Rect& parentRect, const Transform2D& parentToWorld,
-           Rect visible) {
+// `parentRect` is the parent's LocalRect(). Only a node that fades or clips what
+// it holds keeps its own canvas state; the others only pass their map down, so a
+// long list scrolled out of view costs the canvas nothing.
+void Paint(const Node& node, Canvas& canvas, const Rect& parentRect, Frame frame) {
     if (!node.ActiveSelf() || node.opacity <= 0.0f || Collapsed(node.localScale)) return;
     const Rect rect = node.LocalRectIn(parentRect);
-    const Vector2 position = node.LocalPositionIn(parentRect);
-    Transform2D toWorld = parentToWorld * Transform2D::Translation(position);
-    canvas.Save();
-    canvas.Translate(position);
-    if (node.rotation != 0.0f) {
-        const float radians = node.rotation * std::numbers::pi_v<float> / 180.0f;
-        canvas.Rotate(radians);
-        toWorld = toWorld * Transform2D::Rotation(radians);
-    }
-    if (node.localScale != Vector2{1.0f, 1.0f}) {
-        canvas.Scale(node.localScale);
-        toWorld = toWorld * Transform2D::Scaling(node.localScale);
-    }
-    if (node.opacity < 1.0f) canvas.MultiplyOpacity(node.opacity);
-    PaintComponents(node, rect, canvas, toWorld, visible);
+    Transform2D local = Transform2D::Translation(node.LocalPositionIn(parentRect));
+    if (node.rotation != 0.0f) local = local * Transform2D::Rotation(node.rotation * std::numbers::pi_v<float> / 180.0f);
+    if (node.localScale != Vector2{1.0f, 1.0f}) local = local * Transform2D::Scaling(node.localScale);
+    frame.toWorld = frame.toWorld * local;
+    frame.toCanvas = frame.toCanvas * local;
     auto* mask = node.GetComponent<RectMask>();
-    if (mask && mask->Enabled()) {
-        canvas.ClipRect(rect);
-        visible = Intersection(visible, WorldBox(toWorld, rect));
+    const bool clips = mask && mask->Enabled();
+    const bool ownState = clips || node.opacity < 1.0f;
+    if (ownState) {
+        canvas.Save();
+        canvas.Transform(frame.toCanvas);
+        frame.toCanvas = {};
+        if (node.opacity < 1.0f) canvas.MultiplyOpacity(node.opacity);
     }
-    for (auto& child : node.Children()) Paint(*child, canvas, rect, toWorld, visible);
-    canvas.Restore();
+    PaintComponents(node, rect, canvas, frame);
+    if (clips) {
+        canvas.ClipRect(rect);
+        frame.visible = Intersection(frame.visible, WorldBox(frame.toWorld, rect));
+    }
+    for (auto& child : node.Children()) Paint(*child, canvas, rect, frame);
+    if (ownState) canvas.Restore();
 }
 
 }  // namespace
@@ -95,7 +104,7 @@ void Paint(const Node& node, Canvas& canvas, const Rect& parentRect, const Trans
 void PaintTree(const Node& node, Canvas& canvas, const Rect& visible) {
     const Node* parent = node.Parent();
     Paint(node, canvas, parent ? parent->LocalRect() : Rect{},
-          parent ? parent->LocalToWorld() : Transform2D{}, visible);
+          {parent ? parent->LocalToWorld() : Transform2D{}, Transform2D{}, visible});
 }
 
 }  // namespace Orvane

@@ -32,6 +32,12 @@ void CairoCanvas::Restore() {
 void CairoCanvas::Translate(Vector2 offset) { cairo_translate(cr_, offset.x, offset.y); }
 void CairoCanvas::Rotate(float radians) { cairo_rotate(cr_, radians); }
 void CairoCanvas::Scale(Vector2 factors) { cairo_scale(cr_, factors.x, factors.y); }
+
+void CairoCanvas::Transform(const Transform2D& map) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init(&matrix, map.a, map.b, map.c, map.d, map.tx, map.ty);
+    cairo_transform(cr_, &matrix);
+}
 void CairoCanvas::MultiplyOpacity(float opacity) { opacity_ *= std::clamp(opacity, 0.0f, 1.0f); }
 
 void CairoCanvas::ClipRect(const Rect& rect) {

@@ -25,6 +25,7 @@ public:
     void Translate(Vector2 offset) override;
     void Rotate(float radians) override;
     void Scale(Vector2 factors) override;
+    void Transform(const Transform2D& map) override;
     void MultiplyOpacity(float opacity) override;
     void ClipRect(const Rect& rect) override;
     void ClipPath(const Path& path) override;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace Orvane {
 namespace {
@@ -27,6 +28,7 @@ EM_JS(void, JsInstall2d, (), {
         el: el,
         ctx: el.getContext("2d"),
         font: "",
+        savedFonts: [],
         fontFamily: "Orvane, Quicksand, sans-serif",
         pictures: new Map(),
         rasters: new Map()
@@ -100,6 +102,7 @@ EM_JS(int, JsSyncSize, (float* out), {
     HEAPF32[(out >> 2) + 1] = g.cssHeight;
     HEAPF32[(out >> 2) + 2] = ratio;
     g.font = "";
+    g.savedFonts = [];
     return 1;
 });
 
@@ -112,15 +115,23 @@ EM_JS(void, JsBeginFrame, (float ratio), {
     c.textBaseline = "alphabetic";
 });
 
-EM_JS(void, JsSave, (), { Module.orvane2d.ctx.save(); });
+/* The font goes with the saved state; reading ctx.font back would make the browser serialise it. */
+EM_JS(void, JsSave, (), {
+    var g = Module.orvane2d;
+    g.ctx.save();
+    g.savedFonts.push(g.font);
+});
 EM_JS(void, JsRestore, (), {
     var g = Module.orvane2d;
     g.ctx.restore();
-    g.font = g.ctx.font;
+    g.font = g.savedFonts.length > 0 ? g.savedFonts.pop() : "";
 });
 EM_JS(void, JsTranslate, (float x, float y), { Module.orvane2d.ctx.translate(x, y); });
 EM_JS(void, JsRotate, (float radians), { Module.orvane2d.ctx.rotate(radians); });
 EM_JS(void, JsScale, (float x, float y), { Module.orvane2d.ctx.scale(x, y); });
+EM_JS(void, JsTransform, (float a, float b, float c, float d, float e, float f), {
+    Module.orvane2d.ctx.transform(a, b, c, d, e, f);
+});
 EM_JS(void, JsMultiplyOpacity, (float opacity), { Module.orvane2d.ctx.globalAlpha *= opacity; });
 
 EM_JS(void, JsClipRect, (float x, float y, float w, float h), {
@@ -269,6 +280,7 @@ WebCanvas::WebCanvas() {
 bool WebCanvas::SyncSize() {
     float state[3] = {size_.x, size_.y, pixelRatio_};
     const bool changed = JsSyncSize(state) != 0;
+    if (changed) measured_.clear();  // another pixel ratio may round glyphs differently
     size_ = {state[0], state[1]};
     pixelRatio_ = state[2];
     return changed;
@@ -284,6 +296,7 @@ void WebCanvas::Restore() { JsRestore(); }
 void WebCanvas::Translate(Vector2 offset) { JsTranslate(offset.x, offset.y); }
 void WebCanvas::Rotate(float radians) { JsRotate(radians); }
 void WebCanvas::Scale(Vector2 factors) { JsScale(factors.x, factors.y); }
+void WebCanvas::Transform(const Transform2D& map) { JsTransform(map.a, map.b, map.c, map.d, map.tx, map.ty); }
 void WebCanvas::MultiplyOpacity(float opacity) { JsMultiplyOpacity(opacity); }
 void WebCanvas::ClipRect(const Rect& rect) { JsClipRect(rect.x, rect.y, rect.width, rect.height); }
 
@@ -335,9 +348,17 @@ void WebCanvas::DrawText(std::string_view text, Vector2 origin, const TextStyle&
 
 TextMetrics WebCanvas::MeasureText(std::string_view text, const TextStyle& style) {
     textBuffer_.assign(text);
+    measureKey_.assign(text);
+    measureKey_.push_back('\0');
+    std::uint32_t sizeBits = 0;
+    std::memcpy(&sizeBits, &style.size, sizeof sizeBits);
+    measureKey_.append(std::to_string(sizeBits));
+    measureKey_.push_back(style.bold ? 'b' : 'r');
+    if (auto found = measured_.find(measureKey_); found != measured_.end()) return found->second;
     float out[3] = {};
     JsMeasureText(textBuffer_.c_str(), style.size, style.bold, out);
-    return {out[0], out[1], out[2]};
+    if (measured_.size() >= MAX_MEASURED) measured_.clear();
+    return measured_.emplace(measureKey_, TextMetrics{out[0], out[1], out[2]}).first->second;
 }
 
 const std::vector<float>& WebCanvas::Encode(const Path& path) {

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     void Translate(Vector2 offset) override;
     void Rotate(float radians) override;
     void Scale(Vector2 factors) override;
+    void Transform(const Transform2D& map) override;
     void MultiplyOpacity(float opacity) override;
     void ClipRect(const Rect& rect) override;
     void ClipPath(const Path& path) override;
@@ -54,6 +56,10 @@ private:
     float pixelRatio_ = 1.0f;
     std::vector<float> pathBuffer_;
     std::string textBuffer_;
+    // Text measured once per (text, size, weight): layout and culling ask every frame.
+    static constexpr std::size_t MAX_MEASURED = 4096;
+    std::unordered_map<std::string, TextMetrics> measured_;
+    std::string measureKey_;
     std::unordered_set<std::string> missingPictures_;
     bool decoding_ = false;
 };

@@ -49,6 +49,7 @@ public:
     void Scale(Vector2 factors) override {
         state_.transform = state_.transform * Transform2D::Scaling(factors);
     }
+    void Transform(const Transform2D& map) override { state_.transform = state_.transform * map; }
     void MultiplyOpacity(float opacity) override { state_.opacity *= opacity; }
     void ClipRect(const Rect& rect) override {
         ++state_.clips;

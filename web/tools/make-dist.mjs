@@ -2,10 +2,12 @@
 //   node make-dist.mjs <folder of orvane.js/.wasm/.data> <dist folder>
 // Copies the build and the page shell, renders the PNG icons from icon.svg and
 // writes the service worker with the list of files and a cache name that
-// changes with their contents.
+// changes with their contents. The folder is assembled beside the dist folder
+// and only changed files are moved in, each by a rename: a server that serves
+// the dist folder meanwhile (the browser tests do) never finds a file missing.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFileSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -14,6 +16,7 @@ if (!buildDir || !distDir) {
   console.error('usage: node make-dist.mjs <build folder> <dist folder>');
   process.exit(2);
 }
+const stagingDir = distDir + '.staging';
 const shellDir = join(dirname(fileURLToPath(import.meta.url)), '..', 'shell');
 
 const BUILD_FILES = ['orvane.js', 'orvane.wasm', 'orvane.data'];
@@ -23,28 +26,42 @@ const ICONS = [
   { file: 'icon-512.png', size: 512 },
 ];
 
-rmSync(distDir, { recursive: true, force: true });
-mkdirSync(distDir, { recursive: true });
-for (const file of BUILD_FILES) copyFileSync(join(buildDir, file), join(distDir, file));
+rmSync(stagingDir, { recursive: true, force: true });
+mkdirSync(stagingDir, { recursive: true });
+for (const file of BUILD_FILES) copyFileSync(join(buildDir, file), join(stagingDir, file));
 for (const file of readdirSync(shellDir)) {
-  if (file !== 'sw.js') copyFileSync(join(shellDir, file), join(distDir, file));
+  if (file !== 'sw.js') copyFileSync(join(shellDir, file), join(stagingDir, file));
 }
 
 const icon = join(shellDir, 'icon.svg');
 for (const { file, size } of ICONS) {
-  execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(distDir, file), icon]);
+  execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(stagingDir, file), icon]);
 }
 // A maskable icon keeps its picture inside the central 80 %: pad the artwork on its own colour.
-execFileSync('rsvg-convert', ['-w', '410', '-h', '410', '-o', join(distDir, 'icon-inner.png'), icon]);
-execFileSync('convert', ['-size', '512x512', 'xc:#ff8a3d', join(distDir, 'icon-inner.png'),
-  '-gravity', 'center', '-composite', join(distDir, 'icon-maskable-512.png')]);
-rmSync(join(distDir, 'icon-inner.png'));
+execFileSync('rsvg-convert', ['-w', '410', '-h', '410', '-o', join(stagingDir, 'icon-inner.png'), icon]);
+execFileSync('convert', ['-size', '512x512', 'xc:#ff8a3d', join(stagingDir, 'icon-inner.png'),
+  '-gravity', 'center', '-composite', join(stagingDir, 'icon-maskable-512.png')]);
+rmSync(join(stagingDir, 'icon-inner.png'));
 
-const files = readdirSync(distDir).sort();
+const files = readdirSync(stagingDir).sort();
 const hash = createHash('sha256');
-for (const file of files) hash.update(file).update(readFileSync(join(distDir, file)));
+for (const file of files) hash.update(file).update(readFileSync(join(stagingDir, file)));
 const worker = readFileSync(join(shellDir, 'sw.js'), 'utf8')
   .replace('__CACHE_NAME__', 'orvane-' + hash.digest('hex').slice(0, 16))
   .replace('__FILES__', JSON.stringify(['./', ...files]));
-writeFileSync(join(distDir, 'sw.js'), worker);
-console.log(`make-dist: ${files.length + 1} files in ${distDir}`);
+writeFileSync(join(stagingDir, 'sw.js'), worker);
+
+mkdirSync(distDir, { recursive: true });
+const assembled = readdirSync(stagingDir);
+for (const file of assembled) {
+  const target = join(distDir, file);
+  const bytes = readFileSync(join(stagingDir, file));
+  if (existsSync(target) && readFileSync(target).equals(bytes)) continue;
+  writeFileSync(target + '.partial', bytes);
+  renameSync(target + '.partial', target);
+}
+for (const file of readdirSync(distDir)) {
+  if (!assembled.includes(file)) rmSync(join(distDir, file), { recursive: true, force: true });
+}
+rmSync(stagingDir, { recursive: true, force: true });
+console.log(`make-dist: ${assembled.length} files in ${distDir}`);
