@@ -104,6 +104,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
     header.buttons = AddSettingsBar(canvas, controller);
     HomeRewards::AddGiftButton(canvas, controller);
+    HomeRewards::AddVideoButton(canvas);
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

@@ -10,10 +10,12 @@
 #include "lesson/GameController.h"
 #include "platform/Button.h"
 #include "platform/Instantiate.h"
+#include "platform/RewardClip.h"
 #include "platform/Stage.h"
 #include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
+#include "rewards/RewardedVideoButton.h"
 #include "shell/DialogController.h"
 #include "shell/Toast.h"
 
@@ -52,6 +54,12 @@ TourShot PreviewShot(std::string name, std::string dialog) {
     });
 }
 
+// The home screen's video button pressed, as a finger would.
+void StartVideo(Stage& stage) {
+    if (Node* button = stage.Find("VideoButton"))
+        if (auto* video = button->GetComponentInParent<RewardedVideoButton>()) video->OnClick();
+}
+
 }  // namespace
 
 std::vector<TourShot> TourShot::All() {
@@ -78,6 +86,12 @@ std::vector<TourShot> TourShot::All() {
                    [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT); }),
         DialogShot("dialog_pet_shop",
                    [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT); }),
+        // The video's cooldown running, a minute after the last claim.
+        {"home_video_waiting", home,
+         [](Stage&) { CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, CUtils::GetCurrentTime() - 61.0); },
+         0.2f},
+        {"video_playing", home, StartVideo, RewardClip::DURATION / 2.0f},
+        {"video_played", home, StartVideo, RewardClip::DURATION + 0.5f},
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
