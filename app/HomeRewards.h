@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Theme.h"
+
 namespace Orvane {
 
 class HomeController;
@@ -13,6 +15,8 @@ class HomeRewards {
 public:
     static constexpr float GIFT_BUTTON = 112.0f;
     static constexpr float TIME_BADGE_HEIGHT = 40.0f;
+    // How high the floating gift and video buttons reach from the screen's bottom.
+    static constexpr float FLOATING_HEIGHT = Theme::MARGIN + 2.0f * GIFT_BUTTON + TIME_BADGE_HEIGHT;
 
     HomeRewards() = delete;
     static void AddGiftButton(Node& canvas, HomeController& controller);

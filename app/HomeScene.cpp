@@ -68,7 +68,8 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     column.fitContent = true;
     column.spacing = Theme::SPACING * 1.5f;
     column.childAlignment = TextAnchor::UpperCenter;
-    column.padding = {0.0f, 0.0f, Theme::SPACING, Theme::MARGIN * 3.0f};
+    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them).
+    column.padding = {0.0f, 0.0f, Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;

@@ -6,6 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
+#include "platform/RectMask.h"
 #include "platform/RewardClip.h"
 #include "platform/Text.h"
 
@@ -83,8 +84,8 @@ Image& AddProgress(Node& card) {
 }
 
 // The round close control on the card's top-right corner, as the dialogs have it.
-Button& AddClose(Node& card, RewardClip& clip) {
-    Node& face = Widgets::IconButton(card, "ClipCloseButton", "close", Theme::SURFACE);
+Button& AddClose(Node& frame, RewardClip& clip) {
+    Node& face = Widgets::IconButton(frame, "ClipCloseButton", "close", Theme::SURFACE);
     Node& control = *face.Parent();
     control.anchorMin = control.anchorMax = {1.0f, 1.0f};
     control.anchoredPosition = {-Theme::ICON_BUTTON * 0.35f, -Theme::ICON_BUTTON * 0.35f};
@@ -103,12 +104,15 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
     // Takes every press: nothing under the clip can be reached while it plays.
     Widgets::Backdrop(canvas, Theme::FADER.WithAlpha(0.9f)).GetComponent<Image>()->raycastTarget = true;
 
-    Node& card = canvas.CreateChild("Card");
-    card.sizeDelta = {CARD_WIDTH, CARD_HEIGHT};
+    // The card keeps its stars inside; the close control sits over its corner.
+    Node& frame = canvas.CreateChild("ClipFrame");
+    frame.sizeDelta = {CARD_WIDTH, CARD_HEIGHT};
+    Node& card = Widgets::Stretch(frame.CreateChild("Card"));
     Image& face = card.AddComponent<Image>();
     face.color = Theme::BACKGROUND;
     face.cornerRadius = Theme::PANEL_RADIUS;
     face.raycastTarget = false;
+    card.AddComponent<RectMask>();
     AddPet(card);
     AddStars(card);
     Node& title = Widgets::Label(card, "ClipTitle", "Hooray!", Theme::HEADING_SIZE, Theme::INK, true);
@@ -116,7 +120,7 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
     title.anchoredPosition = {0.0f, CARD_HEIGHT / 2.0f - Theme::MARGIN - Theme::HEADING_SIZE * 0.75f};
     AddDance(card);
     clip.progress = AddProgress(card);
-    clip.closeButton = AddClose(card, clip);
+    clip.closeButton = AddClose(frame, clip);
     return root;
 }
 
