@@ -6,6 +6,7 @@
 #include "app/Widgets.h"
 #include "course/screens/HomeController.h"
 #include "platform/Animator.h"
+#include "platform/ColumnFlowLayout.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -97,14 +98,18 @@ void HomeRewards::AddRankCard(Node& map, HomeController& controller) {
     face.raycastTarget = false;
     Ranking& ranking = card.AddComponent<Ranking>();
 
-    const float left = -HomeTemplates::COLUMN_WIDTH / 2.0f + Theme::MARGIN;
+    // Across all the map's columns on a wide screen: the title keeps to the left edge, the badges to the right.
+    card.AddComponent<SpanAllColumns>();
+    const float left = Theme::MARGIN + 120.0f;
     Node& title = Widgets::Label(card, "RankTitle", "", Theme::BODY_SIZE, Theme::INK, true, TextAlign::Left);
     title.sizeDelta = {240.0f, Theme::BODY_SIZE * 1.4f};
-    title.anchoredPosition = {left + 120.0f, 26.0f};
+    title.anchorMin = title.anchorMax = {0.0f, 0.5f};
+    title.anchoredPosition = {left, 26.0f};
     ranking.rankTitleTxt = *title.GetComponent<Text>();
     Node& score = Widgets::Label(card, "TotalScore", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, TextAlign::Left);
     score.sizeDelta = {240.0f, Theme::CAPTION_SIZE * 1.4f};
-    score.anchoredPosition = {left + 120.0f, -18.0f};
+    score.anchorMin = score.anchorMax = {0.0f, 0.5f};
+    score.anchoredPosition = {left, -18.0f};
     controller.scoreText = *score.GetComponent<Text>();
 
     Node& badges = card.CreateChild("RankBadges");

@@ -11,11 +11,11 @@
 #include "course/screens/CanvasScalerExtension.h"
 #include "course/screens/HomeController.h"
 #include "platform/CanvasScaler.h"
+#include "platform/ColumnFlowLayout.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
 #include "platform/ScrollView.h"
-#include "platform/VerticalLayoutGroup.h"
 #include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
@@ -55,7 +55,9 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     return bar;
 }
 
-// The map: a vertical scroll view under the header, holding a centred column.
+// The map: a vertical scroll view under the header, holding a centred column
+// that grows into more where the screen is wide (a tablet held sideways): the
+// group blocks of a class then sit side by side under its title.
 Node& AddMap(Node& canvas, HomeController& controller) {
     Node& view = Widgets::Stretch(canvas.CreateChild("MapView"));
     view.AddComponent<RectMask>();
@@ -64,12 +66,15 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     content.anchorMax = {1.0f, 1.0f};
     content.pivot = {0.5f, 1.0f};
     content.sizeDelta = {0.0f, 0.0f};
-    VerticalLayoutGroup& column = content.AddComponent<VerticalLayoutGroup>();
+    ColumnFlowLayout& column = content.AddComponent<ColumnFlowLayout>();
     column.fitContent = true;
+    column.cellWidth = HomeTemplates::COLUMN_WIDTH;
     column.spacing = Theme::SPACING * 1.5f;
-    column.childAlignment = TextAnchor::UpperCenter;
-    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them).
-    column.padding = {0.0f, 0.0f, Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
+    column.columnSpacing = Theme::MARGIN;
+    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them);
+    // where the screen is wide enough the columns keep left of them.
+    column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING, Theme::SPACING,
+                      HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;
