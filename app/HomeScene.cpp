@@ -15,6 +15,7 @@
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
+#include "platform/ScrollAnchor.h"
 #include "platform/ScrollView.h"
 #include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
@@ -78,6 +79,8 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;
+    // A turned screen reflows the columns; the learner stays where they were on the map.
+    view.AddComponent<ScrollAnchor>().scrollView = scroll;
     // Off until the map is built (the controller turns it on).
     scroll.SetEnabled(false);
     controller.content = content;

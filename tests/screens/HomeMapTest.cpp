@@ -212,6 +212,35 @@ TEST_F(HomeMapTest, AWideScreenSetsGroupBlocksSideBySideAndTurningRestacksThem) 
     expectSideBySide("tablet, second block closed");
 }
 
+// Turning the screen in the middle of the map keeps the learner's place: the
+// second class's title stays just under the top of the view.
+TEST_F(HomeMapTest, TurningTheScreenKeepsThePlaceOnTheMap) {
+    Start();
+    Stage().Resize({1280.0f, 800.0f}, 2.0f);
+    runtime.RunFrames(2);
+    Node& view = *Stage().Find("MapView");
+    Node& map = *view.Find("Map");
+    std::vector<Node*> titles;
+    for (const auto& child : map.Children())
+        if (child->name == "Class") titles.push_back(child.get());
+    ASSERT_GE(titles.size(), 2u);
+    // How far the title's top lies under the view's top, in map units.
+    auto under = [&] {
+        const Rect rect = view.LocalRect();
+        const float viewTop = map.WorldToLocal(view.LocalToWorld({rect.x, rect.y + rect.height})).y;
+        const Rect title = titles[1]->LocalRect();
+        return viewTop - (titles[1]->LocalPosition().y + title.y + title.height);
+    };
+    map.anchoredPosition.y += under() - 10.0f;
+    runtime.RunFrames(2);
+    ASSERT_NEAR(under(), 10.0f, 0.5f);
+    for (const Vector2 screen : {Vector2{800.0f, 1280.0f}, Vector2{1280.0f, 800.0f}, Vector2{390.0f, 844.0f}}) {
+        Stage().Resize(screen, 2.0f);
+        runtime.RunFrames(3);
+        EXPECT_NEAR(under(), 10.0f, 0.5f) << screen.x << "x" << screen.y;
+    }
+}
+
 // On a phone held upright (390x844 CSS px) every pressable thing of the home
 // screen, the lesson list and the shop is at least a fingertip big.
 TEST_F(HomeMapTest, EveryTargetIsAtLeastFortyEightCssPixelsOnAPhone) {
