@@ -1,5 +1,7 @@
 #include "platform/ColumnFlowLayout.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -53,6 +55,10 @@ void ColumnFlowLayout::Arrange() {
         }
         top -= line.height + spacing;
     }
+}
+
+void ColumnFlowLayout::Describe(nlohmann::json& state) const {
+    state["columns"] = Columns();
 }
 
 }  // namespace Orvane

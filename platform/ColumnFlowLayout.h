@@ -28,6 +28,7 @@ public:
 
     int Columns() const;
     void Arrange() override;
+    void Describe(nlohmann::json& state) const override;
 };
 
 }  // namespace Orvane
