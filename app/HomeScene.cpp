@@ -73,7 +73,7 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     column.spacing = Theme::SPACING * 1.5f;
     column.columnSpacing = Theme::MARGIN;
     // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them);
-    // where the screen is wide enough the columns keep left of them.
+    // where the screen holds several columns, they keep left of them.
     column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING, Theme::SPACING,
                       HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
     ScrollView& scroll = view.AddComponent<ScrollView>();

@@ -41,8 +41,8 @@ void ColumnFlowLayout::Arrange() {
 
     const Rect rect = node.LocalRect();
     const float innerWidth = rect.width - padding.left - padding.right;
-    const float left = span <= innerWidth ? rect.x + padding.left + (innerWidth - span) / 2.0f
-                                          : rect.x + (rect.width - span) / 2.0f;
+    const float left = columns > 1 ? rect.x + padding.left + (innerWidth - span) / 2.0f
+                                   : rect.x + (rect.width - span) / 2.0f;
     float top = rect.y + rect.height - padding.top;
     for (const Line& line : lines) {
         for (std::size_t column = 0; column < line.children.size(); ++column) {

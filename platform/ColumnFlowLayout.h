@@ -12,8 +12,8 @@ class SpanAllColumns final : public Cloneable<SpanAllColumns> {};
 
 // A column that grows into several where its width holds them: as many columns
 // of cellWidth as fit inside the padding (at least one), columnSpacing apart,
-// centred inside the padding, or on the node where one column is wider than the
-// space inside it (the padding then yields, the column keeps the middle). The active children fill the cells left to right, then the next
+// centred inside the padding; a single column is centred on the node (a phone's
+// column keeps the middle of the screen, whatever the padding asks). The active children fill the cells left to right, then the next
 // line; a line is as high as its tallest child, the children hang from its top,
 // each centred in its cell, and the lines are `spacing` apart. A SpanAllColumns
 // child ends the line before it and takes the whole next one. With one column

@@ -13,8 +13,8 @@ namespace {
 // Cells 40 wide, 10 apart across and lines 5 apart, padding 10 left and 30
 // right; children: a heading (spans, 10 high), cells 20, 30 and 20 high,
 // another heading and a cell 20 high. As wide as the group is, the columns
-// are: 4 at 250, 2 at 140, 1 at 80 (inside the padding) and 1 at 70, where one
-// column is wider than the space inside the padding and is centred on the group.
+// are: 4 at 250 and 2 at 140, centred inside the padding, and 1 at 80 and at 70
+// (wider than the space inside the padding), centred on the group.
 TEST(ColumnFlowLayoutTest, CellsFillTheColumnsThatFitAndHeadingsTakeWholeLines) {
     const struct {
         float width;
@@ -24,7 +24,7 @@ TEST(ColumnFlowLayoutTest, CellsFillTheColumnsThatFitAndHeadingsTakeWholeLines) 
     } cases[] = {
         {250, 4, {20, 20, 70, 120, 20, 20}, {0, 15, 15, 15, 50, 65}, 85},
         {140, 2, {15, 15, 65, 15, 15, 15}, {0, 15, 15, 50, 75, 90}, 110},
-        {80, 1, {10, 10, 10, 10, 10, 10}, {0, 15, 40, 75, 100, 115}, 135},
+        {80, 1, {20, 20, 20, 20, 20, 20}, {0, 15, 40, 75, 100, 115}, 135},
         {70, 1, {15, 15, 15, 15, 15, 15}, {0, 15, 40, 75, 100, 115}, 135},
     };
     for (const auto& c : cases) {

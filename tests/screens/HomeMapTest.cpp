@@ -186,6 +186,7 @@ TEST_F(HomeMapTest, AWideScreenSetsGroupBlocksSideBySideAndTurningRestacksThem) 
     auto expectStacked = [&](const char* screen) {
         runtime.RunFrames(2);
         EXPECT_NEAR(rect(0).Center().x, rect(1).Center().x, 0.5f) << screen;
+        EXPECT_NEAR(rect(0).Center().x, Stage().ScreenSize().x / 2.0f, 0.5f) << screen << ": in the middle";
         EXPECT_LE(rect(1).y + rect(1).height, rect(0).y + 0.5f) << screen << ": the second block under the first";
         EXPECT_EQ(Overlaps(map), std::vector<std::string>{}) << screen;
     };
