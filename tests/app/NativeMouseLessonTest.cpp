@@ -13,6 +13,7 @@
 #include "tests/app/RecordedDigits.h"
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/tools/ChildProgram.h"
+#include "tests/tools/ShellCommand.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -71,20 +72,6 @@ kill $APP; wait $APP 2>/dev/null
 grep -v ReadFileContent "$DATA/log.txt"
 "$ORVANE" --events --data-dir "$DATA"
 )";
-
-bool Installed(const char* program) {
-    return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Output(const std::string& command) {
-    std::string output;
-    if (FILE* run = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
-        pclose(run);
-    }
-    return output;
-}
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
@@ -217,7 +204,7 @@ TEST(NativeMouseLessonTest, AScriptedMouseOpensTopicOneAndAnswersItsFirstQuestio
     std::ofstream(session) << SESSION_SCRIPT;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    const std::string output = Output(
+    const std::string output = CommandOutput(
         "timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash " + Quoted(session) + " " + Quoted(APP) + " " +
         Quoted(data) + " '" + Centre(Read(where / "Topic_1.json")) + "' '" + Centre(Read(where / "LessonStart_0.json")) +
         "' '" + Centre(Read(where / "CheckButton.json")) + "' " + Quoted(drag) + " 2>&1");
