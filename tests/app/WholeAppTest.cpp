@@ -256,6 +256,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_EQ(first.State("fresh", "GiftButton", "DailyGift")["hasGift"], true);
     EXPECT_EQ(first.State("fresh", "Topic_1", "TopicButton")["locked"], false);
     EXPECT_EQ(first.State("fresh", "Topic_2", "TopicButton")["locked"], true);
+    const Json lockedTile = first.Read("fresh/Topic_2.json");
+    EXPECT_EQ(TextOf(FindIn(lockedTile, "Name")), "") << "a locked tile shows no name";
     // Spent down: the gloves cost more than what is left, so the buy did nothing.
     EXPECT_EQ(first.Balance("spent"), START_RUBIES - FIRST_BUYS_PRICE);
     EXPECT_EQ(first.State("spent", "Gloves_0", "PetItem")["owned"], false);
@@ -281,6 +283,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_EQ(first.Text("home", "StarText"), std::to_string(stars));
     EXPECT_EQ(first.Balance("home"), START_RUBIES - FIRST_BUYS_PRICE + rubies);
     EXPECT_EQ(first.State("home", "Topic_2", "TopicButton")["locked"], false);
+    const Json openedTile = first.Read("home/Topic_2.json");
+    EXPECT_NE(TextOf(FindIn(openedTile, "Name")), "");
     const Json tile = first.Read("home/Topic_1.json");
     EXPECT_EQ(TextOf(FindIn(tile, "Passed")), "1") << "the tile's passed lessons";
     const Json card = first.State("home", "Lesson_0", "LessonButton");
