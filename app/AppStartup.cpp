@@ -1,5 +1,6 @@
 #include "app/AppStartup.h"
 
+#include "app/RewardClipTemplate.h"
 #include "course/Utils.h"
 
 #include <charconv>
@@ -15,10 +16,19 @@ Services::Set WithRuntime(AudioDevice& audio, UrlOpener& urls) {
     return set;
 }
 
+Services::Set WithVideos(RewardedVideoService& videos) {
+    Services::Set set = Services::Current();
+    if (!set.rewardedVideos) set.rewardedVideos = &videos;
+    return set;
+}
+
 }  // namespace
 
 AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
-    : runtimeServices_(WithRuntime(audio, urls)) {
+    : runtimeServices_(WithRuntime(audio, urls)),
+      clipTemplate_(RewardClipTemplate::Build()),
+      clipVideos_(stage_, *clipTemplate_),
+      videoService_(WithVideos(clipVideos_)) {
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
 }

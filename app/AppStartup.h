@@ -1,9 +1,11 @@
 #pragma once
 
 #include "app/AppScenes.h"
+#include "platform/BuiltInRewardedVideos.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -13,10 +15,11 @@ class AudioDevice;
 class UrlOpener;
 
 // How every runtime starts the app: the runtime's audio device and URL opener
-// become those services, the scenes are registered and the first one is queued
-// (it is built at the start of the first frame). Install the other services
-// before, build this before handing GetStage() to the runtime; the two services
-// are put back once the stage has gone.
+// become those services, the app's own reward clips the rewarded videos
+// (unless a provider is installed already: a test's), the scenes are
+// registered and the first one is queued (it is built at the start of the
+// first frame). Install the other services before, build this before handing
+// GetStage() to the runtime; the services are put back once the stage has gone.
 class AppStartup {
 public:
     AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first);
@@ -34,6 +37,9 @@ public:
 private:
     ScopedServices runtimeServices_;  // declared first: outlives the stage's components
     Stage stage_;
+    std::unique_ptr<Node> clipTemplate_;
+    BuiltInRewardedVideos clipVideos_;
+    ScopedServices videoService_;
 };
 
 }  // namespace Orvane

@@ -11,11 +11,12 @@
 #include "course/screens/CanvasScalerExtension.h"
 #include "course/screens/HomeController.h"
 #include "platform/CanvasScaler.h"
+#include "platform/ColumnFlowLayout.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/RectMask.h"
+#include "platform/ScrollAnchor.h"
 #include "platform/ScrollView.h"
-#include "platform/VerticalLayoutGroup.h"
 #include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
 #include "shell/ButtonSoundToggle.h"
@@ -55,7 +56,9 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     return bar;
 }
 
-// The map: a vertical scroll view under the header, holding a centred column.
+// The map: a vertical scroll view under the header, holding a centred column
+// that grows into more where the screen is wide (a tablet held sideways): the
+// group blocks of a class then sit side by side under its title.
 Node& AddMap(Node& canvas, HomeController& controller) {
     Node& view = Widgets::Stretch(canvas.CreateChild("MapView"));
     view.AddComponent<RectMask>();
@@ -64,14 +67,20 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     content.anchorMax = {1.0f, 1.0f};
     content.pivot = {0.5f, 1.0f};
     content.sizeDelta = {0.0f, 0.0f};
-    VerticalLayoutGroup& column = content.AddComponent<VerticalLayoutGroup>();
+    ColumnFlowLayout& column = content.AddComponent<ColumnFlowLayout>();
     column.fitContent = true;
+    column.cellWidth = HomeTemplates::COLUMN_WIDTH;
     column.spacing = Theme::SPACING * 1.5f;
-    column.childAlignment = TextAnchor::UpperCenter;
-    column.padding = {0.0f, 0.0f, Theme::SPACING, Theme::MARGIN * 3.0f};
+    column.columnSpacing = Theme::MARGIN;
+    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them);
+    // where the screen holds several columns, they keep left of them.
+    column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING, Theme::SPACING,
+                      HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;
+    // A turned screen reflows the columns; the learner stays where they were on the map.
+    view.AddComponent<ScrollAnchor>().scrollView = scroll;
     // Off until the map is built (the controller turns it on).
     scroll.SetEnabled(false);
     controller.content = content;
@@ -104,6 +113,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
     header.buttons = AddSettingsBar(canvas, controller);
     HomeRewards::AddGiftButton(canvas, controller);
+    HomeRewards::AddVideoButton(canvas);
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

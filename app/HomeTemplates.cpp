@@ -8,6 +8,7 @@
 #include "course/screens/SpriteTable.h"
 #include "course/screens/TopicButton.h"
 #include "platform/Button.h"
+#include "platform/ColumnFlowLayout.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -96,6 +97,7 @@ HomeTemplates::HomeTemplates()
 std::unique_ptr<Node> HomeTemplates::BuildClass() {
     auto root = std::make_unique<Node>("Class");
     root->sizeDelta = {COLUMN_WIDTH, 72.0f};
+    root->AddComponent<SpanAllColumns>();  // a class's title runs over all its group blocks
     ClassItem& item = root->AddComponent<ClassItem>();
     Image& band = root->AddComponent<Image>();
     band.raycastTarget = false;

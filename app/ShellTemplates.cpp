@@ -5,6 +5,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "rewards/AdController.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
 #include "shell/ScreenFader.h"
@@ -56,6 +57,7 @@ std::unique_ptr<Node> ShellTemplates::BuildGameMaster() {
     auto root = std::make_unique<Node>("GameMaster");
     root->AddComponent<GameMaster>();
     AddPlayers(*root);
+    root->AddComponent<AdController>();
     AddFader(Widgets::ScreenCanvas(*root, "Canvas"));
     return root;
 }

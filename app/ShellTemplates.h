@@ -8,7 +8,7 @@
 namespace Orvane {
 
 // The templates every scene shares: the persistent root (GameMaster with the
-// players and the screen fader), the notice and the dialogs. Built once, kept while the
+// players, the screen fader and the ad controller), the notice and the dialogs. Built once, kept while the
 // scenes that copy them are registered.
 class ShellTemplates {
 public:

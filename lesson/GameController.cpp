@@ -137,7 +137,10 @@ void GameController::CheckQuestion() {
     EnableDrawing(false);
     if (!questionLayout) return;
     questionLayout->ShowText();
-    if (!questionLayout->CheckAnswer(questions[quesIndex])) {
+    const bool right = questionLayout->CheckAnswer(questions[quesIndex]);
+    Log("GameController: question " + std::to_string(quesIndex + 1) + " of " + std::to_string(questions.size()) +
+        " answered " + (right ? "right" : "wrong"));
+    if (!right) {
         sequentCorrect = 0;
         ShowCompliment(false);
         WrongAnswer();

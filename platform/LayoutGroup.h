@@ -25,7 +25,7 @@ public:
     bool fitContent = false;
 
     // Places the children now (the stage does so after the frame's updates).
-    void Arrange();
+    virtual void Arrange();
 
 protected:
     void LateUpdate(float) override { Arrange(); }

@@ -7,6 +7,7 @@ class AudioDevice;
 class PreferencesStore;
 class RandomSource;
 class ResourceReader;
+class RewardedVideoService;
 class StringCipher;
 class UrlOpener;
 class WallClock;
@@ -28,6 +29,8 @@ public:
         WebRequest* webRequest = nullptr;
         UrlOpener* urlOpener = nullptr;
         Analytics* analytics = nullptr;
+        // Optional: without it no video is ever ready.
+        RewardedVideoService* rewardedVideos = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.

@@ -114,6 +114,8 @@ void Stage::Key(const KeyEvent& event) {
     if (event.pressed) keysDown_.insert(event.key);
 }
 
+void Stage::HoldKeys(Component& holder) { keyHolder_ = holder; }
+
 void Stage::Frame(float deltaSeconds) {
     clock_.Advance(deltaSeconds);
     LoadPendingScene();

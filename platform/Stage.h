@@ -51,7 +51,12 @@ public:
 
     GameClock& Clock() { return clock_; }
     const GameClock& Clock() const { return clock_; }
-    bool GetKeyDown(KeyEvent::Key key) const { return keysDown_.contains(key); }
+    // False for every key while a key holder lives.
+    bool GetKeyDown(KeyEvent::Key key) const { return !keyHolder_ && keysDown_.contains(key); }
+    // Until holder goes, no key reaches anyone: a full-screen overlay above the
+    // scenes (the reward clip) keeps the back key from the dialogs and the
+    // scene under it.
+    void HoldKeys(Component& holder);
     Vector2 ScreenSize() const { return screenSize_; }
     float PixelRatio() const { return pixelRatio_; }
     // Screen and world coincide: logical pixels, y up, origin bottom-left.
@@ -99,6 +104,7 @@ private:
     GameClock clock_;
     PointerRouter pointers_;
     std::set<KeyEvent::Key> keysDown_;
+    Ref<Component> keyHolder_;
     std::vector<Ref<Node>> nodesToDestroy_;
     std::vector<Ref<Component>> componentsToDestroy_;
     Vector2 screenSize_{1280.0f, 800.0f};

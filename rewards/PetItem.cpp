@@ -88,7 +88,7 @@ void PetItem::RemapReferences(const CloneMap& map) {
 }
 
 void PetItem::Describe(nlohmann::json& state) const {
-    state["type"] = TypeName(type);
+    state["kind"] = TypeName(type);  // "type" names the component in a dump
     state["index"] = index;
     state["price"] = price;
     state["owned"] = Owned();

@@ -16,10 +16,9 @@
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "recognition/offline/LiveProtocol.h"
-#include "recognition/offline/UnipenReader.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
+#include "tests/app/RecordedDigits.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,30 +34,11 @@ namespace {
 using Json = nlohmann::json;
 using Question = GameController::Question;
 
-constexpr float DRAWING_PIXELS = 200.0f;  // the recorded digit's size before the runner fits it into the box
-constexpr int MAX_TRIES = 12;             // samples tried for one digit before the test gives up
-
-// The training recordings of each digit, in file order.
-const std::array<std::vector<UnipenReader::Digit>, 10>& Samples() {
-    static const auto samples = [] {
-        std::array<std::vector<UnipenReader::Digit>, 10> byDigit;
-        std::string error;
-        auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
-        EXPECT_TRUE(all) << error;
-        for (UnipenReader::Digit& digit : all ? *all : std::vector<UnipenReader::Digit>{})
-            if (byDigit[digit.label].size() < MAX_TRIES) byDigit[digit.label].push_back(std::move(digit));
-        return byDigit;
-    }();
-    return samples;
-}
-
 // Stroke "files" are names "digit/sample" of the recordings, as a screen delivers them.
 Result<AutomationRunner::Strokes> RecordedDigit(const std::filesystem::path& name) {
     const std::string text = name.string();
-    const int digit = text[0] - '0';
-    const size_t sample = std::stoul(text.substr(2));
     AutomationRunner::Strokes strokes;
-    for (const TimedStroke& stroke : LiveProtocol::ToScreen(Samples()[digit][sample].strokes, DRAWING_PIXELS)) {
+    for (const TimedStroke& stroke : RecordedDigits::OnScreen(text[0] - '0', std::stoul(text.substr(2)))) {
         auto& out = strokes.emplace_back();
         for (const TimedPoint& point : stroke) out.push_back({point.position, point.t});
     }
@@ -125,7 +105,7 @@ protected:
     // Writes the digit with recordings until the box reads it, as a child
     // would write again over a misread digit once its lines have gone.
     void WriteDigit(const std::string& row, int column, int digit) {
-        for (size_t sample = 0; sample < Samples()[digit].size(); ++sample) {
+        for (size_t sample = 0; sample < RecordedDigits::Samples()[digit].size(); ++sample) {
             Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
                   {"node", BoxName(row, column)}});
             if (!Box(row, column).IsEmpty() && Box(row, column).recognizeNumber == digit) return;

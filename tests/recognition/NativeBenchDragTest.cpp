@@ -2,6 +2,7 @@
 // a mouse drag of a "7" scripted with xdotool is read by the bench's ranking
 // mode, whose report goes to the log. Skipped without Xvfb, xdotool or the app.
 #include "tests/platform/TemporaryFolder.h"
+#include "tests/tools/ShellCommand.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,20 +45,6 @@ kill $APP; wait $APP 2>/dev/null
 cat "$DATA/log.txt"
 )";
 
-bool Installed(const char* program) {
-    return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Output(const std::string& command) {
-    std::string output;
-    if (FILE* run = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, run)) output += buffer;
-        pclose(run);
-    }
-    return output;
-}
-
 nlohmann::json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     return nlohmann::json::parse(in, nullptr, false);
@@ -75,7 +62,7 @@ TEST(NativeBenchDragTest, ScriptedMouseDragOfASevenIsRead) {
     TemporaryFolder folder;
     const std::filesystem::path where = folder.Path() / "where.json";
     std::ofstream(where) << WHERE_SCRIPT;
-    Output("'" + app.string() + "' --headless --bench --size 1280x800 --script '" + where.string() + "' --output '" +
+    CommandOutput("'" + app.string() + "' --headless --bench --size 1280x800 --script '" + where.string() + "' --output '" +
            folder.Path().string() + "' 2>&1");
     const nlohmann::json tab = ReadJson(folder.Path() / "tab.json");
     const nlohmann::json game = ReadJson(folder.Path() / "game.json");
@@ -87,7 +74,7 @@ TEST(NativeBenchDragTest, ScriptedMouseDragOfASevenIsRead) {
 
     const std::filesystem::path script = folder.Path() / "drag.sh";
     std::ofstream(script) << DRAG_SCRIPT;
-    const std::string output = Output(
+    const std::string output = CommandOutput(
         "timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash '" + script.string() + "' '" + app.string() + "' '" +
         folder.Path().string() + "' " + Centre(tab["rect"], 0) + " " + Centre(tab["rect"], 1) + " " +
         std::to_string(padRect[0].get<int>()) + " " + std::to_string(padRect[1].get<int>()) + " 2>&1");

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "shell/Toast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -146,6 +147,99 @@ TEST_F(HomeMapTest, AGroupHeaderClosesAndOpensItsTilesAndTheMapCloses) {
     Tap(groups[0]->header->GetNode());
     EXPECT_TRUE(groups[0]->expanded);
     EXPECT_NEAR(groups[1]->GetNode().LocalToWorld({0, 0}).y, nextTop, 0.5f);
+}
+
+Rect WorldRect(const Node& node) {
+    const Rect local = node.LocalRect();
+    const Vector2 a = node.LocalToWorld({local.x, local.y});
+    const Vector2 b = node.LocalToWorld({local.x + local.width, local.y + local.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// Pairs of the map's rank card, class titles and group blocks that overlap.
+std::vector<std::string> Overlaps(const Node& map) {
+    std::vector<std::pair<std::string, Rect>> parts;
+    for (const auto& child : map.Children())
+        if (child->ActiveSelf()) parts.emplace_back(child->name + "#" + std::to_string(parts.size()), WorldRect(*child));
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+            const Rect& a = parts[i].second;
+            const Rect& b = parts[j].second;
+            const float across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+            const float down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+            if (across > 0.5f && down > 0.5f) found.push_back(parts[i].first + " over " + parts[j].first);
+        }
+    return found;
+}
+
+// A tablet held sideways sets the first two group blocks of a class side by
+// side under its title, and the third under the first; upright, and on a
+// phone, the blocks stack in one column. Turning the screen rearranges the
+// map, and nothing on it overlaps in any arrangement, with a block closed too.
+TEST_F(HomeMapTest, AWideScreenSetsGroupBlocksSideBySideAndTurningRestacksThem) {
+    Start();
+    const std::vector<GroupItem*> groups = Groups();  // the packaged course: three groups in each class
+    ASSERT_GE(groups.size(), 3u);
+    const Node& map = *Stage().Find("Map");
+    auto rect = [&](std::size_t g) { return WorldRect(groups[g]->GetNode()); };
+    auto expectStacked = [&](const char* screen) {
+        runtime.RunFrames(2);
+        EXPECT_NEAR(rect(0).Center().x, rect(1).Center().x, 0.5f) << screen;
+        EXPECT_NEAR(rect(0).Center().x, Stage().ScreenSize().x / 2.0f, 0.5f) << screen << ": in the middle";
+        EXPECT_LE(rect(1).y + rect(1).height, rect(0).y + 0.5f) << screen << ": the second block under the first";
+        EXPECT_EQ(Overlaps(map), std::vector<std::string>{}) << screen;
+    };
+    auto expectSideBySide = [&](const char* screen) {
+        runtime.RunFrames(2);
+        EXPECT_NEAR(rect(0).y + rect(0).height, rect(1).y + rect(1).height, 0.5f) << screen << ": tops level";
+        EXPECT_GE(rect(1).x, rect(0).x + rect(0).width) << screen << ": the second block right of the first";
+        EXPECT_NEAR(rect(2).x, rect(0).x, 0.5f) << screen << ": the third under the first";
+        EXPECT_LE(rect(2).y + rect(2).height, std::min(rect(0).y, rect(1).y) + 0.5f) << screen;
+        const Rect title = WorldRect(*map.Find("Class"));
+        EXPECT_LE(title.x, rect(0).x + 0.5f) << screen << ": the class title spans its blocks";
+        EXPECT_GE(title.x + title.width, rect(1).x + rect(1).width - 0.5f) << screen;
+        EXPECT_EQ(Overlaps(map), std::vector<std::string>{}) << screen;
+    };
+    expectStacked("phone 390x844");
+    Stage().Resize({1280.0f, 800.0f}, 2.0f);
+    expectSideBySide("tablet 1280x800");
+    Stage().Resize({800.0f, 1280.0f}, 2.0f);
+    expectStacked("tablet turned upright");
+    Stage().Resize({1280.0f, 800.0f}, 2.0f);
+    expectSideBySide("tablet turned back");
+    groups[1]->OnClick();
+    EXPECT_FALSE(groups[1]->expanded);
+    expectSideBySide("tablet, second block closed");
+}
+
+// Turning the screen in the middle of the map keeps the learner's place: the
+// second class's title stays just under the top of the view.
+TEST_F(HomeMapTest, TurningTheScreenKeepsThePlaceOnTheMap) {
+    Start();
+    Stage().Resize({1280.0f, 800.0f}, 2.0f);
+    runtime.RunFrames(2);
+    Node& view = *Stage().Find("MapView");
+    Node& map = *view.Find("Map");
+    std::vector<Node*> titles;
+    for (const auto& child : map.Children())
+        if (child->name == "Class") titles.push_back(child.get());
+    ASSERT_GE(titles.size(), 2u);
+    // How far the title's top lies under the view's top, in map units.
+    auto under = [&] {
+        const Rect rect = view.LocalRect();
+        const float viewTop = map.WorldToLocal(view.LocalToWorld({rect.x, rect.y + rect.height})).y;
+        const Rect title = titles[1]->LocalRect();
+        return viewTop - (titles[1]->LocalPosition().y + title.y + title.height);
+    };
+    map.anchoredPosition.y += under() - 10.0f;
+    runtime.RunFrames(2);
+    ASSERT_NEAR(under(), 10.0f, 0.5f);
+    for (const Vector2 screen : {Vector2{800.0f, 1280.0f}, Vector2{1280.0f, 800.0f}, Vector2{390.0f, 844.0f}}) {
+        Stage().Resize(screen, 2.0f);
+        runtime.RunFrames(3);
+        EXPECT_NEAR(under(), 10.0f, 0.5f) << screen.x << "x" << screen.y;
+    }
 }
 
 // On a phone held upright (390x844 CSS px) every pressable thing of the home

@@ -47,7 +47,7 @@ protected:
     void Install() {
         services.reset();
         services = std::make_unique<ScopedServices>(
-            Services::Set{.preferences = &store, .resources = resources.get(), .clock = &clock, .random = &random, .cipher = &cipher, .analytics = &events});
+            Services::Set{.preferences = &store, .resources = resources.get(), .clock = &clock, .random = &random, .cipher = &cipher, .analytics = &events, .rewardedVideos = rewardedVideos});
     }
     void Write(const std::string& relativePath, const std::string& text) {
         const auto path = folder.Path() / relativePath;
@@ -126,6 +126,7 @@ protected:
     SeededRandomSource random{7};
     OpenSslStringCipher cipher{CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR)).Value().cipherSalt};
     RecordingAnalytics events;
+    RewardedVideoService* rewardedVideos = nullptr;  // none: the app's own reward clips
     std::unique_ptr<ResourceReader> resources = std::make_unique<FileResourceReader>(ORVANE_RESOURCE_DIR);
     HeadlessRuntime runtime{{.size = {390.0f, 844.0f}, .resourceRoot = ORVANE_RESOURCE_DIR}};
     std::unique_ptr<ScopedServices> services;

@@ -28,6 +28,10 @@ Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const
     shown->runtime_.RunFrame();  // builds the scene
     if (shot.prepare) shot.prepare(shown->GetStage());
     shown->runtime_.RunSeconds(shot.settleSeconds);
+    if (shot.then) {
+        shot.then(shown->GetStage());
+        shown->runtime_.RunSeconds(shot.thenSeconds);
+    }
     return shown;
 }
 

@@ -5,17 +5,24 @@
 #include "course/CUtils.h"
 #include "course/Utils.h"
 #include "course/screens/TopicButton.h"
+#include "layouts/QuestionLayout.h"
+#include "layouts/WriteBox.h"
 #include "lesson/Compliment.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
 #include "platform/Button.h"
 #include "platform/Instantiate.h"
+#include "platform/RewardClip.h"
 #include "platform/Stage.h"
 #include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
+#include "rewards/RewardedVideoButton.h"
 #include "shell/DialogController.h"
 #include "shell/Toast.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Orvane {
 namespace {
@@ -37,6 +44,44 @@ void ShowResult(int stars, int score) {
     dialogs->ShowDialog(*result, DialogShow::REPLACE_CURRENT);
 }
 
+// A lesson of the topic as it starts, in the division style given; `question`
+// (when set) is then put on the board in place of the lesson's first.
+TourShot LessonShot(std::string name, std::string topic, int lessonIndex, int divisionStyle,
+                    std::optional<Question> question = std::nullopt) {
+    TourShot shot{std::move(name), static_cast<int>(SceneIndex::Lesson),
+                  [topic = std::move(topic), lessonIndex, divisionStyle](Stage& stage) {
+                      Utils::SetDivisonType(divisionStyle);
+                      Utils::SetCurrentTopic(topic);
+                      Utils::SetCurrentLessonInTopic(topic, lessonIndex);
+                      stage.LoadScene(static_cast<int>(SceneIndex::Lesson));
+                  },
+                  1.0f};
+    if (!question) return shot;
+    return std::move(shot).Then(
+        [question = *question](Stage&) {
+            GameController* controller = GameController::instance.Get();
+            if (!controller || !controller->questionLayout) return;
+            controller->questionLayout->LoadTypeLayout(question);
+            controller->questionLayout->SetUpQuestion(question);
+        },
+        1.0f);
+}
+
+// The digits of `value` in the answer boxes, units first, as if each had been written and read.
+void WriteAnswer(Stage& stage, int value) {
+    std::vector<WriteBox*> boxes;
+    for (WriteBox* box : stage.SceneRoot().GetComponentsInChildren<WriteBox>())
+        if (box->GetNode().ActiveInHierarchy() && box->GetNode().name.rfind("Answer_", 0) == 0) boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(),
+              [](WriteBox* a, WriteBox* b) { return a->GetNode().WorldPosition().x > b->GetNode().WorldPosition().x; });
+    for (std::size_t i = 0; i < boxes.size() && (value > 0 || i == 0); ++i, value /= 10) {
+        boxes[i]->recognizeNumber = value % 10;
+        boxes[i]->SetText(std::to_string(value % 10));
+        boxes[i]->numberText->GetNode().SetActive(true);
+        if (boxes[i]->onTextChanged) boxes[i]->onTextChanged();
+    }
+}
+
 // A dialog opened on the home screen and settled after its show animation.
 TourShot DialogShot(std::string name, std::function<void(DialogController&)> open) {
     return {std::move(name), static_cast<int>(SceneIndex::Home),
@@ -50,6 +95,12 @@ TourShot PreviewShot(std::string name, std::string dialog) {
     return DialogShot(std::move(name), [dialog = std::move(dialog)](DialogController&) {
         if (DialogPreview* preview = DialogPreview::instance.Get()) preview->Show(dialog);
     });
+}
+
+// The home screen's video button pressed, as a finger would.
+void StartVideo(Stage& stage) {
+    if (Node* button = stage.Find("VideoButton"))
+        if (auto* video = button->GetComponentInParent<RewardedVideoButton>()) video->OnClick();
 }
 
 }  // namespace
@@ -78,6 +129,12 @@ std::vector<TourShot> TourShot::All() {
                    [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT); }),
         DialogShot("dialog_pet_shop",
                    [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT); }),
+        // The video's cooldown running, a minute after the last claim.
+        {"home_video_waiting", home,
+         [](Stage&) { CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, CUtils::GetCurrentTime() - 61.0); },
+         0.2f},
+        {"video_playing", home, StartVideo, RewardClip::DURATION / 2.0f},
+        {"video_played", home, StartVideo, RewardClip::DURATION + 0.5f},
         {"home_notice", home,
          [](Stage&) {
              if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
@@ -99,6 +156,22 @@ std::vector<TourShot> TourShot::All() {
         PreviewShot("dialog_settings", "SettingDialog"),
         PreviewShot("dialog_division_style", "DivOptionDialog"),
         {"lesson", lesson, {}, 1.0f},
+        // A question of each written form, and the densest of the curriculum in both division styles.
+        LessonShot("lesson_addition", "8", 0, 0),
+        LessonShot("lesson_subtraction", "15", 0, 0),
+        LessonShot("lesson_multiplication", "24", 0, 0),
+        LessonShot("lesson_division_style_0", "32", 0, 0),
+        LessonShot("lesson_division_style_1", "32", 0, 1),
+        LessonShot("lesson_densest_style_0", "30", 5, 0, GameController::MakeQuestion(9981, 5, Operation::Div)),
+        LessonShot("lesson_densest_style_1", "30", 5, 1, GameController::MakeQuestion(9981, 5, Operation::Div)),
+        // 5799 + 396 answered 6185 (one carry forgotten): the wrong digits marked, the right ones shown.
+        LessonShot("lesson_wrong", "8", 0, 0).Then(
+            [](Stage& stage) {
+                WriteAnswer(stage, 6185);
+                if (GameController* controller = GameController::instance.Get(); controller && controller->doneBtn)
+                    controller->doneBtn->onClick();
+            },
+            2.0f),
         {"lesson_praise", lesson, [](Stage&) { ShowPraise(Compliment::RightType::Excellent); }, 0.35f},
         {"lesson_pause", lesson,
          [](Stage&) {

@@ -94,13 +94,15 @@ export async function openApp(browser, url, screen = PHONE, { initScript } = {})
   page.on('console', (message) => lines.push(message.text()));
   page.on('pageerror', (error) => errors.push(String(error)));
   if (initScript) await page.addInitScript(initScript);
-  await page.goto(url);
+  // Many browsers start at once when the whole suite runs: the first frame,
+  // not the page's load event, says the app is there, with time to spare.
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });
   await waitForFirstFrame(page);
   return { context, page, lines, errors };
 }
 
 export async function waitForFirstFrame(page) {
-  await page.waitForFunction(() => globalThis.Module && Module.orvaneFirstFrameMs !== undefined, null, { timeout: 20000 });
+  await page.waitForFunction(() => globalThis.Module && Module.orvaneFirstFrameMs !== undefined, null, { timeout: 60000 });
 }
 
 // Waits until a console line matches; returns the match.

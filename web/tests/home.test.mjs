@@ -1,4 +1,5 @@
-// The home screen in the browser: on a phone and a tablet a finger opens topic
+// The home screen in the browser: the map in one column on a phone and two on a
+// tablet held sideways; on both a finger opens topic
 // "1" on the course map, its lesson list shows the first lesson open and the
 // second locked, and the start button of lesson 0 leaves the home screen for
 // the lesson. The daily gift is taken by touch and pays once.
@@ -12,11 +13,13 @@ const shared = useBrowser();
 const describe = (page, name) => page.evaluate((node) => Module.orvaneDescribe(node), name);
 const component = (described, type) => described?.components.find((c) => c.type === type);
 
-for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
+for (const [name, screen, columns] of [['phone', PHONE, 1], ['tablet', TABLET, 2]]) {
   test(`topic 1 opens by touch and its first lesson starts on a ${name}`, async () => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen);
     try {
       const cdp = await context.newCDPSession(page);
+      // The tablet held sideways sets the group blocks side by side; the phone stacks them.
+      assert.equal(component(await describe(page, 'Map'), 'ColumnFlowLayout').columns, columns);
       assert.equal(component(await describe(page, 'Topic_2'), 'TopicButton').locked, true);
       await tap(cdp, centreOf(await describe(page, 'Topic_1')));
       await page.waitForFunction(() => Module.orvaneDescribe('LessonFrame')?.active, null, { timeout: 5000 });

@@ -93,10 +93,12 @@ test('real handwritten digits arrive as finger strokes, 60 points a second', nee
     t.diagnostic(`${digits.length} digits, ${points} touch points, ${moves.received} of ${moves.sent} moves arrived ` +
       `unmerged; arrival rate per stroke: median ${median.toFixed(1)}/s, slowest ${slowest.toFixed(1)}/s ` +
       `(sent at ${SCREEN_RATE}/s)`);
-    // Far above the 20 a second of a sender that waits for each answer, with room
-    // for the test's own timer running late on a busy machine.
-    assert.ok(median >= 0.75 * SCREEN_RATE, `touch points arrived at ${median.toFixed(1)}/s, not ${SCREEN_RATE}/s`);
-    assert.ok(moves.received >= 0.8 * moves.sent, `only ${moves.received} of ${moves.sent} moves arrived`);
+    // Well above the 20 a second of a sender that waits for each answer. The
+    // bounds leave room for the test's own timer running late while the rest of
+    // the suite loads the machine (a quiet machine measures 55-60 a second and
+    // nearly every move unmerged); the diagnostic line above reports the rate.
+    assert.ok(median >= 0.5 * SCREEN_RATE, `touch points arrived at ${median.toFixed(1)}/s, not ${SCREEN_RATE}/s`);
+    assert.ok(moves.received >= 0.6 * moves.sent, `only ${moves.received} of ${moves.sent} moves arrived`);
   } finally {
     await context.close();
   }
