@@ -77,7 +77,8 @@ void Paint(const Node& node, Canvas& canvas, const Rect& parentRect, Frame frame
     if (!node.ActiveSelf() || node.opacity <= 0.0f || Collapsed(node.localScale)) return;
     const Rect rect = node.LocalRectIn(parentRect);
     Transform2D local = Transform2D::Translation(node.LocalPositionIn(parentRect));
-    if (node.rotation != 0.0f) local = local * Transform2D::Rotation(node.rotation * std::numbers::pi_v<float> / 180.0f);
+    if (node.rotation != 0.0f)
+        local = local * Transform2D::Rotation(node.rotation * std::numbers::pi_v<float> / 180.0f);
     if (node.localScale != Vector2{1.0f, 1.0f}) local = local * Transform2D::Scaling(node.localScale);
     frame.toWorld = frame.toWorld * local;
     frame.toCanvas = frame.toCanvas * local;
