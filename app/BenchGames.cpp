@@ -27,21 +27,21 @@ const char* const NOTES[] = {
 
 Node& Action(Node& parent, std::string label, float y, std::function<void()> onClick) {
     // Narrow enough to sit beside the pad on a phone's 585 units.
-    return Widgets::SmallButton(parent, label, label, {BenchGames::PAD_SIZE + 24.0f, y}, 160.0f, Theme::PRIMARY,
-                                Theme::ON_PRIMARY, std::move(onClick));
+    return Widgets::SmallButton(parent, label, label, {BenchGames::PAD_SIZE + 24.0f, y}, 160.0f,
+                                Theme::PRIMARY, Theme::ON_PRIMARY, std::move(onClick));
 }
 
 // The game's node: a titled pad with a BenchPointer and the game reading it, hidden.
 template <class Game>
 Game& AddGame(Node& canvas, Vector2 topLeft, std::vector<Node*>& games) {
     const int number = static_cast<int>(games.size()) + 1;
-    Node& game = Widgets::Place(canvas.CreateChild("MathGame" + std::to_string(number)), Widgets::TOP_LEFT, topLeft,
-                                {640.0f, 480.0f});
+    Node& game = Widgets::Place(canvas.CreateChild("MathGame" + std::to_string(number)), Widgets::TOP_LEFT,
+                                topLeft, {640.0f, 480.0f});
     Node& note = Widgets::Label(game, "Note", NOTES[number - 1], Theme::CAPTION_SIZE, Theme::INK_SOFT, false,
                                 TextAlign::Left);
     Widgets::Place(note, Widgets::TOP_LEFT, {0.0f, -BenchGames::PAD_SIZE - 12.0f}, {640.0f, 34.0f});
-    Node& log = Widgets::Label(game, "Log", "The reports go to the log.", Theme::CAPTION_SIZE, Theme::INK_SOFT,
-                               false, TextAlign::Left);
+    Node& log = Widgets::Label(game, "Log", "The reports go to the log.", Theme::CAPTION_SIZE,
+                               Theme::INK_SOFT, false, TextAlign::Left);
     Widgets::Place(log, Widgets::TOP_LEFT, {0.0f, -BenchGames::PAD_SIZE - 46.0f}, {640.0f, 34.0f});
     Node& pad = Widgets::Place(game.CreateChild("GamePad"), Widgets::TOP_LEFT, {0.0f, 0.0f},
                                {BenchGames::PAD_SIZE, BenchGames::PAD_SIZE});

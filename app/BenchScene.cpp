@@ -2,9 +2,9 @@
 
 #include "app/BenchGames.h"
 #include "app/BoxTemplates.h"
+#include "app/ListView.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
-#include "app/ListView.h"
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
@@ -65,7 +65,9 @@ constexpr PadLayout NARROW_PAD{260.0f, {0.0f, -48.0f}, BUTTON_ROW + 48.0f};
 void AddStepper(Node& parent, const Stepper& stepper, Vector2 position, const PadLayout& layout) {
     Text& value = TextAt(parent, std::string(stepper.title) + "Value", position + Vector2{0.0f, -6.0f},
                          {200.0f, 44.0f}, Theme::CAPTION_SIZE, Theme::INK, true);
-    auto show = [&value, stepper] { value.text = std::string(stepper.title) + "  " + Format(stepper.format, stepper.get()); };
+    auto show = [&value, stepper] {
+        value.text = std::string(stepper.title) + "  " + Format(stepper.format, stepper.get());
+    };
     show();
     auto change = [stepper, show](double by) {
         return [stepper, show, by] {
@@ -74,10 +76,11 @@ void AddStepper(Node& parent, const Stepper& stepper, Vector2 position, const Pa
         };
     };
     const Vector2 buttons = position + layout.buttonsAt;
-    Widgets::SmallButton(parent, std::string(stepper.title) + "Less", "-", buttons, STEP_BUTTON, Theme::PRIMARY,
-                Theme::ON_PRIMARY, change(-stepper.step));
-    Widgets::SmallButton(parent, std::string(stepper.title) + "More", "+", buttons + Vector2{STEP_BUTTON + 8.0f, 0.0f},
-                STEP_BUTTON, Theme::PRIMARY, Theme::ON_PRIMARY, change(stepper.step));
+    Widgets::SmallButton(parent, std::string(stepper.title) + "Less", "-", buttons, STEP_BUTTON,
+                         Theme::PRIMARY, Theme::ON_PRIMARY, change(-stepper.step));
+    Widgets::SmallButton(parent, std::string(stepper.title) + "More", "+",
+                         buttons + Vector2{STEP_BUTTON + 8.0f, 0.0f}, STEP_BUTTON, Theme::PRIMARY,
+                         Theme::ON_PRIMARY, change(stepper.step));
 }
 
 // Three columns: the pad with its tuning values, the readouts with the
@@ -93,7 +96,8 @@ Node& Column(Node& canvas, std::string name, Vector2 topLeft, Vector2 size) {
 }
 
 NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates, const PadLayout& layout) {
-    Node& pad = Widgets::Panel(column, "WritingPad", {0.0f, 0.0f}, {layout.padWidth, layout.padWidth}, Theme::SURFACE);
+    Node& pad = Widgets::Panel(column, "WritingPad", {0.0f, 0.0f}, {layout.padWidth, layout.padWidth},
+                               Theme::SURFACE);
     templates.AddLinePooler(column);
     NumberBox2& box = pad.AddComponent<NumberBox2>();
     const Stepper steppers[] = {
@@ -111,24 +115,27 @@ NumberBox2& AddPadColumn(Node& column, const BoxTemplates& templates, const PadL
 
 void AddMiddleColumn(Node& column, NumberBox2& box) {
     Node& card = Widgets::Panel(column, "ResultCard", {0.0f, 0.0f}, {MIDDLE_WIDTH, 190.0f}, Theme::SURFACE);
-    TextAt(card, "ReadsAs", {20.0f, -12.0f}, {200.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text = "Reads as";
-    box.numberText = TextAt(card, "Digit", {0.0f, -36.0f}, {MIDDLE_WIDTH - 6.0f, 144.0f}, 112.0f, Theme::PRIMARY,
-                            true, TextAlign::Center);
+    TextAt(card, "ReadsAs", {20.0f, -12.0f}, {200.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
+        "Reads as";
+    box.numberText = TextAt(card, "Digit", {0.0f, -36.0f}, {MIDDLE_WIDTH - 6.0f, 144.0f}, 112.0f,
+                            Theme::PRIMARY, true, TextAlign::Center);
     box.numberText->GetNode().SetActive(false);
-    TextAt(column, "FirstPassTitle", {4.0f, -206.0f}, {180.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT).text =
-        "Best unshifted";
-    box.numberText2 = TextAt(column, "FirstPassDigit", {190.0f, -198.0f}, {70.0f, 48.0f}, 40.0f, Theme::INK, true);
-    box.time1Text = TextAt(column, "Time1", {4.0f, -246.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
-                           Theme::INK_SOFT);
-    box.time2Text = TextAt(column, "Time2", {4.0f, -278.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE,
-                           Theme::INK_SOFT);
+    TextAt(column, "FirstPassTitle", {4.0f, -206.0f}, {180.0f, 32.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT)
+        .text = "Best unshifted";
+    box.numberText2 =
+        TextAt(column, "FirstPassDigit", {190.0f, -198.0f}, {70.0f, 48.0f}, 40.0f, Theme::INK, true);
+    box.time1Text =
+        TextAt(column, "Time1", {4.0f, -246.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT);
+    box.time2Text =
+        TextAt(column, "Time2", {4.0f, -278.0f}, {MIDDLE_WIDTH, 30.0f}, Theme::CAPTION_SIZE, Theme::INK_SOFT);
 
-    Widgets::SmallButton(column, "Recheck", "Recheck", {0.0f, -322.0f}, MIDDLE_WIDTH, Theme::ACCENT, Theme::INK,
-                [&box] { box.Recheck(); });
-    Widgets::SmallButton(column, "Preset", "Preset drawing", {0.0f, -322.0f - BUTTON_ROW}, MIDDLE_WIDTH, Theme::PRIMARY,
-                Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
-    Node& refine = Widgets::SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -322.0f - 2.0f * BUTTON_ROW},
-                               MIDDLE_WIDTH, Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
+    Widgets::SmallButton(column, "Recheck", "Recheck", {0.0f, -322.0f}, MIDDLE_WIDTH, Theme::ACCENT,
+                         Theme::INK, [&box] { box.Recheck(); });
+    Widgets::SmallButton(column, "Preset", "Preset drawing", {0.0f, -322.0f - BUTTON_ROW}, MIDDLE_WIDTH,
+                         Theme::PRIMARY, Theme::ON_PRIMARY, [&box] { box.ShowResultOfPreset(); });
+    Node& refine =
+        Widgets::SmallButton(column, "RefineGroup", "Merge groups: off", {0.0f, -322.0f - 2.0f * BUTTON_ROW},
+                             MIDDLE_WIDTH, Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
     Text& refineLabel = *refine.FindDescendant("Label")->GetComponent<Text>();
     refine.GetComponent<Button>()->onClick = [&box, &refineLabel] {
         box.SetRefineGroup(!box.RefineGroup());
@@ -141,8 +148,9 @@ void AddListColumn(Node& column, NumberBox2& box, float height) {
     Ref<Text>* lists[] = {&box.resultText, &box.resultText2};
     for (int i = 0; i < 2; ++i) {
         Node& panel = Widgets::Panel(column, std::string("List") + std::to_string(i + 1),
-                            {i * (LIST_WIDTH + GAP), 0.0f}, {LIST_WIDTH, height}, Theme::SURFACE);
-        TextAt(panel, "Title", {14.0f, -10.0f}, {LIST_WIDTH - 28.0f, 30.0f}, Theme::CAPTION_SIZE, Theme::INK, true)
+                                     {i * (LIST_WIDTH + GAP), 0.0f}, {LIST_WIDTH, height}, Theme::SURFACE);
+        TextAt(panel, "Title", {14.0f, -10.0f}, {LIST_WIDTH - 28.0f, 30.0f}, Theme::CAPTION_SIZE, Theme::INK,
+               true)
             .text = titles[i];
         Text& shown = TextAt(panel, "Lines", {14.0f, -46.0f}, {LIST_WIDTH - 20.0f, height - 56.0f}, LIST_SIZE,
                              Theme::INK);
@@ -166,11 +174,11 @@ void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft)
     static constexpr const char* LABELS[] = {"Box 2", "Game 1", "Game 2", "Game 3", "Game 4"};
     for (size_t i = 0; i < modes.size(); ++i) {
         Widgets::SmallButton(canvas, std::string("Mode") + LABELS[i], LABELS[i],
-                    topLeft + Vector2{static_cast<float>(i) * (MODE_WIDTH + 8.0f), 0.0f}, MODE_WIDTH, Theme::BACKGROUND_ALT,
-                    Theme::INK, [modes, i] {
-                        for (size_t j = 0; j < modes.size(); ++j) modes[j]->SetActive(i == j);
-                        Log(std::string("Bench: ") + LABELS[i]);
-                    });
+                             topLeft + Vector2{static_cast<float>(i) * (MODE_WIDTH + 8.0f), 0.0f}, MODE_WIDTH,
+                             Theme::BACKGROUND_ALT, Theme::INK, [modes, i] {
+                                 for (size_t j = 0; j < modes.size(); ++j) modes[j]->SetActive(i == j);
+                                 Log(std::string("Bench: ") + LABELS[i]);
+                             });
     }
 }
 
@@ -185,27 +193,29 @@ Vector2 CanvasSize(const Node& sceneRoot, const Node& canvas) {
 void BenchScene::Build(Node& sceneRoot, const BoxTemplates& templates) {
     Node& canvas = Widgets::ScreenCanvas(sceneRoot, "Canvas");
     Widgets::Backdrop(canvas, Theme::BACKGROUND);
-    TextAt(canvas, "Title", {Theme::MARGIN, -24.0f}, {700.0f, 64.0f}, Theme::HEADING_SIZE, Theme::INK, true).text =
-        "Recogniser bench";
+    TextAt(canvas, "Title", {Theme::MARGIN, -24.0f}, {700.0f, 64.0f}, Theme::HEADING_SIZE, Theme::INK, true)
+        .text = "Recogniser bench";
     const Vector2 size = CanvasSize(sceneRoot, canvas);
     const float listsLeft = Theme::MARGIN + WIDE_PAD.padWidth + MIDDLE_WIDTH + 2.0f * GAP;
     const bool wide = listsLeft + 2.0f * LIST_WIDTH + GAP + Theme::MARGIN <= size.x;
     const PadLayout& pad = wide ? WIDE_PAD : NARROW_PAD;
     // Narrow screens take the mode tabs under the title.
     const float top = wide ? COLUMNS_TOP : COLUMNS_TOP - 60.0f;
-    Text& hint = TextAt(canvas, "Hint", {Theme::MARGIN, top + 42.0f}, {pad.padWidth, 34.0f}, Theme::CAPTION_SIZE,
-                        Theme::INK_SOFT);
+    Text& hint = TextAt(canvas, "Hint", {Theme::MARGIN, top + 42.0f}, {pad.padWidth, 34.0f},
+                        Theme::CAPTION_SIZE, Theme::INK_SOFT);
     hint.text = "Write one digit in the box";
     hint.GetNode().SetActive(wide);
     const Vector2 listsAt = wide ? Vector2{listsLeft, top} : Vector2{Theme::MARGIN, top - 700.0f};
     const float listHeight = std::min(size.y + listsAt.y - Theme::MARGIN, 520.0f);
 
     Node& bench = Widgets::Stretch(canvas.CreateChild("NumberBox2Mode"));
-    NumberBox2& box =
-        AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {pad.padWidth, 680.0f}), templates, pad);
+    NumberBox2& box = AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {pad.padWidth, 680.0f}),
+                                   templates, pad);
     AddMiddleColumn(
-        Column(bench, "MiddleColumn", {Theme::MARGIN + pad.padWidth + GAP, top}, {MIDDLE_WIDTH, 680.0f}), box);
-    AddListColumn(Column(bench, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box, listHeight);
+        Column(bench, "MiddleColumn", {Theme::MARGIN + pad.padWidth + GAP, top}, {MIDDLE_WIDTH, 680.0f}),
+        box);
+    AddListColumn(Column(bench, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box,
+                  listHeight);
 
     std::vector<Node*> modes{&bench};
     for (Node* game : BenchGames::Add(canvas, templates, {Theme::MARGIN, top})) modes.push_back(game);

@@ -108,8 +108,9 @@ DialogFrame::Texts DialogFrame::AddTexts(std::string title, std::string message)
 
 Button& DialogFrame::AddButton(std::string name, std::string label, Role role, Vector2 centre) const {
     const bool main = role == Role::Main;
-    Node& face = Widgets::PillButton(*window_, std::move(name), std::move(label),
-                                     main ? Theme::ACCENT : Theme::PRIMARY, main ? Theme::INK : Theme::ON_PRIMARY);
+    Node& face =
+        Widgets::PillButton(*window_, std::move(name), std::move(label),
+                            main ? Theme::ACCENT : Theme::PRIMARY, main ? Theme::INK : Theme::ON_PRIMARY);
     Node& container = *face.Parent();
     container.sizeDelta = {BUTTON_WIDTH, Theme::BUTTON_HEIGHT};
     container.anchoredPosition = centre;
@@ -122,7 +123,8 @@ DialogFrame::ButtonPair DialogFrame::AddButtonPair(std::string leftName, std::st
     const float offset = (BUTTON_WIDTH + BUTTON_GAP) / 2;
     const Vector2 row = BottomRow();
     Button& left = AddButton(std::move(leftName), std::move(leftLabel), leftRole, {row.x - offset, row.y});
-    Button& right = AddButton(std::move(rightName), std::move(rightLabel), rightRole, {row.x + offset, row.y});
+    Button& right =
+        AddButton(std::move(rightName), std::move(rightLabel), rightRole, {row.x + offset, row.y});
     return {left, right};
 }
 
@@ -137,7 +139,9 @@ Button& DialogFrame::AddCloseControl() const {
     return *face.GetComponent<Button>();
 }
 
-Vector2 DialogFrame::BottomRow() const { return {0.0f, -windowSize_.y / 2 + PADDING + Theme::BUTTON_HEIGHT / 2}; }
+Vector2 DialogFrame::BottomRow() const {
+    return {0.0f, -windowSize_.y / 2 + PADDING + Theme::BUTTON_HEIGHT / 2};
+}
 
 std::unique_ptr<Node> DialogFrame::Finish() {
     root_->SetActive(false);

@@ -74,8 +74,8 @@ public:
     // A pill button BUTTON_WIDTH wide centred at `centre`; returns its face.
     Button& AddButton(std::string name, std::string label, Role role, Vector2 centre) const;
     // Two buttons side by side on the bottom row.
-    ButtonPair AddButtonPair(std::string leftName, std::string leftLabel, Role leftRole, std::string rightName,
-                             std::string rightLabel, Role rightRole) const;
+    ButtonPair AddButtonPair(std::string leftName, std::string leftLabel, Role leftRole,
+                             std::string rightName, std::string rightLabel, Role rightRole) const;
     // The round close control ("CloseButton") on the window's top-right corner.
     Button& AddCloseControl() const;
     // The centre of the bottom button row, in window units.

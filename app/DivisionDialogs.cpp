@@ -58,7 +58,8 @@ Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::s
     example.sizeDelta = {CARD.x - 2 * Theme::SPACING, CARD.y - 70.0f};
     example.anchoredPosition = {0.0f, 22.0f};
     draw(example);
-    Node& name = Widgets::Label(paper, "Caption", std::move(caption), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
+    Node& name =
+        Widgets::Label(paper, "Caption", std::move(caption), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
     name.sizeDelta = {CARD.x - 2 * BORDER, Theme::CAPTION_SIZE * 1.5f};
     name.anchoredPosition = {0.0f, -CARD.y / 2 + 30.0f};
 

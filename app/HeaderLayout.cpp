@@ -17,7 +17,9 @@ void HeaderLayout::LateUpdate(float) {
     const float height = Height();
     Node& band = GetNode();
     band.sizeDelta.y = height;
-    if (counters) counters->anchoredPosition.y = TwoRows() ? -(height - Theme::MARGIN - Theme::ICON_BUTTON) : -Theme::MARGIN;
+    if (counters)
+        counters->anchoredPosition.y =
+            TwoRows() ? -(height - Theme::MARGIN - Theme::ICON_BUTTON) : -Theme::MARGIN;
     if (map) {
         map->sizeDelta.y = -height;
         map->anchoredPosition.y = -height / 2.0f;

@@ -60,13 +60,16 @@ HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& ma
     row.childAlignment = TextAnchor::MiddleLeft;
     controller.crownText = AddCounter(bar, "Crowns", "crown", "CrownText", Theme::INK);
     controller.starText = AddCounter(bar, "Stars", "star", "StarText", Theme::INK);
-    AddCounter(bar, "Rubies", "ruby", "RubyBalance", Theme::RUBY, RUBY_WIDTH).GetNode().AddComponent<CurrencyBallance>();
+    AddCounter(bar, "Rubies", "ruby", "RubyBalance", Theme::RUBY, RUBY_WIDTH)
+        .GetNode()
+        .AddComponent<CurrencyBallance>();
 
     // Hearts are unlimited: the heart shows no number, its label stays empty.
     Node& heart = bar.CreateChild("Heart");
     heart.sizeDelta = {ICON + 8.0f, ICON + 8.0f};
     heart.AddComponent<Image>().raycastTarget = false;
-    Node& life = Widgets::Stretch(Widgets::Label(heart, "LifeText", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
+    Node& life =
+        Widgets::Stretch(Widgets::Label(heart, "LifeText", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
     controller.lifeText = *life.GetComponent<Text>();
 
     HeaderLayout& layout = band.AddComponent<HeaderLayout>();

@@ -82,7 +82,8 @@ void HomeRewards::AddVideoButton(Node& canvas) {
     pill.color = Theme::INK;
     pill.cornerRadius = TIME_BADGE_HEIGHT / 2.0f;
     pill.raycastTarget = false;
-    Node& time = Widgets::Stretch(Widgets::Label(badge, "VideoTime", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
+    Node& time = Widgets::Stretch(
+        Widgets::Label(badge, "VideoTime", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
     video.timeTxt = *time.GetComponent<Text>();
     BadgeLabel& shown = corner.AddComponent<BadgeLabel>();
     shown.badge = badge;
@@ -98,7 +99,8 @@ void HomeRewards::AddRankCard(Node& map, HomeController& controller) {
     face.raycastTarget = false;
     Ranking& ranking = card.AddComponent<Ranking>();
 
-    // Across all the map's columns on a wide screen: the title keeps to the left edge, the badges to the right.
+    // Across all the map's columns on a wide screen: the title keeps to the left edge, the badges to the
+    // right.
     card.AddComponent<SpanAllColumns>();
     const float left = Theme::MARGIN + 120.0f;
     Node& title = Widgets::Label(card, "RankTitle", "", Theme::BODY_SIZE, Theme::INK, true, TextAlign::Left);
@@ -106,7 +108,8 @@ void HomeRewards::AddRankCard(Node& map, HomeController& controller) {
     title.anchorMin = title.anchorMax = {0.0f, 0.5f};
     title.anchoredPosition = {left, 26.0f};
     ranking.rankTitleTxt = *title.GetComponent<Text>();
-    Node& score = Widgets::Label(card, "TotalScore", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, TextAlign::Left);
+    Node& score =
+        Widgets::Label(card, "TotalScore", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, TextAlign::Left);
     score.sizeDelta = {240.0f, Theme::CAPTION_SIZE * 1.4f};
     score.anchorMin = score.anchorMax = {0.0f, 0.5f};
     score.anchoredPosition = {left, -18.0f};

@@ -17,8 +17,8 @@
 #include "platform/RectMask.h"
 #include "platform/ScrollAnchor.h"
 #include "platform/ScrollView.h"
-#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonMusicToggle.h"
+#include "shell/ButtonOpenDialog.h"
 #include "shell/ButtonSoundToggle.h"
 #include "shell/FirstSceneController.h"
 #include "shell/TButton.h"
@@ -72,10 +72,10 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     column.cellWidth = HomeTemplates::COLUMN_WIDTH;
     column.spacing = Theme::SPACING * 1.5f;
     column.columnSpacing = Theme::MARGIN;
-    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under them);
-    // where the screen holds several columns, they keep left of them.
-    column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING, Theme::SPACING,
-                      HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
+    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under
+    // them); where the screen holds several columns, they keep left of them.
+    column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING,
+                      Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;

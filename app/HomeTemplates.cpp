@@ -29,12 +29,13 @@ constexpr float FACE_SIZE = 112.0f;
 std::vector<std::string> ByClassAndGroup(const std::string& prefix) {
     std::vector<std::string> table;
     for (int kind = 0; kind < CLASS_KINDS; ++kind)
-        for (int group = 0; group < SpriteTable::GROUP_KINDS; ++group) table.push_back(prefix + std::to_string(kind));
+        for (int group = 0; group < SpriteTable::GROUP_KINDS; ++group)
+            table.push_back(prefix + std::to_string(kind));
     return table;
 }
 
-Text& LabelAt(Node& parent, std::string name, float size, Color color, bool bold, Vector2 position, float width,
-              TextAlign alignment = TextAlign::Center) {
+Text& LabelAt(Node& parent, std::string name, float size, Color color, bool bold, Vector2 position,
+              float width, TextAlign alignment = TextAlign::Center) {
     Node& node = Widgets::Label(parent, std::move(name), "", size, color, bold, alignment);
     node.sizeDelta = {width, size * 1.4f};
     node.anchoredPosition = position;
@@ -92,7 +93,11 @@ void AddRing(Node& tile, TopicButton& button) {
 }  // namespace
 
 HomeTemplates::HomeTemplates()
-    : class_(BuildClass()), group_(BuildGroup()), row_(BuildRow()), topic_(BuildTopic()), lesson_(BuildLesson()) {}
+    : class_(BuildClass()),
+      group_(BuildGroup()),
+      row_(BuildRow()),
+      topic_(BuildTopic()),
+      lesson_(BuildLesson()) {}
 
 std::unique_ptr<Node> HomeTemplates::BuildClass() {
     auto root = std::make_unique<Node>("Class");
@@ -102,8 +107,10 @@ std::unique_ptr<Node> HomeTemplates::BuildClass() {
     Image& band = root->AddComponent<Image>();
     band.raycastTarget = false;
     item.background = band;
-    for (int kind = 0; kind < CLASS_KINDS; ++kind) item.backSprites.push_back("map_class_" + std::to_string(kind));
-    item.nameTxt = LabelAt(*root, "Name", Theme::BUTTON_SIZE, Theme::ON_PRIMARY, true, {0.0f, 0.0f}, COLUMN_WIDTH);
+    for (int kind = 0; kind < CLASS_KINDS; ++kind)
+        item.backSprites.push_back("map_class_" + std::to_string(kind));
+    item.nameTxt =
+        LabelAt(*root, "Name", Theme::BUTTON_SIZE, Theme::ON_PRIMARY, true, {0.0f, 0.0f}, COLUMN_WIDTH);
     return root;
 }
 
@@ -178,9 +185,10 @@ std::unique_ptr<Node> HomeTemplates::BuildTopic() {
     button.buttonSprites = ByClassAndGroup("map_tile_");
     button.lockedSprite = "map_tile_locked";
     AddRing(*root, button);
-    button.nameTxt = LabelAt(*root, "Name", Theme::CAPTION_SIZE + 2.0f, Theme::INK, true, {0.0f, -52.0f}, TILE_WIDTH);
-    button.descTxt = LabelAt(*root, "Description", Theme::CAPTION_SIZE, Theme::INK_SOFT, false, {0.0f, -84.0f},
-                             TILE_WIDTH);
+    button.nameTxt =
+        LabelAt(*root, "Name", Theme::CAPTION_SIZE + 2.0f, Theme::INK, true, {0.0f, -52.0f}, TILE_WIDTH);
+    button.descTxt = LabelAt(*root, "Description", Theme::CAPTION_SIZE, Theme::INK_SOFT, false,
+                             {0.0f, -84.0f}, TILE_WIDTH);
     return root;
 }
 
@@ -195,7 +203,8 @@ std::unique_ptr<Node> HomeTemplates::BuildLesson() {
     card.targetGraphic = face;
     card.pressedColor = {0.95f, 0.95f, 0.95f, 1.0f};
     lesson.card = card;
-    lesson.nameText = LabelAt(*root, "Name", Theme::HEADING_SIZE, Theme::INK, true, {0.0f, 116.0f}, CARD_WIDTH);
+    lesson.nameText =
+        LabelAt(*root, "Name", Theme::HEADING_SIZE, Theme::INK, true, {0.0f, 116.0f}, CARD_WIDTH);
 
     Node& stars = root->CreateChild("Stars");
     stars.anchoredPosition = {0.0f, 30.0f};
@@ -204,7 +213,8 @@ std::unique_ptr<Node> HomeTemplates::BuildLesson() {
     row.spacing = 8.0f;
     row.childAlignment = TextAnchor::MiddleCenter;
     const float sizes[] = {64.0f, 80.0f, 64.0f};
-    for (float size : sizes) lesson.stars.emplace_back(Widgets::Picture(stars, "Star", "star_empty", {size, size}));
+    for (float size : sizes)
+        lesson.stars.emplace_back(Widgets::Picture(stars, "Star", "star_empty", {size, size}));
     lesson.starOn = "star";
     lesson.StarOff = "star_empty";
 

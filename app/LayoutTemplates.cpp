@@ -137,7 +137,8 @@ void AddDivision(Node& parent, const BoxTemplates& boxes, const Node& row, const
 // The quotient over the bracket, the divisor left of it, the working under the dividend.
 void AddJapanDivision(Node& parent, const BoxTemplates& boxes, const Node& row, const Node& blank,
                       std::vector<Ref<TypeLayout>>& layouts) {
-    auto& layout = DivisionNode<JapanDivisionTypeLayout>(parent, "JapanDivisionTypeLayout", boxes, row, blank);
+    auto& layout =
+        DivisionNode<JapanDivisionTypeLayout>(parent, "JapanDivisionTypeLayout", boxes, row, blank);
     Node& left = Column(layout.GetNode(), "Left");
     layout.emptyRow = left.CreateChild("EmptyRow");
     layout.B = Row(left, "B");
@@ -163,8 +164,8 @@ std::unique_ptr<Node> BuildRow(bool ruled) {
     return row;
 }
 
-std::unique_ptr<Node> BuildQuestionArea(const BoxTemplates& boxes, const Node& productRow, const Node& divisionRow,
-                                        const Node& blank) {
+std::unique_ptr<Node> BuildQuestionArea(const BoxTemplates& boxes, const Node& productRow,
+                                        const Node& divisionRow, const Node& blank) {
     auto area = std::make_unique<Node>("QuestionArea");
     Widgets::Stretch(*area);
     area->AddComponent<RectMask>();

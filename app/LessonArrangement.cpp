@@ -33,15 +33,15 @@ void LessonArrangement::Arrange() {
     // Between the pause button and the heart, less the dots where they share the bar.
     const float dotsWidth = sideways ? inner * 0.5f - Theme::ICON_BUTTON - Theme::SPACING : 0.0f;
     if (scoreBar)
-        scoreBar->sizeDelta.x = std::clamp(inner - dotsWidth - LessonHud::SCORE_BAR_START - Theme::ICON_BUTTON -
-                                               Theme::SPACING * 2.0f,
-                                           LessonHud::SCORE_BAR_MIN, LessonHud::SCORE_BAR_MAX);
+        scoreBar->sizeDelta.x = std::clamp(
+            inner - dotsWidth - LessonHud::SCORE_BAR_START - Theme::ICON_BUTTON - Theme::SPACING * 2.0f,
+            LessonHud::SCORE_BAR_MIN, LessonHud::SCORE_BAR_MAX);
     top += LessonHud::TOP_BAR_HEIGHT + Theme::SPACING;
     if (dots) {
         // Held sideways the dots sit in the top bar, between the score and the heart.
         if (sideways)
-            PlaceTopLeft(*dots, size.x * 0.5f, margin + (LessonHud::TOP_BAR_HEIGHT - DOTS_HEIGHT) * 0.5f, dotsWidth,
-                         DOTS_HEIGHT);
+            PlaceTopLeft(*dots, size.x * 0.5f, margin + (LessonHud::TOP_BAR_HEIGHT - DOTS_HEIGHT) * 0.5f,
+                         dotsWidth, DOTS_HEIGHT);
         else {
             PlaceTopLeft(*dots, margin, top, inner, DOTS_HEIGHT);
             top += DOTS_HEIGHT + Theme::SPACING;

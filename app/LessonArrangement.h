@@ -18,7 +18,7 @@ public:
     Ref<Node> timer;
     Ref<Node> board;
     Ref<Node> pad;
-    Ref<Node> check;  // the check button's container
+    Ref<Node> check;   // the check button's container
     Ref<Node> praise;  // where praise pops up: high on the board, clear of the answer row
 
     void Arrange();

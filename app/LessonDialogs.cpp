@@ -49,7 +49,8 @@ Animator& AddStar(Node& window, int index) {
 }
 
 void AddScore(Node& window, EndGameDialog& dialog) {
-    Node& caption = Widgets::Label(window, "ScoreCaption", "Score", Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
+    Node& caption =
+        Widgets::Label(window, "ScoreCaption", "Score", Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
     caption.anchoredPosition = {0.0f, SCORE_Y + 30.0f};
     Node& score = Widgets::Label(window, "ScoreText", "0", Theme::HEADING_SIZE, Theme::INK, true);
     score.anchoredPosition = {0.0f, SCORE_Y - 10.0f};
@@ -64,13 +65,15 @@ void AddReward(Node& window, EndGameDialog& dialog) {
     icon.sizeDelta = {ICON_SIZE, ICON_SIZE};
     icon.anchoredPosition = {-ICON_SIZE * 0.5f - 8.0f, 0.0f};
     Picture(icon, "ruby");
-    Node& amount = Widgets::Label(ruby, "RubyText", "x0", Theme::HEADING_SIZE, Theme::RUBY, true, TextAlign::Left);
+    Node& amount =
+        Widgets::Label(ruby, "RubyText", "x0", Theme::HEADING_SIZE, Theme::RUBY, true, TextAlign::Left);
     amount.sizeDelta = {140.0f, ICON_SIZE};
     amount.anchoredPosition = {70.0f + 4.0f, 0.0f};  // its left edge just right of the ruby
     dialog.ruby = ruby;
     dialog.rubyText = *amount.GetComponent<Text>();
 
-    Node& failed = Widgets::Label(window, "Failed", "Not quite. Let's try once more!", Theme::BODY_SIZE, Theme::INK);
+    Node& failed =
+        Widgets::Label(window, "Failed", "Not quite. Let's try once more!", Theme::BODY_SIZE, Theme::INK);
     failed.sizeDelta = {RESULT_WINDOW.x - 2 * DialogFrame::PADDING, ICON_SIZE};
     failed.anchoredPosition = {0.0f, REWARD_Y};
     dialog.failed = failed;
@@ -102,8 +105,9 @@ std::unique_ptr<Node> LessonDialogs::Pause() {
     PauseDialog& dialog = frame.AddDialog<PauseDialog>();
     frame.Heading("Paused");
     frame.Message("Have a rest. Your sum will wait.", 20.0f, 100.0f);
-    DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal,
-                                                          "ContinueButton", "Continue", DialogFrame::Role::Main);
+    DialogFrame::ButtonPair buttons =
+        frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal, "ContinueButton", "Continue",
+                            DialogFrame::Role::Main);
     dialog.homeButton = buttons.left;
     dialog.continueButton = buttons.right;
     return frame.Finish();

@@ -34,7 +34,8 @@ void BuildScore(Node& bar, GameController& controller) {
     group.anchoredPosition = {Theme::ICON_BUTTON + Theme::SPACING * 2.0f, 0.0f};
     group.sizeDelta = {SCORE_TEXT_WIDTH + LessonHud::SCORE_BAR_MAX + STAR_SIZE * 0.5f, STAR_SIZE};
 
-    Node& text = Widgets::Label(group, "ScoreText", "0", Theme::BUTTON_SIZE, Theme::INK, true, TextAlign::Left);
+    Node& text =
+        Widgets::Label(group, "ScoreText", "0", Theme::BUTTON_SIZE, Theme::INK, true, TextAlign::Left);
     text.anchorMin = text.anchorMax = text.pivot = {0.0f, 0.5f};
     text.sizeDelta = {SCORE_TEXT_WIDTH, STAR_SIZE};
     controller.scoreText = *text.GetComponent<Text>();

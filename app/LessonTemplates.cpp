@@ -26,7 +26,8 @@ Animator& AddPraiseAnimation(Node& node) {
     Animator& animator = node.AddComponent<Animator>();
     animator.AddState(Compliment::IDLE, {});
     AnimatorClip show;
-    show.Scale({0.6f, 0.6f}, {1.0f, 1.0f}, 0.3f, Ease::OutBack).Opacity(1.0f, 0.0f, 0.3f, Ease::InSine, {}, 1.0f);
+    show.Scale({0.6f, 0.6f}, {1.0f, 1.0f}, 0.3f, Ease::OutBack)
+        .Opacity(1.0f, 0.0f, 0.3f, Ease::InSine, {}, 1.0f);
     animator.AddState("Show", show, Compliment::IDLE);
     animator.AddTrigger("show", Compliment::IDLE, "Show");
     return animator;
@@ -43,8 +44,9 @@ std::unique_ptr<Node> BuildCompliment() {
     Compliment& compliment = node->AddComponent<Compliment>();
     compliment.anim = AddPraiseAnimation(*node);
     compliment.sRenderer = image;
-    compliment.rightSprites = {"praise_good",    "praise_ok",          "praise_great",       "praise_excellent",
-                               "praise_amazing", "praise_outstanding", "praise_unbelievable"};
+    compliment.rightSprites = {"praise_good",        "praise_ok",      "praise_great",
+                               "praise_excellent",   "praise_amazing", "praise_outstanding",
+                               "praise_unbelievable"};
     compliment.wrongSprites = {"praise_wrong", "praise_oh_no"};
     using Others = Sound::Others;
     compliment.rightSounds = {Others::Good,    Others::Ok,          Others::Great,       Others::Excellent,

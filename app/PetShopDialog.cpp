@@ -33,7 +33,8 @@ Vector2 OnPet(float x, float y) { return {(x - 200.0f) * PET_SCALE, (220.0f - y)
 
 std::vector<std::string> Pictures(const std::string& prefix) {
     std::vector<std::string> pictures;
-    for (int i = 0; i < PetShopDialog::WEARABLES; ++i) pictures.push_back("pet/" + prefix + std::to_string(i));
+    for (int i = 0; i < PetShopDialog::WEARABLES; ++i)
+        pictures.push_back("pet/" + prefix + std::to_string(i));
     return pictures;
 }
 
@@ -110,11 +111,13 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     item.equipBtn->disabledColor = {0.75f, 0.95f, 0.8f, 1.0f};  // worn: a calm green-grey face
 }
 
-Node& AddGrid(Node& window, std::string name, Type type, const std::array<int, PetShopDialog::WEARABLES>& prices,
-              const std::string& prefix, Vector2 pictureSize) {
+Node& AddGrid(Node& window, std::string name, Type type,
+              const std::array<int, PetShopDialog::WEARABLES>& prices, const std::string& prefix,
+              Vector2 pictureSize) {
     Node& grid = window.CreateChild(std::move(name));
     for (int i = 0; i < PetShopDialog::WEARABLES; ++i)
-        AddEntry(grid, type, i, prices[static_cast<std::size_t>(i)], "pet/" + prefix + std::to_string(i), pictureSize);
+        AddEntry(grid, type, i, prices[static_cast<std::size_t>(i)], "pet/" + prefix + std::to_string(i),
+                 pictureSize);
     return grid;
 }
 

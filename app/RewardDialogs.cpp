@@ -3,6 +3,7 @@
 #include "app/DialogFrame.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -11,7 +12,6 @@
 #include "rewards/AchievementTab.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/GiftDialog.h"
-#include "platform/Animator.h"
 #include "shell/Dialog.h"
 
 namespace Orvane {
@@ -54,8 +54,8 @@ std::unique_ptr<Node> Row() {
     const float textLeft = left + ICON + Theme::SPACING;
     const float textWidth = ROW.x / 2 - CLAIM_WIDTH - Theme::SPACING * 2 - textLeft;
 
-    Node& description = Widgets::Label(*row, "Description", "", Theme::CAPTION_SIZE, Theme::INK, true,
-                                       TextAlign::Left);
+    Node& description =
+        Widgets::Label(*row, "Description", "", Theme::CAPTION_SIZE, Theme::INK, true, TextAlign::Left);
     description.anchorMin = description.anchorMax = description.pivot = {0.0f, 0.5f};
     description.sizeDelta = {textWidth, Theme::CAPTION_SIZE * 2.5f};
     description.anchoredPosition = {textLeft + ROW.x / 2, 18.0f};
@@ -69,7 +69,8 @@ std::unique_ptr<Node> Row() {
     fill.fillMethod = Image::FillMethod::Horizontal;
     item.progressBar = fill;
 
-    Node& count = Widgets::Label(*row, "Count", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true, TextAlign::Right);
+    Node& count =
+        Widgets::Label(*row, "Count", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true, TextAlign::Right);
     count.anchorMin = count.anchorMax = count.pivot = {0.0f, 0.5f};
     count.sizeDelta = {COUNT_WIDTH, Theme::CAPTION_SIZE * 1.5f};
     count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -36.0f};
@@ -108,8 +109,10 @@ std::unique_ptr<Node> RewardDialogs::Achievements() {
     dialog.closeButton = frame.AddCloseControl();
 
     Node& rows = frame.Window().CreateChild("Rows");
-    rows.sizeDelta = {ROW.x, LIST_WINDOW.y - DialogFrame::PADDING * 2 - Theme::HEADING_SIZE * 1.5f - Theme::SPACING};
-    rows.anchoredPosition = {0.0f, -DialogFrame::PADDING / 2 - Theme::HEADING_SIZE * 0.75f + Theme::SPACING / 2};
+    rows.sizeDelta = {ROW.x,
+                      LIST_WINDOW.y - DialogFrame::PADDING * 2 - Theme::HEADING_SIZE * 1.5f - Theme::SPACING};
+    rows.anchoredPosition = {0.0f,
+                             -DialogFrame::PADDING / 2 - Theme::HEADING_SIZE * 0.75f + Theme::SPACING / 2};
     VerticalLayoutGroup& layout = rows.AddComponent<VerticalLayoutGroup>();
     layout.spacing = ROW_GAP;
     layout.childAlignment = TextAnchor::UpperCenter;
@@ -140,7 +143,8 @@ std::unique_ptr<Node> RewardDialogs::Gift() {
     amount.anchoredPosition = {0.0f, -60.0f};
     amount.sizeDelta = {200.0f, 72.0f};
     Widgets::Picture(amount, "Ruby", "ruby", {56.0f, 56.0f}, {-50.0f, 0.0f});
-    Node& reward = Widgets::Label(amount, "Reward", "", Theme::TITLE_SIZE, Theme::RUBY, true, TextAlign::Left);
+    Node& reward =
+        Widgets::Label(amount, "Reward", "", Theme::TITLE_SIZE, Theme::RUBY, true, TextAlign::Left);
     reward.sizeDelta = {110.0f, Theme::TITLE_SIZE * 1.3f};
     reward.anchoredPosition = {35.0f, 0.0f};
     dialog.reward = *reward.GetComponent<Text>();

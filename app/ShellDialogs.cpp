@@ -17,14 +17,16 @@ struct Answers {
 };
 
 template <class D>
-std::unique_ptr<Node> Question(std::string name, std::string title, std::string message, Answers answers = {}) {
+std::unique_ptr<Node> Question(std::string name, std::string title, std::string message,
+                               Answers answers = {}) {
     DialogFrame frame(std::move(name), WINDOW);
     D& dialog = frame.AddDialog<D>();
     DialogFrame::Texts texts = frame.AddTexts(std::move(title), std::move(message));
     dialog.title = texts.title;
     dialog.message = texts.message;
-    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", std::move(answers.no), DialogFrame::Role::Normal,
-                                                          "YesButton", std::move(answers.yes), DialogFrame::Role::Main);
+    DialogFrame::ButtonPair buttons =
+        frame.AddButtonPair("NoButton", std::move(answers.no), DialogFrame::Role::Normal, "YesButton",
+                            std::move(answers.yes), DialogFrame::Role::Main);
     dialog.noButton = buttons.left;
     dialog.yesButton = buttons.right;
     return frame.Finish();

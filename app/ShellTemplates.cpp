@@ -18,8 +18,8 @@ namespace {
 void AddPlayers(Node& root) {
     Sound& sound = root.AddComponent<Sound>();
     sound.buttonClips = {"button_click"};
-    sound.otherClips = {"complete", "wrong",     "good",        "ok",           "amazing",
-                        "excellent", "great",    "outstanding", "unbelievable", "failed"};
+    sound.otherClips = {"complete",  "wrong", "good",        "ok",           "amazing",
+                        "excellent", "great", "outstanding", "unbelievable", "failed"};
     Music& music = root.AddComponent<Music>();
     music.musicClips = {"", "music_home", "music_lesson"};
 }
@@ -35,12 +35,14 @@ void AddFader(Node& canvas) {
 
     Animator& animator = node.AddComponent<Animator>();
     animator.AddState("Idle", {});
-    animator.AddState("ScreenFader_FadeOut",
-                      AnimatorClip().Opacity(0.0f, 1.0f, ScreenFader::DURATION * 0.8f, Ease::OutSine, "Cover"),
-                      "ScreenFader_Out");
+    animator.AddState(
+        "ScreenFader_FadeOut",
+        AnimatorClip().Opacity(0.0f, 1.0f, ScreenFader::DURATION * 0.8f, Ease::OutSine, "Cover"),
+        "ScreenFader_Out");
     animator.AddState("ScreenFader_Out", AnimatorClip().Opacity(1.0f, 1.0f, 0.0f, Ease::Linear, "Cover"));
     animator.AddState("ScreenFader_FadeIn",
-                      AnimatorClip().Opacity(1.0f, 0.0f, ScreenFader::DURATION, Ease::InSine, "Cover"), "Idle");
+                      AnimatorClip().Opacity(1.0f, 0.0f, ScreenFader::DURATION, Ease::InSine, "Cover"),
+                      "Idle");
     animator.AddTrigger("fade_out", "", "ScreenFader_FadeOut");
     animator.AddTrigger("fade_in", "", "ScreenFader_FadeIn");
 
@@ -83,8 +85,9 @@ std::unique_ptr<Node> ShellTemplates::BuildToast() {
 
     Animator& animator = root->AddComponent<Animator>();
     animator.AddState("Hidden", {});
-    animator.AddState("Show",
-                      AnimatorClip().Opacity(0.0f, 1.0f, 0.25f, Ease::OutSine).Position(below, shown, 0.25f, Ease::OutBack));
+    animator.AddState("Show", AnimatorClip()
+                                  .Opacity(0.0f, 1.0f, 0.25f, Ease::OutSine)
+                                  .Position(below, shown, 0.25f, Ease::OutBack));
     animator.AddState("Hide", AnimatorClip().Opacity(1.0f, 0.0f, 0.3f, Ease::InSine));
     animator.AddBoolTransition("show", true, "", "Show");
     animator.AddBoolTransition("show", false, "", "Hide");

@@ -7,8 +7,8 @@
 #include "platform/Instantiate.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/NumberBox.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
@@ -30,7 +30,8 @@ std::vector<std::vector<TimedStroke>> Drawings() {
         std::exit(1);
     }
     std::vector<std::vector<TimedStroke>> screen;
-    for (size_t i = 0; i < digits->size(); i += 25) screen.push_back(LiveProtocol::ToScreen((*digits)[i].strokes, 160.0f));
+    for (size_t i = 0; i < digits->size(); i += 25)
+        screen.push_back(LiveProtocol::ToScreen((*digits)[i].strokes, 160.0f));
     return screen;
 }
 

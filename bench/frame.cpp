@@ -18,7 +18,8 @@ namespace {
 
 using namespace Orvane;
 
-constexpr std::array PICTURES{"star", "crown", "ruby", "gift", "lock", "button", "panel", "check", "home", "play"};
+constexpr std::array PICTURES{"star",   "crown", "ruby",  "gift", "lock",
+                              "button", "panel", "check", "home", "play"};
 
 Node& Place(Node& parent, std::string name, Vector2 position, Vector2 size) {
     Node& node = parent.CreateChild(std::move(name));
@@ -31,23 +32,23 @@ Node& Place(Node& parent, std::string name, Vector2 position, Vector2 size) {
 
 void BuildBusyScreen(Node& root) {
     for (int i = 0; i < 100; ++i) {
-        Node& node = Place(root, "Label" + std::to_string(i), {20.0f + (i % 5) * 250.0f, 20.0f + (i / 5) * 38.0f},
-                           {230.0f, 34.0f});
+        Node& node = Place(root, "Label" + std::to_string(i),
+                           {20.0f + (i % 5) * 250.0f, 20.0f + (i / 5) * 38.0f}, {230.0f, 34.0f});
         Text& text = node.AddComponent<Text>();
         text.text = "Lesson " + std::to_string(i + 1) + ": 47 + 38";
         text.fontSize = 22.0f;
         text.bold = i % 3 == 0;
     }
     for (int i = 0; i < 50; ++i) {
-        Node& node = Place(root, "Picture" + std::to_string(i), {30.0f + (i % 10) * 122.0f, 40.0f + (i / 10) * 150.0f},
-                           {96.0f, 96.0f});
+        Node& node = Place(root, "Picture" + std::to_string(i),
+                           {30.0f + (i % 10) * 122.0f, 40.0f + (i / 10) * 150.0f}, {96.0f, 96.0f});
         Image& image = node.AddComponent<Image>();
         image.picture = PICTURES[i % PICTURES.size()];
         if (i % 4 == 1) image.color = {1.0f, 0.85f, 0.3f, 1.0f};
     }
     for (int i = 0; i < 20; ++i) {
-        Node& node = Place(root, "Line" + std::to_string(i), {40.0f + (i % 10) * 120.0f, 420.0f + (i / 10) * 180.0f},
-                           {100.0f, 150.0f});
+        Node& node = Place(root, "Line" + std::to_string(i),
+                           {40.0f + (i % 10) * 120.0f, 420.0f + (i / 10) * 180.0f}, {100.0f, 150.0f});
         UILineRenderer& line = node.AddComponent<UILineRenderer>();
         for (int p = 0; p < 40; ++p)  // a digit-sized scribble
             line.points.push_back({std::sin(p * 0.35f) * 40.0f, p * 3.5f - 70.0f});

@@ -5,10 +5,10 @@
 #include "course/CPlayerPrefs.h"
 #include "course/screens/HomeController.h"
 #include "platform/FileResourceReader.h"
+#include "platform/Log.h"
 #include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/ScopedServices.h"
-#include "platform/Log.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/VerticalLayoutGroup.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -25,7 +25,8 @@ struct Home {
     ManualWallClock clock{1'798'016'400.0};
     SeededRandomSource random{1};
     HeadlessRuntime runtime{{{1280.0f, 800.0f}, 1.0f, ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &clock, .random = &random}};
+    ScopedServices services{
+        {.preferences = &store, .resources = &resources, .clock = &clock, .random = &random}};
     AppStartup app{runtime.Audio(), runtime.Urls(), SceneIndex::Home};
 
     Home() {

@@ -78,7 +78,8 @@ void BM_BuildDensestLayout(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetLabel(std::to_string(question.A) + " / " + std::to_string(question.B));
-    state.counters["boxes"] = static_cast<double>(area.layout->GetNode().GetComponentsInChildren<NumberBox>().size());
+    state.counters["boxes"] =
+        static_cast<double>(area.layout->GetNode().GetComponentsInChildren<NumberBox>().size());
 }
 BENCHMARK(BM_BuildDensestLayout)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -90,14 +91,15 @@ void BM_FrameWhileWriting(benchmark::State& state) {
     const Question& question = QUESTIONS[state.range(0)];
     area.Show(question);
     AutomationRunner runner(area.runtime, area.stage, {});
-    const Rect box = runner.CanvasRect(*area.stage.Find("Quotient_" + std::to_string(Utils::GetLength(question.answer) - 1)));
+    const Rect box = runner.CanvasRect(
+        *area.stage.Find("Quotient_" + std::to_string(Utils::GetLength(question.answer) - 1)));
     int sample = 0;
     for (auto _ : state) {
         const int step = sample++ % 41;
         const float angle = static_cast<float>(step) * 0.16f;
         const Vector2 at{box.x + box.width * (0.5f + 0.3f * std::sin(angle)),
                          box.y + box.height * (0.5f - 0.35f * std::cos(angle))};
-        const auto type = step == 0 ? PointerEvent::Type::Press
+        const auto type = step == 0    ? PointerEvent::Type::Press
                           : step == 40 ? PointerEvent::Type::Release
                                        : PointerEvent::Type::Move;
         area.runtime.Pointer({type, 0, at});
@@ -106,7 +108,12 @@ void BM_FrameWhileWriting(benchmark::State& state) {
     state.SetLabel(std::to_string(question.A) + " / " + std::to_string(question.B) + " at " +
                    std::to_string(state.range(1)) + "x");
 }
-BENCHMARK(BM_FrameWhileWriting)->Args({0, 1})->Args({1, 1})->Args({0, 2})->Args({1, 2})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhileWriting)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,8 +30,8 @@ struct LessonScreen {
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{1};
     HeadlessRuntime runtime{{{1280.0f, 800.0f}, 1.0f, ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store, .resources = &resources, .clock = &runtime.FrameClock(),
-                             .random = &random}};
+    ScopedServices services{
+        {.preferences = &store, .resources = &resources, .clock = &runtime.FrameClock(), .random = &random}};
     std::optional<AppStartup> app;
     Vector2 centre;
     float radius = 0.0f;
@@ -55,7 +55,10 @@ struct LessonScreen {
         const float angle = static_cast<float>(step) * 0.35f;
         const Vector2 at = centre + Vector2{std::sin(angle) * radius, std::cos(angle * 0.5f) * radius};
         using Type = PointerEvent::Type;
-        runtime.Pointer({step == 0 ? Type::Press : step == SAMPLES_PER_STROKE - 1 ? Type::Release : Type::Move, 0, at});
+        runtime.Pointer({step == 0                        ? Type::Press
+                         : step == SAMPLES_PER_STROKE - 1 ? Type::Release
+                                                          : Type::Move,
+                         0, at});
         runtime.RunFrame();
     }
 };
@@ -68,7 +71,8 @@ void BM_LessonFrameWhileWriting(benchmark::State& state, const char* lesson, con
     state.counters["boxHoldsDigit"] = written && !written->IsEmpty() ? 1 : 0;
 }
 BENCHMARK_CAPTURE(BM_LessonFrameWhileWriting, addition, "1:0", "Answer_0")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LessonFrameWhileWriting, densest_division, "30:2", "Quotient_0")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LessonFrameWhileWriting, densest_division, "30:2", "Quotient_0")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -45,11 +45,15 @@ void BM_SqliteGetInt(benchmark::State& state) {
     BenchStore bench;
     for (int i = 0; i < 200; ++i) bench.store->SetInt("numstar_topic" + std::to_string(i) + "_lesson0", i);
     int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(bench.store->GetInt("numstar_topic" + std::to_string(i++ % 200) + "_lesson0"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            bench.store->GetInt("numstar_topic" + std::to_string(i++ % 200) + "_lesson0"));
 }
 BENCHMARK(BM_SqliteGetInt);
 
-CipherSettings Settings() { return std::move(CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR))).Value(); }
+CipherSettings Settings() {
+    return std::move(CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR))).Value();
+}
 
 void BM_EncipheredGetInt(benchmark::State& state) {
     BenchStore bench;

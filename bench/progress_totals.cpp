@@ -25,7 +25,8 @@ public:
         auto opened = SqlitePreferencesStore::Open(folder_ / "prefs.sqlite");
         if (!opened) std::abort();
         store_ = std::move(opened).Value();
-        services_ = std::make_unique<ScopedServices>(Services::Set{.preferences = store_.get(), .resources = &resources_});
+        services_ = std::make_unique<ScopedServices>(
+            Services::Set{.preferences = store_.get(), .resources = &resources_});
         for (const Topic& topic : Utils::GetAllTopic())
             for (int lesson = 0; lesson < Utils::GetLessonCount(topic.id); ++lesson)
                 Utils::SetNumStar(topic.id, lesson, 1 + lesson % 3);

@@ -2,8 +2,8 @@
 // features of the drawing plus both classifier passes, over real digits drawn
 // at 160 px through the live protocol.
 #include "recognition/DigitClassifier.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +19,8 @@ using Orvane::TimedStroke;
 const std::vector<std::vector<TimedStroke>>& Drawings() {
     static const std::vector<std::vector<TimedStroke>> drawings = [] {
         std::string error;
-        const auto digits = Orvane::UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+        const auto digits =
+            Orvane::UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
         if (!digits) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);
@@ -34,7 +35,8 @@ const std::vector<std::vector<TimedStroke>>& Drawings() {
 }
 
 const Orvane::DigitClassifier& Classifier() {
-    static const Orvane::DigitClassifier classifier(Orvane::PatternSet::Shared(ORVANE_RESOURCE_DIR "/Numbers"));
+    static const Orvane::DigitClassifier classifier(
+        Orvane::PatternSet::Shared(ORVANE_RESOURCE_DIR "/Numbers"));
     return classifier;
 }
 
@@ -75,7 +77,10 @@ void BM_Classify(benchmark::State& state, CheckNumberForm form) {
 
 }  // namespace
 
-BENCHMARK(BM_RecogniseFinishedDigit)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecogniseFinishedDigit)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFeatures)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Classify, Indexed, &Orvane::DigitClassifier::CheckNumber)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Classify, Literal, &Orvane::DigitClassifier::CheckNumberLiteral)

@@ -34,7 +34,8 @@ void CPlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void CPlayerPrefs::Save() { Store().Flush(); }
 
 void CPlayerPrefs::Report(std::string_view key, std::string_view fault, bool* ok) {
-    Orvane::Log("CPlayerPrefs: \"" + std::string(key) + "\": " + std::string(fault) + "; the stored value is kept");
+    Orvane::Log("CPlayerPrefs: \"" + std::string(key) + "\": " + std::string(fault) +
+                "; the stored value is kept");
     if (ok) *ok = false;
 }
 
@@ -43,9 +44,12 @@ std::int32_t CPlayerPrefs::Salt() {
         saltLoaded = true;
         const Orvane::ResourceReader* resources = Services::Current().resources;
         Orvane::Result<Orvane::CipherSettings> settings =
-            resources ? Orvane::CipherSettings::Load(*resources) : Orvane::Error{"no packaged resources installed"};
-        if (settings) salt = settings->salt;
-        else Orvane::Log("CPlayerPrefs: salt stays " + std::to_string(salt) + ": " + settings.ErrorMessage());
+            resources ? Orvane::CipherSettings::Load(*resources)
+                      : Orvane::Error{"no packaged resources installed"};
+        if (settings)
+            salt = settings->salt;
+        else
+            Orvane::Log("CPlayerPrefs: salt stays " + std::to_string(salt) + ": " + settings.ErrorMessage());
     }
     return salt;
 }
@@ -125,8 +129,10 @@ std::optional<std::int32_t> CPlayerPrefs::ReadCipheredInt(std::string_view key, 
 
 void CPlayerPrefs::SetInt(std::string_view key, int val) {
     const std::int32_t stored = _useXor ? MaskInt(key, val) : val;
-    if (_useRijndael) Store().SetString(key, encrypt(key, Utf16::FromUtf8(NumberText::FormatInt(stored))));
-    else Store().SetInt(key, stored);
+    if (_useRijndael)
+        Store().SetString(key, encrypt(key, Utf16::FromUtf8(NumberText::FormatInt(stored))));
+    else
+        Store().SetInt(key, stored);
 }
 
 int CPlayerPrefs::GetInt(std::string_view key, int defaultValue, bool* ok) {
@@ -165,7 +171,9 @@ std::string CPlayerPrefs::GetString(std::string_view key, std::string_view defau
     return Utf16::ToUtf8(_useXor ? Unmask(key, std::move(units)) : units);
 }
 
-void CPlayerPrefs::SetLong(std::string_view key, std::int64_t val) { SetString(key, NumberText::FormatInt(val)); }
+void CPlayerPrefs::SetLong(std::string_view key, std::int64_t val) {
+    SetString(key, NumberText::FormatInt(val));
+}
 
 std::int64_t CPlayerPrefs::GetLong(std::string_view key, std::int64_t defaultValue, bool* ok) {
     bool read = true;
@@ -174,9 +182,9 @@ std::int64_t CPlayerPrefs::GetLong(std::string_view key, std::int64_t defaultVal
     if (!read) return defaultValue;
     const std::optional<std::int64_t> value = NumberText::ParseInt64(text);
     if (!value) {
-            Report(key, "stored text \"" + text + "\" is not a 64-bit number", ok);
-            return defaultValue;
-        }
+        Report(key, "stored text \"" + text + "\" is not a 64-bit number", ok);
+        return defaultValue;
+    }
     return *value;
 }
 
@@ -189,9 +197,9 @@ float CPlayerPrefs::GetFloat(std::string_view key, float defaultValue, bool* ok)
     if (!read) return defaultValue;
     const std::optional<float> value = NumberText::ParseFloat(text);
     if (!value) {
-            Report(key, "stored text \"" + text + "\" is not a float", ok);
-            return defaultValue;
-        }
+        Report(key, "stored text \"" + text + "\" is not a float", ok);
+        return defaultValue;
+    }
     return *value;
 }
 
@@ -206,7 +214,9 @@ bool CPlayerPrefs::GetBool(std::string_view key, bool defaultValue, bool* ok) {
     return read ? value == 1 : defaultValue;
 }
 
-void CPlayerPrefs::SetDouble(std::string_view key, double value) { Store().SetString(key, DoubleToString(value)); }
+void CPlayerPrefs::SetDouble(std::string_view key, double value) {
+    Store().SetString(key, DoubleToString(value));
+}
 
 double CPlayerPrefs::GetDouble(std::string_view key, double defaultValue, bool* ok) {
     if (ok) *ok = true;
@@ -214,9 +224,9 @@ double CPlayerPrefs::GetDouble(std::string_view key, double defaultValue, bool* 
     bool parsed = true;
     const double value = StringToDouble(text, &parsed);
     if (!parsed) {
-            Report(key, "stored text \"" + text + "\" is not a number", ok);
-            return defaultValue;
-        }
+        Report(key, "stored text \"" + text + "\" is not a number", ok);
+        return defaultValue;
+    }
     return value;
 }
 

@@ -36,7 +36,8 @@ public:
     static void SetInt(std::string_view key, int val);
     static int GetInt(std::string_view key, int defaultValue = 0, bool* ok = nullptr);
     static void SetString(std::string_view key, std::string_view val);
-    static std::string GetString(std::string_view key, std::string_view defaultValue = "", bool* ok = nullptr);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "",
+                                 bool* ok = nullptr);
     static void SetLong(std::string_view key, std::int64_t val);
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue = 0, bool* ok = nullptr);
     static void SetFloat(std::string_view key, float val);

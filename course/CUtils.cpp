@@ -33,12 +33,15 @@ double CUtils::GetCurrentTimeInDays() { return GetCurrentTime() / SECONDS_PER_DA
 
 void CUtils::SetActionTime(std::string_view action) { SetActionTime(action, GetCurrentTime()); }
 
-void CUtils::SetActionTime(std::string_view action, double time) { CPlayerPrefs::SetDouble(ActionKey(action), time); }
+void CUtils::SetActionTime(std::string_view action, double time) {
+    CPlayerPrefs::SetDouble(ActionKey(action), time);
+}
 
 double CUtils::GetActionTime(std::string_view action) { return CPlayerPrefs::GetDouble(ActionKey(action)); }
 
 bool CUtils::IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
-    if (CPlayerPrefs::HasKey(ActionKey(action))) return WholeSeconds(GetCurrentTime() - GetActionTime(action)) >= time;
+    if (CPlayerPrefs::HasKey(ActionKey(action)))
+        return WholeSeconds(GetCurrentTime() - GetActionTime(action)) >= time;
     if (availableFirstTime) return true;
     SetActionTime(action);
     return false;

@@ -42,7 +42,8 @@ private:
     }
 };
 
-std::unique_ptr<Topic> ReadTopic(const Json& item, const std::string& where, const Group& group, Reading& reading) {
+std::unique_ptr<Topic> ReadTopic(const Json& item, const std::string& where, const Group& group,
+                                 Reading& reading) {
     auto topic = std::make_unique<Topic>();
     topic->group = &group;
     topic->name = reading.Text(item, where, "topic_name");
@@ -52,7 +53,8 @@ std::unique_ptr<Topic> ReadTopic(const Json& item, const std::string& where, con
     return topic;
 }
 
-std::unique_ptr<Group> ReadGroup(const Json& item, const std::string& where, const Class& parent, Reading& reading) {
+std::unique_ptr<Group> ReadGroup(const Json& item, const std::string& where, const Class& parent,
+                                 Reading& reading) {
     auto group = std::make_unique<Group>();
     group->parentClass = &parent;
     group->groupType = reading.Int(item, where, "group_type");
@@ -80,8 +82,9 @@ Result<Catalogue::Classes> Catalogue::Parse(std::string_view text) {
     if (!root) return Error{"not valid JSON"};
     Reading reading;
     Classes result;
-    reading.Each(*root, "root", "classes",
-                 [&](const Json& item, const std::string& at) { result.push_back(ReadClass(item, at, reading)); });
+    reading.Each(*root, "root", "classes", [&](const Json& item, const std::string& at) {
+        result.push_back(ReadClass(item, at, reading));
+    });
     if (reading.fault) return *reading.fault;
     return result;
 }

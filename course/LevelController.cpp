@@ -6,7 +6,9 @@
 
 namespace Orvane {
 
-int LevelController::CurrentLevel() { return Services::Preferences().GetInt(PrefKeys::CURRENT_LEVEL).value_or(0); }
+int LevelController::CurrentLevel() {
+    return Services::Preferences().GetInt(PrefKeys::CURRENT_LEVEL).value_or(0);
+}
 
 int LevelController::UnlockedLevel() { return Services::Preferences().GetInt("unlocked_level").value_or(0); }
 

@@ -29,7 +29,9 @@ public:
         if (lessonsNext_) found_ = false;  // a repeated key replaces the earlier value
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
 
 private:
     bool Value() {

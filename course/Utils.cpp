@@ -34,7 +34,9 @@ std::optional<int> FileLessonCount(const std::string& topicId) {
 }  // namespace
 
 std::string Utils::GetCurrentTopic() { return CPlayerPrefs::GetString("current_topic_id", "1"); }
-void Utils::SetCurrentTopic(const std::string& topicId) { CPlayerPrefs::SetString("current_topic_id", topicId); }
+void Utils::SetCurrentTopic(const std::string& topicId) {
+    CPlayerPrefs::SetString("current_topic_id", topicId);
+}
 
 int Utils::GetCurrentLessonInTopic(const std::string& topicId) {
     return CPlayerPrefs::GetInt("current_lesson_topic" + topicId, 0);
@@ -54,8 +56,8 @@ int Utils::GetNumStar(const std::string& topicId, int lessonIndex) {
     const std::string key = StarKey(topicId, lessonIndex);
     const int stars = CPlayerPrefs::GetInt(key, 0);
     if (stars >= 0 && stars <= MAX_STARS) return stars;
-    Log("Progress: \"" + key + "\" holds " + std::to_string(stars) + ", not 0 to " + std::to_string(MAX_STARS) +
-        " stars; counted as 0");
+    Log("Progress: \"" + key + "\" holds " + std::to_string(stars) + ", not 0 to " +
+        std::to_string(MAX_STARS) + " stars; counted as 0");
     return 0;
 }
 void Utils::SetNumStar(const std::string& topicId, int lessonIndex, int numstar) {

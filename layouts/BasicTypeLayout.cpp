@@ -11,8 +11,8 @@ namespace Orvane {
 void BasicTypeLayout::SetUpLayout(const Question& ques) {
     TypeLayout::SetUpLayout(ques);
     doubleNumOfRow = 6;
-    numOfCol = std::max({2, Utils::GetLength(ques.A) + 1, Utils::GetLength(ques.B) + 1,
-                         Utils::GetLength(ques.answer)});
+    numOfCol = std::max(
+        {2, Utils::GetLength(ques.A) + 1, Utils::GetLength(ques.B) + 1, Utils::GetLength(ques.answer)});
     spacing = SPACING;
     SetCellSize(3.0f * spacing + static_cast<float>(lineH));
 

@@ -25,7 +25,9 @@ void JapanDivisionTypeLayout::SetUpLayout(const Question& ques) {
     PlaceRules(*A);
 }
 
-void JapanDivisionTypeLayout::SpawnBoxes(const Question& ques) { SpawnDivisionBoxes(ques, *children[1], right); }
+void JapanDivisionTypeLayout::SpawnBoxes(const Question& ques) {
+    SpawnDivisionBoxes(ques, *children[1], right);
+}
 
 void JapanDivisionTypeLayout::RemapReferences(const CloneMap& map) {
     DivisionTypeLayout::RemapReferences(map);

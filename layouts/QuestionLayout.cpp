@@ -15,8 +15,9 @@ nlohmann::json Digits(const std::vector<Ref<WriteBox>>& boxes) {
     nlohmann::json digits = nlohmann::json::array();
     for (const Ref<WriteBox>& box : boxes) {
         if (!box) continue;
-        digits.push_back({{"name", box->GetNode().name},
-                          {"digit", box->IsEmpty() ? nlohmann::json() : nlohmann::json(box->recognizeNumber)}});
+        digits.push_back(
+            {{"name", box->GetNode().name},
+             {"digit", box->IsEmpty() ? nlohmann::json() : nlohmann::json(box->recognizeNumber)}});
     }
     return digits;
 }
@@ -30,7 +31,8 @@ int QuestionLayout::ChooseType(const Question& ques, int divisionType) {
         case Operation::Mul: return ques.B > 9 ? Multiplication : Basic;
         default: break;
     }
-    if (ques.B > 10 || ques.answer > 10 || ques.remainder != 0) return divisionType == 0 ? Division : JapanDivision;
+    if (ques.B > 10 || ques.answer > 10 || ques.remainder != 0)
+        return divisionType == 0 ? Division : JapanDivision;
     return Basic;
 }
 

@@ -17,7 +17,15 @@ namespace Orvane {
 // itself once its animation is back at rest.
 class Compliment final : public Cloneable<Compliment> {
 public:
-    enum class RightType { Good = 0, Ok = 1, Great = 2, Excellent = 3, Amazing = 4, Outstanding = 5, Unbelievable = 6 };
+    enum class RightType {
+        Good = 0,
+        Ok = 1,
+        Great = 2,
+        Excellent = 3,
+        Amazing = 4,
+        Outstanding = 5,
+        Unbelievable = 6
+    };
     enum class WrongType { Wrong = 0, OhNo = 1 };
     static constexpr int RIGHT_TYPES = 7;
     static constexpr int WRONG_TYPES = 2;

@@ -66,7 +66,8 @@ void EndGameDialog::GrantRubies() {
 void EndGameDialog::RecordLesson() {
     Utils::SetNumStar(currTopic, currLesson, numStar);
     if (Utils::GetUnlockedLessonInTopic(currTopic) == currLesson)
-        Utils::SetUnlockedLessonInTopic(currTopic, std::min(Utils::GetLessonCount(currTopic) - 1, currLesson + 1));
+        Utils::SetUnlockedLessonInTopic(currTopic,
+                                        std::min(Utils::GetLessonCount(currTopic) - 1, currLesson + 1));
     MyAchievements& achievements = MyAchievements::instance();
     achievements.Check(MyAchievements::TaskType::CollectStar, Utils::GetTotalStar(), true, {});
     achievements.Check(MyAchievements::TaskType::CollectCrown, Utils::GetTotalCrown(), true, {});
@@ -86,7 +87,8 @@ void EndGameDialog::Show() {
     // The stars wait for the dialog to be on screen: its delayed work runs only while it is active.
     if (!success) return;
     const int shown = std::min(numStar, static_cast<int>(stars.size()));
-    for (int i = 0; i < shown; ++i) Timer::Schedule(*this, STAR_SECONDS * (i + 1), [this, i] { ShowStar(i); });
+    for (int i = 0; i < shown; ++i)
+        Timer::Schedule(*this, STAR_SECONDS * (i + 1), [this, i] { ShowStar(i); });
 }
 
 void EndGameDialog::ShowStar(int index) {

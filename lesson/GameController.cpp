@@ -41,7 +41,8 @@ void GameController::Start() {
     if (questionLayout) questionLayout->onTextChanged = [this] { UpdateButtonState(CheckEnabled); };
     if (livesText) {
         livesText->text.clear();
-        if (Image* heart = livesText->GetNode().Parent()->GetComponent<Image>()) heart->picture = unlimitHeart;
+        if (Image* heart = livesText->GetNode().Parent()->GetComponent<Image>())
+            heart->picture = unlimitHeart;
     }
     topicID = Utils::GetCurrentTopic();
     lessonIndex = Utils::GetCurrentLessonInTopic(topicID);
@@ -59,7 +60,8 @@ void GameController::Start() {
 void GameController::RejectLesson() {
     Log("GameController: lesson " + std::to_string(lessonIndex) + " of topic " + topicID +
         " cannot be played; back home");
-    if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
+    if (Toast* toast = Toast::instance.Get())
+        toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
     UpdateButtonState(CheckDisabled);
     Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(HOME_SCENE, true); });
 }
@@ -71,7 +73,8 @@ void GameController::Update(float) {
     lastTime = now;
     // Past the allowance the bar keeps its last fill: running out ends nothing.
     const double remaining = totalTime - pastTime;
-    if (remaining >= 0.0 && timerProgress) timerProgress->fillAmount = static_cast<float>(remaining / totalTime);
+    if (remaining >= 0.0 && timerProgress)
+        timerProgress->fillAmount = static_cast<float>(remaining / totalTime);
 }
 
 void GameController::LoadQuestion(int index) {
@@ -115,7 +118,8 @@ void GameController::UpdateButtonState(int state) {
     const std::string* pictures[] = {&doneDisableSprite, &doneEnableSprite, &continueSprite};
     if (doneText) {
         doneText->text = look.label;
-        if (look.picture < static_cast<int>(doneTextColors.size())) doneText->color = doneTextColors[look.picture];
+        if (look.picture < static_cast<int>(doneTextColors.size()))
+            doneText->color = doneTextColors[look.picture];
     }
     if (doneBtn) {
         doneBtn->interactable = state != CheckDisabled;
@@ -138,8 +142,8 @@ void GameController::CheckQuestion() {
     if (!questionLayout) return;
     questionLayout->ShowText();
     const bool right = questionLayout->CheckAnswer(questions[quesIndex]);
-    Log("GameController: question " + std::to_string(quesIndex + 1) + " of " + std::to_string(questions.size()) +
-        " answered " + (right ? "right" : "wrong"));
+    Log("GameController: question " + std::to_string(quesIndex + 1) + " of " +
+        std::to_string(questions.size()) + " answered " + (right ? "right" : "wrong"));
     if (!right) {
         sequentCorrect = 0;
         ShowCompliment(false);
@@ -166,7 +170,8 @@ void GameController::ShowCompliment(bool right) {
     Node& node = Instantiate(*complimentTemplate, *complimentContent);
     node.localScale = {1.0f, 1.0f};
     node.anchoredPosition = {0.0f, 2.0f};
-    if (Compliment* compliment = node.GetComponent<Compliment>()) compliment->ShowRandom(right, sequentCorrect);
+    if (Compliment* compliment = node.GetComponent<Compliment>())
+        compliment->ShowRandom(right, sequentCorrect);
 }
 
 void GameController::SpawnQuesProgress(int num) {

@@ -42,10 +42,10 @@ public:
 
     static constexpr int RightScore = 50;
     static constexpr int ScorePerSecond = 3;
-    static constexpr float START_DELAY = 0.1f;       // from a question on screen to drawing and countdown
-    static constexpr float NEXT_DELAY = 1.5f;        // from a right answer to the next question
-    static constexpr float END_DELAY = 1.0f;         // from the last question to the result
-    static constexpr float REJECTED_NOTICE = 2.0f;   // seconds the notice of an unplayable lesson shows
+    static constexpr float START_DELAY = 0.1f;      // from a question on screen to drawing and countdown
+    static constexpr float NEXT_DELAY = 1.5f;       // from a right answer to the next question
+    static constexpr float END_DELAY = 1.0f;        // from the last question to the result
+    static constexpr float REJECTED_NOTICE = 2.0f;  // seconds the notice of an unplayable lesson shows
 
     static inline Ref<GameController> instance;
 

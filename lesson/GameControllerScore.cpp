@@ -11,7 +11,8 @@ namespace Orvane {
 
 int GameController::MaxScore(const std::vector<Question>& lesson) {
     int total = 0;
-    for (const Question& question : lesson) total += ScorePerSecond * CalculateTotalTime(question) + RightScore;
+    for (const Question& question : lesson)
+        total += ScorePerSecond * CalculateTotalTime(question) + RightScore;
     return total;
 }
 
@@ -62,9 +63,11 @@ void GameController::Describe(nlohmann::json& state) const {
     state["questionCount"] = questions.size();
     if (quesIndex < static_cast<int>(questions.size())) {
         const Question& q = questions[quesIndex];
-        state["question"] = {{"A", q.A},           {"B", q.B},
+        state["question"] = {{"A", q.A},
+                             {"B", q.B},
                              {"operation", OperationToString(q.operation)},
-                             {"answer", q.answer}, {"remainder", q.remainder}};
+                             {"answer", q.answer},
+                             {"remainder", q.remainder}};
     }
     state["score"] = score_;
     state["maxScore"] = maxScore;

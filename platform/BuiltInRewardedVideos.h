@@ -17,7 +17,8 @@ class BuiltInRewardedVideos final : public RewardedVideoService {
 public:
     static constexpr const char* REWARD_TYPE = "clip";
 
-    BuiltInRewardedVideos(Stage& stage, const Node& clipTemplate) : stage_(stage), clipTemplate_(clipTemplate) {}
+    BuiltInRewardedVideos(Stage& stage, const Node& clipTemplate)
+        : stage_(stage), clipTemplate_(clipTemplate) {}
 
     std::unique_ptr<RewardedAd> CreateRewardedAd(const std::string& unitId) override;
 

@@ -31,9 +31,7 @@ void Button::OnPointerClick(const PointerEventData&) {
     if (interactable && onClick) onClick();  // last: the callback may destroy this button
 }
 
-void Button::LateUpdate(float) {
-    ApplyLook();
-}
+void Button::LateUpdate(float) { ApplyLook(); }
 
 void Button::ApplyLook() {
     Image* graphic = targetGraphic.Get();
@@ -51,9 +49,7 @@ void Button::ApplyLook() {
     }
 }
 
-void Button::RemapReferences(const CloneMap& map) {
-    map.Remap(targetGraphic);
-}
+void Button::RemapReferences(const CloneMap& map) { map.Remap(targetGraphic); }
 
 void Button::Describe(nlohmann::json& state) const {
     state["interactable"] = interactable;

@@ -34,7 +34,7 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
-    virtual Vector2 Size() const = 0;  // logical pixels
+    virtual Vector2 Size() const = 0;      // logical pixels
     virtual float PixelRatio() const = 0;  // device pixels per logical pixel
 
     virtual void Save() = 0;

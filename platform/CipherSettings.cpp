@@ -29,7 +29,9 @@ bool DecodeHex(const std::string& hex, std::array<std::uint8_t, 13>& bytes) {
 }  // namespace
 
 Result<CipherSettings> CipherSettings::Parse(std::string_view json, std::string_view source) {
-    const auto fault = [source](std::string_view what) { return Error{std::string(source) + ": " + std::string(what)}; };
+    const auto fault = [source](std::string_view what) {
+        return Error{std::string(source) + ": " + std::string(what)};
+    };
     const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
     if (root.is_discarded() || !root.is_object()) return fault("not a JSON object");
 
@@ -42,7 +44,8 @@ Result<CipherSettings> CipherSettings::Parse(std::string_view json, std::string_
     settings.salt = static_cast<std::int32_t>(value);
 
     const auto cipherSalt = root.find("cipherSalt");
-    if (cipherSalt == root.end() || !cipherSalt->is_string() || !DecodeHex(cipherSalt->get<std::string>(), settings.cipherSalt))
+    if (cipherSalt == root.end() || !cipherSalt->is_string() ||
+        !DecodeHex(cipherSalt->get<std::string>(), settings.cipherSalt))
         return fault("\"cipherSalt\" must be 26 hexadecimal digits");
     return settings;
 }

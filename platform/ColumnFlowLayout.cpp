@@ -17,7 +17,8 @@ int ColumnFlowLayout::Columns() const {
 void ColumnFlowLayout::Arrange() {
     Node& node = GetNode();
     const int columns = Columns();
-    const float span = cellWidth * static_cast<float>(columns) + columnSpacing * static_cast<float>(columns - 1);
+    const float span =
+        cellWidth * static_cast<float>(columns) + columnSpacing * static_cast<float>(columns - 1);
 
     struct Line {
         std::vector<Node*> children;
@@ -29,7 +30,8 @@ void ColumnFlowLayout::Arrange() {
         if (!child->ActiveSelf()) continue;
         const bool spans = child->GetComponent<SpanAllColumns>() != nullptr;
         if (spans) child->SetSize({span, child->Size().y});
-        if (spans || lines.empty() || lines.back().spans || static_cast<int>(lines.back().children.size()) == columns)
+        if (spans || lines.empty() || lines.back().spans ||
+            static_cast<int>(lines.back().children.size()) == columns)
             lines.push_back({{}, 0.0f, spans});
         lines.back().children.push_back(child.get());
         lines.back().height = std::max(lines.back().height, child->Size().y);
@@ -57,8 +59,6 @@ void ColumnFlowLayout::Arrange() {
     }
 }
 
-void ColumnFlowLayout::Describe(nlohmann::json& state) const {
-    state["columns"] = Columns();
-}
+void ColumnFlowLayout::Describe(nlohmann::json& state) const { state["columns"] = Columns(); }
 
 }  // namespace Orvane

@@ -49,7 +49,7 @@ void CommandLine::Check() {
     const std::size_t count = positional_.size();
     if (count < grammar_.minPositional || count > grammar_.maxPositional)
         return Stop(count > grammar_.maxPositional ? "unexpected argument \"" + positional_.back() + "\""
-                                                      : std::string("missing argument"));
+                                                   : std::string("missing argument"));
 }
 
 bool CommandLine::Knows(const std::vector<std::string_view>& names, std::string_view name) const {

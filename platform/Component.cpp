@@ -39,9 +39,7 @@ RoutineHandle Component::Schedule(float seconds, std::function<void()> action) {
     return StartSequence(Sequence().Wait(seconds).Then(std::move(action)));
 }
 
-RoutineHandle Component::StartTween(Tween tween) {
-    return Adopt(std::make_shared<Tween>(std::move(tween)));
-}
+RoutineHandle Component::StartTween(Tween tween) { return Adopt(std::make_shared<Tween>(std::move(tween))); }
 
 void Component::StopAllRoutines() {
     for (auto& routine : routines_) routine->Cancel();

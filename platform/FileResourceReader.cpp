@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, 2> TEXT_EXTENSIONS{".json", ".txt"};
 bool StaysInsideRoot(std::string_view path) {
     const std::filesystem::path relative(path);
     if (path.empty() || relative.is_absolute() || relative.has_root_path()) return false;
-    return std::none_of(relative.begin(), relative.end(), [](const std::filesystem::path& part) { return part == ".."; });
+    return std::none_of(relative.begin(), relative.end(),
+                        [](const std::filesystem::path& part) { return part == ".."; });
 }
 
 bool IsTextFile(const std::filesystem::directory_entry& entry) {
@@ -30,7 +31,8 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > ResourceReader::MAX_TEXT_BYTES)
-        return Error{file.string() + ": " + std::to_string(size) + " bytes, more than a packaged text may have (" +
+        return Error{file.string() + ": " + std::to_string(size) +
+                     " bytes, more than a packaged text may have (" +
                      std::to_string(ResourceReader::MAX_TEXT_BYTES) + ")"};
     std::ifstream in(file, std::ios::binary);
     if (!in) return Error{file.string() + ": cannot be opened"};
@@ -40,7 +42,9 @@ Result<std::string> ReadWholeFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-Error Refused(std::string_view path) { return Error{"resource path \"" + std::string(path) + "\" leaves the resource root"}; }
+Error Refused(std::string_view path) {
+    return Error{"resource path \"" + std::string(path) + "\" leaves the resource root"};
+}
 
 }  // namespace
 
@@ -72,8 +76,10 @@ Result<std::vector<ResourceText>> FileResourceReader::ReadFolder(std::string_vie
     texts.reserve(files.size());
     for (const auto& file : files) {
         Result<std::string> text = ReadWholeFile(file);
-        if (text) texts.push_back({file.stem().string(), std::move(text).Value(), ""});
-        else texts.push_back({file.stem().string(), "", text.ErrorMessage()});
+        if (text)
+            texts.push_back({file.stem().string(), std::move(text).Value(), ""});
+        else
+            texts.push_back({file.stem().string(), "", text.ErrorMessage()});
     }
     return texts;
 }

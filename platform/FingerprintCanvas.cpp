@@ -40,38 +40,61 @@ void FingerprintCanvas::Mix(const Path& path) {
     Mix(std::uint64_t{path.Commands().size()});
     for (const Path::Command& command : path.Commands()) {
         Mix(static_cast<std::uint64_t>(command.verb));
-        Mix(command.p0); Mix(command.p1); Mix(command.p2);
+        Mix(command.p0);
+        Mix(command.p1);
+        Mix(command.p2);
     }
 }
 
 void FingerprintCanvas::Mix(const TextStyle& style) {
-    Mix(style.size); Mix(std::uint64_t{style.bold}); Mix(style.color); Mix(static_cast<std::uint64_t>(style.align));
+    Mix(style.size);
+    Mix(std::uint64_t{style.bold});
+    Mix(style.color);
+    Mix(static_cast<std::uint64_t>(style.align));
 }
 
 void FingerprintCanvas::FillRoundedRect(const Rect& rect, float radius, Color color) {
-    Mix(Op::FillRoundedRect); Mix(rect); Mix(radius); Mix(color);
+    Mix(Op::FillRoundedRect);
+    Mix(rect);
+    Mix(radius);
+    Mix(color);
 }
 
 void FingerprintCanvas::StrokeRoundedRect(const Rect& rect, float radius, float lineWidth, Color color) {
-    Mix(Op::StrokeRoundedRect); Mix(rect); Mix(radius); Mix(lineWidth); Mix(color);
+    Mix(Op::StrokeRoundedRect);
+    Mix(rect);
+    Mix(radius);
+    Mix(lineWidth);
+    Mix(color);
 }
 
 void FingerprintCanvas::StrokePath(const Path& path, float lineWidth, Color color) {
-    Mix(Op::StrokePath); Mix(path); Mix(lineWidth); Mix(color);
+    Mix(Op::StrokePath);
+    Mix(path);
+    Mix(lineWidth);
+    Mix(color);
 }
 
 void FingerprintCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth, Color color) {
-    Mix(Op::DrawPolyline); Mix(std::uint64_t{points.size()});
+    Mix(Op::DrawPolyline);
+    Mix(std::uint64_t{points.size()});
     for (Vector2 point : points) Mix(point);
-    Mix(lineWidth); Mix(color);
+    Mix(lineWidth);
+    Mix(color);
 }
 
 void FingerprintCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tint) {
-    Mix(Op::DrawPicture); Mix(name); Mix(dest); Mix(tint);
+    Mix(Op::DrawPicture);
+    Mix(name);
+    Mix(dest);
+    Mix(tint);
 }
 
 void FingerprintCanvas::DrawText(std::string_view text, Vector2 origin, const TextStyle& style) {
-    Mix(Op::DrawText); Mix(text); Mix(origin); Mix(style);
+    Mix(Op::DrawText);
+    Mix(text);
+    Mix(origin);
+    Mix(style);
 }
 
 void FingerprintCanvas::Transform(const Transform2D& map) {

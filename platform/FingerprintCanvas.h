@@ -25,18 +25,43 @@ public:
 
     void Save() override { Mix(Op::Save); }
     void Restore() override { Mix(Op::Restore); }
-    void Translate(Vector2 offset) override { Mix(Op::Translate); Mix(offset); }
-    void Rotate(float radians) override { Mix(Op::Rotate); Mix(radians); }
-    void Scale(Vector2 factors) override { Mix(Op::Scale); Mix(factors); }
+    void Translate(Vector2 offset) override {
+        Mix(Op::Translate);
+        Mix(offset);
+    }
+    void Rotate(float radians) override {
+        Mix(Op::Rotate);
+        Mix(radians);
+    }
+    void Scale(Vector2 factors) override {
+        Mix(Op::Scale);
+        Mix(factors);
+    }
     void Transform(const Transform2D& map) override;
-    void MultiplyOpacity(float opacity) override { Mix(Op::MultiplyOpacity); Mix(opacity); }
-    void ClipRect(const Rect& rect) override { Mix(Op::ClipRect); Mix(rect); }
-    void ClipPath(const Path& path) override { Mix(Op::ClipPath); Mix(path); }
+    void MultiplyOpacity(float opacity) override {
+        Mix(Op::MultiplyOpacity);
+        Mix(opacity);
+    }
+    void ClipRect(const Rect& rect) override {
+        Mix(Op::ClipRect);
+        Mix(rect);
+    }
+    void ClipPath(const Path& path) override {
+        Mix(Op::ClipPath);
+        Mix(path);
+    }
 
-    void Clear(Color color) override { Mix(Op::Clear); Mix(color); }
+    void Clear(Color color) override {
+        Mix(Op::Clear);
+        Mix(color);
+    }
     void FillRoundedRect(const Rect& rect, float radius, Color color) override;
     void StrokeRoundedRect(const Rect& rect, float radius, float lineWidth, Color color) override;
-    void FillPath(const Path& path, Color color) override { Mix(Op::FillPath); Mix(path); Mix(color); }
+    void FillPath(const Path& path, Color color) override {
+        Mix(Op::FillPath);
+        Mix(path);
+        Mix(color);
+    }
     void StrokePath(const Path& path, float lineWidth, Color color) override;
     void DrawPolyline(std::span<const Vector2> points, float lineWidth, Color color) override;
     void DrawPicture(std::string_view name, const Rect& dest, Color tint) override;
@@ -45,16 +70,44 @@ public:
 
 private:
     enum class Op : std::uint8_t {
-        Save, Restore, Translate, Rotate, Scale, Transform, MultiplyOpacity, ClipRect, ClipPath, Clear,
-        FillRoundedRect, StrokeRoundedRect, FillPath, StrokePath, DrawPolyline, DrawPicture, DrawText
+        Save,
+        Restore,
+        Translate,
+        Rotate,
+        Scale,
+        Transform,
+        MultiplyOpacity,
+        ClipRect,
+        ClipPath,
+        Clear,
+        FillRoundedRect,
+        StrokeRoundedRect,
+        FillPath,
+        StrokePath,
+        DrawPolyline,
+        DrawPicture,
+        DrawText
     };
 
     void Mix(Op op) { Mix(static_cast<std::uint64_t>(op)); }
     void Mix(std::uint64_t value);
     void Mix(float value);
-    void Mix(Vector2 value) { Mix(value.x); Mix(value.y); }
-    void Mix(const Rect& rect) { Mix(rect.x); Mix(rect.y); Mix(rect.width); Mix(rect.height); }
-    void Mix(Color color) { Mix(color.r); Mix(color.g); Mix(color.b); Mix(color.a); }
+    void Mix(Vector2 value) {
+        Mix(value.x);
+        Mix(value.y);
+    }
+    void Mix(const Rect& rect) {
+        Mix(rect.x);
+        Mix(rect.y);
+        Mix(rect.width);
+        Mix(rect.height);
+    }
+    void Mix(Color color) {
+        Mix(color.r);
+        Mix(color.g);
+        Mix(color.b);
+        Mix(color.a);
+    }
     void Mix(std::string_view text);
     void Mix(const Path& path);
     void Mix(const TextStyle& style);

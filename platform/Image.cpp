@@ -51,17 +51,12 @@ void Image::Draw(Canvas& canvas, Vector2 size) const {
 void Image::ClipToFill(Canvas& canvas, Vector2 size) const {
     float amount = std::clamp(fillAmount, 0.0f, 1.0f);
     switch (fillMethod) {
-        case FillMethod::Horizontal:
-            canvas.ClipRect({0.0f, 0.0f, size.x * amount, size.y});
-            break;
+        case FillMethod::Horizontal: canvas.ClipRect({0.0f, 0.0f, size.x * amount, size.y}); break;
         case FillMethod::Vertical:
             canvas.ClipRect({0.0f, size.y * (1.0f - amount), size.x, size.y * amount});
             break;
-        case FillMethod::Radial360:
-            canvas.ClipPath(RadialFill(size, amount));
-            break;
-        case FillMethod::None:
-            break;
+        case FillMethod::Radial360: canvas.ClipPath(RadialFill(size, amount)); break;
+        case FillMethod::None: break;
     }
 }
 

@@ -5,9 +5,7 @@
 
 namespace Orvane {
 
-constexpr float Lerp(float from, float to, float t) {
-    return from + (to - from) * t;
-}
+constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 constexpr Vector2 Lerp(Vector2 from, Vector2 to, float t) {
     return {Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)};
 }

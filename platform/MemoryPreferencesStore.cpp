@@ -10,8 +10,12 @@ void MemoryPreferencesStore::DeleteKey(std::string_view key) {
 
 void MemoryPreferencesStore::DeleteAll() { values_.clear(); }
 
-void MemoryPreferencesStore::SetInt(std::string_view key, std::int32_t value) { values_.insert_or_assign(std::string(key), value); }
-void MemoryPreferencesStore::SetFloat(std::string_view key, float value) { values_.insert_or_assign(std::string(key), value); }
+void MemoryPreferencesStore::SetInt(std::string_view key, std::int32_t value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+void MemoryPreferencesStore::SetFloat(std::string_view key, float value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 void MemoryPreferencesStore::SetString(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
@@ -24,8 +28,12 @@ std::optional<T> MemoryPreferencesStore::Get(std::string_view key) const {
     return std::nullopt;
 }
 
-std::optional<std::int32_t> MemoryPreferencesStore::GetInt(std::string_view key) const { return Get<std::int32_t>(key); }
+std::optional<std::int32_t> MemoryPreferencesStore::GetInt(std::string_view key) const {
+    return Get<std::int32_t>(key);
+}
 std::optional<float> MemoryPreferencesStore::GetFloat(std::string_view key) const { return Get<float>(key); }
-std::optional<std::string> MemoryPreferencesStore::GetString(std::string_view key) const { return Get<std::string>(key); }
+std::optional<std::string> MemoryPreferencesStore::GetString(std::string_view key) const {
+    return Get<std::string>(key);
+}
 
 }  // namespace Orvane

@@ -12,9 +12,7 @@
 namespace Orvane {
 namespace {
 
-Vector2 Times(Vector2 a, Vector2 b) {
-    return {a.x * b.x, a.y * b.y};
-}
+Vector2 Times(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 std::size_t InsertPosition(int index, std::size_t count) {
     return index < 0 || static_cast<std::size_t>(index) > count ? count : static_cast<std::size_t>(index);
@@ -109,9 +107,7 @@ Node* Node::FindDescendant(std::string_view descendantName) const {
     return nullptr;
 }
 
-std::string Node::PathFromRoot() const {
-    return parent_ ? parent_->PathFromRoot() + "/" + name : name;
-}
+std::string Node::PathFromRoot() const { return parent_ ? parent_->PathFromRoot() + "/" + name : name; }
 
 bool Node::ActiveInHierarchy() const {
     for (const Node* node = this; node; node = node->parent_)
@@ -134,9 +130,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     return added;
 }
 
-Rect Node::ParentRect() const {
-    return parent_ ? parent_->LocalRect() : Rect{};
-}
+Rect Node::ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
 
 Vector2 Node::Size() const {
     Rect rect = LocalRect();
@@ -148,9 +142,7 @@ void Node::SetSize(Vector2 size) {
     sizeDelta = size - Times(anchorMax - anchorMin, {parent.width, parent.height});
 }
 
-Rect Node::LocalRect() const {
-    return LocalRectIn(ParentRect());
-}
+Rect Node::LocalRect() const { return LocalRectIn(ParentRect()); }
 
 Rect Node::LocalRectIn(const Rect& parentRect) const {
     Vector2 size = sizeDelta + Times(anchorMax - anchorMin, {parentRect.width, parentRect.height});
@@ -162,17 +154,13 @@ Vector2 Node::AnchorPoint(const Rect& parentRect) const {
     return parentRect.Min() + Times(anchor, {parentRect.width, parentRect.height});
 }
 
-Vector2 Node::LocalPosition() const {
-    return LocalPositionIn(ParentRect());
-}
+Vector2 Node::LocalPosition() const { return LocalPositionIn(ParentRect()); }
 
 Vector2 Node::LocalPositionIn(const Rect& parentRect) const {
     return AnchorPoint(parentRect) + anchoredPosition;
 }
 
-void Node::SetLocalPosition(Vector2 position) {
-    anchoredPosition = position - AnchorPoint(ParentRect());
-}
+void Node::SetLocalPosition(Vector2 position) { anchoredPosition = position - AnchorPoint(ParentRect()); }
 
 Transform2D Node::LocalToParent() const {
     constexpr float RADIANS_PER_DEGREE = std::numbers::pi_v<float> / 180.0f;

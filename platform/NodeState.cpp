@@ -23,8 +23,8 @@ using Json = nlohmann::json;
 
 std::string TypeName(const Component& component) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status),
-                                                 std::free);
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, &status), std::free);
     std::string readable = status == 0 && name ? name.get() : typeid(component).name();
     if (readable.starts_with("Orvane::")) readable.erase(0, 8);
     return readable;
@@ -58,8 +58,11 @@ Rect NodeState::CanvasRect(const Node& node, float canvasHeight) {
 
 Json NodeState::Describe(const Node& node, float canvasHeight, bool withChildren) {
     const Rect rect = CanvasRect(node, canvasHeight);
-    Json state{{"name", node.name}, {"path", node.PathFromRoot()}, {"active", node.ActiveInHierarchy()},
-               {"rect", {rect.x, rect.y, rect.width, rect.height}}, {"pressable", Pressable(node)},
+    Json state{{"name", node.name},
+               {"path", node.PathFromRoot()},
+               {"active", node.ActiveInHierarchy()},
+               {"rect", {rect.x, rect.y, rect.width, rect.height}},
+               {"pressable", Pressable(node)},
                {"components", Json::array()}};
     for (const auto& component : node.Components()) {
         Json described{{"type", TypeName(*component)}, {"enabled", component->Enabled()}};
@@ -68,7 +71,8 @@ Json NodeState::Describe(const Node& node, float canvasHeight, bool withChildren
     }
     if (withChildren) {
         state["children"] = Json::array();
-        for (const auto& child : node.Children()) state["children"].push_back(Describe(*child, canvasHeight, true));
+        for (const auto& child : node.Children())
+            state["children"].push_back(Describe(*child, canvasHeight, true));
     }
     return state;
 }

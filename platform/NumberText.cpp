@@ -61,7 +61,8 @@ std::optional<std::int64_t> NumberText::ParseInt64(std::string_view text) {
 
 std::optional<std::int32_t> NumberText::ParseInt32(std::string_view text) {
     const auto value = ParseInt64(text);
-    if (!value || *value < std::numeric_limits<std::int32_t>::min() || *value > std::numeric_limits<std::int32_t>::max())
+    if (!value || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*value);
 }
@@ -72,7 +73,8 @@ std::optional<double> NumberText::ParseDouble(std::string_view text) {
     if (text == NOT_A_NUMBER) return std::numeric_limits<double>::quiet_NaN();
     // Only the characters of a decimal number: the stream would otherwise
     // accept leading space or hexadecimal forms.
-    if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string_view::npos) return std::nullopt;
+    if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
+        return std::nullopt;
     std::istringstream in{std::string(text)};
     in.imbue(std::locale::classic());
     double value = 0.0;

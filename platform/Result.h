@@ -23,9 +23,18 @@ public:
     bool Ok() const { return state_.index() == 0; }
     explicit operator bool() const { return Ok(); }
 
-    const T& Value() const& { assert(Ok()); return std::get<0>(state_); }
-    T& Value() & { assert(Ok()); return std::get<0>(state_); }
-    T&& Value() && { assert(Ok()); return std::get<0>(std::move(state_)); }
+    const T& Value() const& {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    T& Value() & {
+        assert(Ok());
+        return std::get<0>(state_);
+    }
+    T&& Value() && {
+        assert(Ok());
+        return std::get<0>(std::move(state_));
+    }
     const T& operator*() const& { return Value(); }
     T& operator*() & { return Value(); }
     const T* operator->() const { return &Value(); }
@@ -33,7 +42,10 @@ public:
 
     T ValueOr(T fallback) const& { return Ok() ? std::get<0>(state_) : std::move(fallback); }
 
-    const std::string& ErrorMessage() const { assert(!Ok()); return std::get<1>(state_).message; }
+    const std::string& ErrorMessage() const {
+        assert(!Ok());
+        return std::get<1>(state_).message;
+    }
 
 private:
     std::variant<T, Error> state_;

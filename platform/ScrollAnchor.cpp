@@ -16,7 +16,9 @@ std::vector<Node*> ActiveChildren(const Node& node) {
 }
 
 // A child's top and bottom edges in its parent's frame.
-float Top(const Node& child) { return child.LocalPosition().y + child.LocalRect().y + child.LocalRect().height; }
+float Top(const Node& child) {
+    return child.LocalPosition().y + child.LocalRect().y + child.LocalRect().height;
+}
 float Bottom(const Node& child) { return child.LocalPosition().y + child.LocalRect().y; }
 
 }  // namespace
@@ -43,7 +45,8 @@ void ScrollAnchor::Restore() {
     // Moving the content up by d lowers the view's top in the content's frame by d.
     content.anchoredPosition.y += (ViewTop() - Top(*children[anchor_])) + below_;
     scrollView->StopMovement();
-    scrollView->SetVerticalNormalizedPosition(std::clamp(scrollView->VerticalNormalizedPosition(), 0.0f, 1.0f));
+    scrollView->SetVerticalNormalizedPosition(
+        std::clamp(scrollView->VerticalNormalizedPosition(), 0.0f, 1.0f));
 }
 
 void ScrollAnchor::Remember() {

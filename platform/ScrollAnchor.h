@@ -28,9 +28,9 @@ private:
     void Restore();
     void Remember();
 
-    float width_ = -1.0f;      // the content's width when last seen
-    std::size_t anchor_ = 0;   // which active child of the content was at the view's top
-    float below_ = 0.0f;       // how far the view's top was below that child's top
+    float width_ = -1.0f;     // the content's width when last seen
+    std::size_t anchor_ = 0;  // which active child of the content was at the view's top
+    float below_ = 0.0f;      // how far the view's top was below that child's top
     bool remembered_ = false;
 };
 

@@ -7,19 +7,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Orvane {
 namespace {
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // How far a drag past the edge moves the content: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {
@@ -46,9 +42,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-Node& ScrollView::View() const {
-    return viewport ? *viewport : GetNode();
-}
+Node& ScrollView::View() const { return viewport ? *viewport : GetNode(); }
 
 void ScrollView::EnsureContentLayout() {
     auto* layout = content ? content->GetComponent<LayoutGroup>() : nullptr;
@@ -138,7 +132,8 @@ void ScrollView::ScrollIntoView(const Node& target) {
     for (int axis = 0; axis < 2; ++axis) {
         const bool larger = At(shown.Size(), axis) > At(view.Size(), axis);
         if (larger)
-            At(shift, axis) = axis == 0 ? At(view.min, axis) - At(shown.min, axis) : At(view.max, axis) - At(shown.max, axis);
+            At(shift, axis) = axis == 0 ? At(view.min, axis) - At(shown.min, axis)
+                                        : At(view.max, axis) - At(shown.max, axis);
         else if (At(shown.min, axis) < At(view.min, axis))
             At(shift, axis) = At(view.min, axis) - At(shown.min, axis);
         else if (At(shown.max, axis) > At(view.max, axis))
@@ -148,21 +143,15 @@ void ScrollView::ScrollIntoView(const Node& target) {
     SetContentPosition(content->anchoredPosition + shift + Offset(shift));
 }
 
-Vector2 ScrollView::NormalizedPosition() const {
-    return {AxisNormalized(0), AxisNormalized(1)};
-}
+Vector2 ScrollView::NormalizedPosition() const { return {AxisNormalized(0), AxisNormalized(1)}; }
 
 void ScrollView::SetNormalizedPosition(Vector2 position) {
     SetAxisNormalized(0, position.x);
     SetAxisNormalized(1, position.y);
 }
 
-void ScrollView::SetHorizontalNormalizedPosition(float value) {
-    SetAxisNormalized(0, value);
-}
-void ScrollView::SetVerticalNormalizedPosition(float value) {
-    SetAxisNormalized(1, value);
-}
+void ScrollView::SetHorizontalNormalizedPosition(float value) { SetAxisNormalized(0, value); }
+void ScrollView::SetVerticalNormalizedPosition(float value) { SetAxisNormalized(1, value); }
 
 void ScrollView::OnBeginDrag(const PointerEventData& event) {
     if (!content) return;
@@ -186,9 +175,7 @@ void ScrollView::OnDrag(const PointerEventData& event) {
     SetContentPosition(position);
 }
 
-void ScrollView::OnEndDrag(const PointerEventData&) {
-    dragging_ = false;
-}
+void ScrollView::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
 void ScrollView::LateUpdate(float deltaSeconds) {
     if (!content || deltaSeconds <= 0.0f) return;

@@ -9,8 +9,8 @@
 #include "platform/PointerRouter.h"
 #include "platform/Ref.h"
 
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -112,8 +112,8 @@ private:
     int targetFrameRate_ = 60;
     bool wantsQuit_ = false;
     FingerprintCanvas::MeasureCache measured_;
-    std::optional<std::uint64_t> drawn_;     // fingerprint of the last drawing, if known
-    std::optional<std::uint64_t> checked_;   // the one NeedsDraw found, for the Draw that follows
+    std::optional<std::uint64_t> drawn_;    // fingerprint of the last drawing, if known
+    std::optional<std::uint64_t> checked_;  // the one NeedsDraw found, for the Draw that follows
 };
 
 }  // namespace Orvane

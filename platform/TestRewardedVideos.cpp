@@ -4,7 +4,8 @@ namespace Orvane {
 
 class TestVideo final : public RewardedAd {
 public:
-    TestVideo(std::string unitId, TestRewardedVideos& service) : RewardedAd(std::move(unitId)), service_(service) {}
+    TestVideo(std::string unitId, TestRewardedVideos& service)
+        : RewardedAd(std::move(unitId)), service_(service) {}
 
     void LoadAd() override {
         ++service_.loads_;

@@ -8,9 +8,7 @@
 
 namespace Orvane {
 
-TextStyle Text::Style() const {
-    return {fontSize, bold, DrawColor(), alignment};
-}
+TextStyle Text::Style() const { return {fontSize, bold, DrawColor(), alignment}; }
 
 float Text::PreferredWidth(Canvas& canvas) const {
     TextStyle style = Style();

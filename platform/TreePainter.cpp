@@ -13,9 +13,7 @@ namespace Orvane {
 namespace {
 
 // A collapsed scale would leave the backend without an invertible transform.
-bool Collapsed(Vector2 scale) {
-    return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f;
-}
+bool Collapsed(Vector2 scale) { return std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f; }
 
 // The world-space box around a rectangle of a frame that `toWorld` maps.
 Rect WorldBox(const Transform2D& toWorld, const Rect& rect) {

@@ -30,7 +30,8 @@ float AddHalfLiteral(float score, const std::vector<Vector2>& drawn, bool byX, i
                 score += std::abs(value(group[i]) - value(other[i])) * -0.1f + 10.0f;
             }
         } else {
-            score -= static_cast<float>(5 * std::abs(static_cast<int>(group.size()) - static_cast<int>(other.size())));
+            score -= static_cast<float>(
+                5 * std::abs(static_cast<int>(group.size()) - static_cast<int>(other.size())));
         }
         begin = end;
     }
@@ -74,7 +75,8 @@ private:
 
 }  // namespace
 
-DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns) : patterns_(std::move(patterns)) {
+DigitClassifier::DigitClassifier(std::shared_ptr<const PatternSet> patterns)
+    : patterns_(std::move(patterns)) {
     assert(patterns_);
 }
 
@@ -127,7 +129,8 @@ DigitClassifier::Match DigitClassifier::SecondPass(const GroupedFeatures& drawin
     const std::vector<GroupedFeatures>& grouped = patterns_->Grouped();
     // Spare lanes repeat the last candidate.
     PatternBlock::Lanes lanes;
-    for (size_t l = 0; l < lanes.size(); ++l) lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
+    for (size_t l = 0; l < lanes.size(); ++l)
+        lanes[l] = &grouped[candidates[std::min(l, candidates.size() - 1)]];
     const PatternBlock block(lanes);
     // scores[shift][candidate], shifts in (x, y) order
     std::array<PatternBlock::Row, SHIFTS.size() * SHIFTS.size()> scores;
@@ -156,7 +159,8 @@ std::vector<DigitClassifier::Evaluation> DigitClassifier::GetEvaluations(
             for (int deltaY : deltaYs) {
                 const float eval = Eval(currentData, pattern->finalX, pattern->finalY, deltaX, deltaY);
                 evaluations.push_back(
-                    {pattern, pattern->name + "|" + std::to_string(deltaX) + "|" + std::to_string(deltaY), eval});
+                    {pattern, pattern->name + "|" + std::to_string(deltaX) + "|" + std::to_string(deltaY),
+                     eval});
             }
         }
     }

@@ -58,7 +58,8 @@ public:
     // Literal operations: a new list per lookup, a stable sort of every list.
     static std::vector<Evaluation> GetEvaluations(const NumberData& currentData,
                                                   const std::vector<const NumberData*>& numberDatas,
-                                                  const std::vector<int>& deltaXs, const std::vector<int>& deltaYs);
+                                                  const std::vector<int>& deltaXs,
+                                                  const std::vector<int>& deltaYs);
     static float Eval(const NumberData& currentData, const std::vector<Vector2>& _finalX,
                       const std::vector<Vector2>& _finalY, int deltaX, int deltaY);
     static std::vector<Vector2> GetPositionWithX(float x, const std::vector<Vector2>& _finalX);

@@ -54,7 +54,8 @@ Groups GroupByKey(const std::vector<Vector2>& entries, bool byX) {
 
 // Adds one group's share: paired differences when the counts agree, otherwise
 // 5 per missing or surplus entry.
-inline float AddGroup(float score, const float* drawn, int drawnCount, const float* pattern, int patternCount) {
+inline float AddGroup(float score, const float* drawn, int drawnCount, const float* pattern,
+                      int patternCount) {
     if (drawnCount == patternCount) {
         for (int i = 0; i < drawnCount; ++i) score += std::abs(drawn[i] - pattern[i]) * -0.1f + 10.0f;
         return score;
@@ -66,8 +67,9 @@ float AddHalfBySlots(float score, const Groups& drawn, const Groups& pattern, in
     const uint32_t* slotStart = pattern.slotStart.data() + GroupedFeatures::PAD + slotShift;
     for (size_t g = 0; g < drawn.keys.size(); ++g) {
         const int begin = slotStart[drawn.slots[g]];
-        score = AddGroup(score, drawn.values.data() + drawn.offsets[g], drawn.offsets[g + 1] - drawn.offsets[g],
-                         pattern.values.data() + begin, slotStart[drawn.slots[g] + 1] - begin);
+        score =
+            AddGroup(score, drawn.values.data() + drawn.offsets[g], drawn.offsets[g + 1] - drawn.offsets[g],
+                     pattern.values.data() + begin, slotStart[drawn.slots[g] + 1] - begin);
     }
     return score;
 }
@@ -82,8 +84,8 @@ float AddHalfByMerge(float score, const Groups& drawn, const Groups& pattern, in
             begin = pattern.offsets[p];
             count = pattern.offsets[p + 1] - begin;
         }
-        score = AddGroup(score, drawn.values.data() + drawn.offsets[g], drawn.offsets[g + 1] - drawn.offsets[g],
-                         pattern.values.data() + begin, count);
+        score = AddGroup(score, drawn.values.data() + drawn.offsets[g],
+                         drawn.offsets[g + 1] - drawn.offsets[g], pattern.values.data() + begin, count);
     }
     return score;
 }

@@ -16,9 +16,9 @@ namespace Orvane {
 class GroupedFeatures {
 public:
     static constexpr int GRID = 16;
-    static constexpr int SLOTS = 64;           // keys -512 .. 496
+    static constexpr int SLOTS = 64;  // keys -512 .. 496
     static constexpr int FIRST_SLOT_KEY = -512;
-    static constexpr int PAD = 2;              // empty slots on each side, for shifts up to 2 slots
+    static constexpr int PAD = 2;  // empty slots on each side, for shifts up to 2 slots
 
     // Entries of one axis grouped by key; `values[offsets[g] .. offsets[g + 1])`
     // belong to `keys[g]`, whose grid slot is `slots[g]`. With `onGrid`, the
@@ -38,7 +38,8 @@ public:
 
     // The classifier's score of `drawing` against `pattern` at a grid shift:
     // the same float operations, in the same order, as DigitClassifier::Eval.
-    static float Score(const GroupedFeatures& drawing, const GroupedFeatures& pattern, int deltaX, int deltaY);
+    static float Score(const GroupedFeatures& drawing, const GroupedFeatures& pattern, int deltaX,
+                       int deltaY);
 
     // Whether a shift moves every key by whole slots of the table.
     static bool SlotsServe(int delta);

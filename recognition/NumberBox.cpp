@@ -182,9 +182,9 @@ void NumberBox::AnimationBoxWhenPointerDown() {
 
 int NumberBox::CheckNumber() const { return classifier_ ? classifier_->CheckNumber(currentData) : -1; }
 
-std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(const std::vector<const NumberData*>& numberDatas,
-                                                             const std::vector<int>& deltaXs,
-                                                             const std::vector<int>& deltaYs) const {
+std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(
+    const std::vector<const NumberData*>& numberDatas, const std::vector<int>& deltaXs,
+    const std::vector<int>& deltaYs) const {
     if (!currentData) return {};
     return DigitClassifier::GetEvaluations(*currentData, numberDatas, deltaXs, deltaYs);
 }

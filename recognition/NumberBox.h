@@ -63,7 +63,8 @@ public:
     // The classifier_ over the shared patterns (see DigitClassifier).
     int CheckNumber() const;
     std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
-                                           const std::vector<int>& deltaXs, const std::vector<int>& deltaYs) const;
+                                           const std::vector<int>& deltaXs,
+                                           const std::vector<int>& deltaYs) const;
     float Eval(const std::vector<Vector2>& _finalX, const std::vector<Vector2>& _finalY, int deltaX,
                int deltaY) const;
     static std::vector<Vector2> GetPositionWithX(float x, const std::vector<Vector2>& _finalX);

@@ -84,7 +84,8 @@ NumberData Utils::GridFeatures(const std::vector<Vector3>& normalised) {
 int Utils::GetSmoothValue(const std::vector<Vector3>& points) {
     constexpr float LONGEST_STEP = 2.0f * std::numbers::sqrt2_v<float> * MAX_COORDINATE;
     float longest = -1.0f;
-    for (size_t i = 1; i < points.size(); ++i) longest = std::max(longest, (points[i] - points[i - 1]).Magnitude());
+    for (size_t i = 1; i < points.size(); ++i)
+        longest = std::max(longest, (points[i] - points[i - 1]).Magnitude());
     if (!(longest <= LONGEST_STEP)) longest = LONGEST_STEP;
     return static_cast<int>(RoundHalfEven(longest / static_cast<float>(ROUND) * 2.0f));
 }

@@ -25,7 +25,8 @@ PatternSet Read(const ResourceReader& resources) {
         } else if (std::optional<NumberData> data = PatternFile::Parse(text.text, error)) {
             loaded.push_back(std::move(*data));
         } else {
-            Log("Digit pattern skipped: " + std::string(PackagedPatterns::FOLDER) + "/" + text.name + ": " + error);
+            Log("Digit pattern skipped: " + std::string(PackagedPatterns::FOLDER) + "/" + text.name + ": " +
+                error);
         }
     }
     return PatternSet(std::move(loaded));

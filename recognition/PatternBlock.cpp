@@ -9,7 +9,8 @@ namespace Orvane {
 
 PatternBlock::PatternBlock(const Lanes& patterns)
     : patterns_(patterns),
-      onGrid_(std::all_of(patterns.begin(), patterns.end(), [](const GroupedFeatures* p) { return p->OnGrid(); })) {
+      onGrid_(std::all_of(patterns.begin(), patterns.end(),
+                          [](const GroupedFeatures* p) { return p->OnGrid(); })) {
     if (!onGrid_) return;
     columns_ = Interleave(patterns_, true);
     rows_ = Interleave(patterns_, false);
@@ -55,13 +56,9 @@ inline Vec Load(const float* from) {
     return v;
 }
 
-inline Vec Abs(Vec v) {
-    return reinterpret_cast<Vec>(reinterpret_cast<Bits>(v) & 0x7fffffff);
-}
+inline Vec Abs(Vec v) { return reinterpret_cast<Vec>(reinterpret_cast<Bits>(v) & 0x7fffffff); }
 
-inline bool Any(Bits mask) {
-    return (mask[0] | mask[1] | mask[2] | mask[3]) != 0;
-}
+inline bool Any(Bits mask) { return (mask[0] | mask[1] | mask[2] | mask[3]) != 0; }
 
 }  // namespace
 

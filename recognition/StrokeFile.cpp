@@ -15,7 +15,9 @@ using Json = nlohmann::ordered_json;
 // The double of the float's short decimal form (7 significant digits, or 9
 // when 7 do not read back), so that files show 248.8495 rather than the
 // float's exact binary value. (The web build's library has no float to_chars.)
-double Readable(float value) { return NumberText::ParseDouble(NumberText::FormatFloat(value)).value_or(value); }
+double Readable(float value) {
+    return NumberText::ParseDouble(NumberText::FormatFloat(value)).value_or(value);
+}
 
 bool NumberField(const Json& point, const char* key, double bound, float& value) {
     const auto found = point.find(key);
@@ -33,7 +35,8 @@ std::string StrokeFile::Write(const std::vector<TimedStroke>& strokes) {
     for (const TimedStroke& stroke : strokes) {
         Json points = Json::array();
         for (const TimedPoint& p : stroke) {
-            points.push_back({{"x", Readable(p.position.x)}, {"y", Readable(p.position.y)}, {"t", Readable(p.t)}});
+            points.push_back(
+                {{"x", Readable(p.position.x)}, {"y", Readable(p.position.y)}, {"t", Readable(p.t)}});
         }
         json.push_back(std::move(points));
     }
@@ -56,10 +59,12 @@ std::optional<std::vector<TimedStroke>> StrokeFile::Parse(std::string_view text,
         for (const Json& point : stroke) {
             TimedPoint p;
             if (!point.is_object() || !NumberField(point, "x", MAX_COORDINATE, p.position.x) ||
-                !NumberField(point, "y", MAX_COORDINATE, p.position.y) || !NumberField(point, "t", MAX_SECONDS, p.t)) {
-                error = "stroke " + std::to_string(strokes.size()) + ", point " + std::to_string(points.size() + 1) +
-                        ": needs numbers \"x\" and \"y\" within " + std::to_string(static_cast<int>(MAX_COORDINATE)) +
-                        " pixels and \"t\" within " + std::to_string(static_cast<int>(MAX_SECONDS)) + " seconds";
+                !NumberField(point, "y", MAX_COORDINATE, p.position.y) ||
+                !NumberField(point, "t", MAX_SECONDS, p.t)) {
+                error = "stroke " + std::to_string(strokes.size()) + ", point " +
+                        std::to_string(points.size() + 1) + ": needs numbers \"x\" and \"y\" within " +
+                        std::to_string(static_cast<int>(MAX_COORDINATE)) + " pixels and \"t\" within " +
+                        std::to_string(static_cast<int>(MAX_SECONDS)) + " seconds";
                 return std::nullopt;
             }
             points.push_back(p);
@@ -68,7 +73,8 @@ std::optional<std::vector<TimedStroke>> StrokeFile::Parse(std::string_view text,
     return strokes;
 }
 
-std::optional<std::vector<TimedStroke>> StrokeFile::Load(const std::filesystem::path& path, std::string& error) {
+std::optional<std::vector<TimedStroke>> StrokeFile::Load(const std::filesystem::path& path,
+                                                         std::string& error) {
     const std::optional<std::string> text = TextFile::Read(path, error);
     if (!text) return std::nullopt;
     std::optional<std::vector<TimedStroke>> strokes = Parse(*text, error);

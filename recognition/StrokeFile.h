@@ -22,8 +22,10 @@ public:
 
     static std::string Write(const std::vector<TimedStroke>& strokes);
     static std::optional<std::vector<TimedStroke>> Parse(std::string_view text, std::string& error);
-    static std::optional<std::vector<TimedStroke>> Load(const std::filesystem::path& path, std::string& error);
-    static bool Save(const std::filesystem::path& path, const std::vector<TimedStroke>& strokes, std::string& error);
+    static std::optional<std::vector<TimedStroke>> Load(const std::filesystem::path& path,
+                                                        std::string& error);
+    static bool Save(const std::filesystem::path& path, const std::vector<TimedStroke>& strokes,
+                     std::string& error);
 };
 
 }  // namespace Orvane

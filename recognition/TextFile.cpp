@@ -10,7 +10,8 @@ std::optional<std::string> TextFile::Read(const std::filesystem::path& path, std
     std::error_code failure;
     const std::uintmax_t size = std::filesystem::file_size(path, failure);
     if (!failure && size > MAX_BYTES) {
-        error = path.string() + ": " + std::to_string(size) + " bytes, more than " + std::to_string(MAX_BYTES);
+        error =
+            path.string() + ": " + std::to_string(size) + " bytes, more than " + std::to_string(MAX_BYTES);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

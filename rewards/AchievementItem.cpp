@@ -21,15 +21,16 @@ void AchievementItem::Build(const Achievement& ach) {
 }
 
 void AchievementItem::UpdateInfo() {
-    if (const Achievement* listed = MyAchievements::instance().GetAchievement(achivement.id)) achivement = *listed;
+    if (const Achievement* listed = MyAchievements::instance().GetAchievement(achivement.id))
+        achivement = *listed;
     if (descText) descText->text = achivement.description;
     if (icon) icon->picture = achivement.icon;
     if (countText)
         countText->text = std::to_string(achivement.currentStep) + "/" + std::to_string(achivement.totalStep);
     if (progressBar) {
-        const float fraction = achivement.totalStep > 0
-                                   ? static_cast<float>(achivement.currentStep) / static_cast<float>(achivement.totalStep)
-                                   : 0.0f;
+        const float fraction = achivement.totalStep > 0 ? static_cast<float>(achivement.currentStep) /
+                                                              static_cast<float>(achivement.totalStep)
+                                                        : 0.0f;
         progressBar->fillAmount = std::clamp(fraction, 0.0f, 1.0f);
     }
     UpdateClaimButton();

@@ -34,7 +34,8 @@ void AchievementTab::AddItem(const Achievement& achievement) {
 void AchievementTab::UpdateAchievements() {
     if (!missionContent) return;
     for (std::size_t i = 0; i < missionContent->ChildCount(); ++i)
-        if (AchievementItem* item = missionContent->Child(i).GetComponent<AchievementItem>()) item->UpdateInfo();
+        if (AchievementItem* item = missionContent->Child(i).GetComponent<AchievementItem>())
+            item->UpdateInfo();
 }
 
 void AchievementTab::OnTaskDestroyed(AchievementItem& item) {

@@ -13,7 +13,7 @@ class AchievementItem;
 // claimed row is replaced by the next achievement of its kind at the end.
 class AchievementTab final : public Cloneable<AchievementTab> {
 public:
-    Ref<Node> missionContent;     // holds the rows
+    Ref<Node> missionContent;      // holds the rows
     Ref<const Node> itemTemplate;  // a row: a node with an AchievementItem
     int maxShown = 0;
 

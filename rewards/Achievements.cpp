@@ -12,12 +12,15 @@
 
 namespace Orvane {
 
-std::string Achievements::RecordKey(std::string_view id) { return std::string(RECORD_PREFIX) + std::string(id); }
+std::string Achievements::RecordKey(std::string_view id) {
+    return std::string(RECORD_PREFIX) + std::string(id);
+}
 
 std::vector<Achievement> Achievements::GetAchievementsToShow() const {
     std::vector<Achievement> shown;
     for (const Achievement& achievement : achievements)
-        if (!achievement.reward.received && static_cast<int>(shown.size()) < maxShown) shown.push_back(achievement);
+        if (!achievement.reward.received && static_cast<int>(shown.size()) < maxShown)
+            shown.push_back(achievement);
     return shown;
 }
 
@@ -44,7 +47,9 @@ void Achievements::Check(int type, std::int32_t step, bool onlyUpdate, std::stri
     for (const Achievement& match : GetMatchAchievement(strType)) Increasement(match.id, step, onlyUpdate);
 }
 
-void Achievements::LoadFile(std::string_view filePath) { Load(CUtils::ReadFileContent(filePath).value_or("")); }
+void Achievements::LoadFile(std::string_view filePath) {
+    Load(CUtils::ReadFileContent(filePath).value_or(""));
+}
 
 void Achievements::UpdateData() {
     for (Achievement& achievement : achievements) {
@@ -79,7 +84,8 @@ std::optional<Achievement> Achievements::GetAchievementFromPref(std::string_view
     const std::string record = CPlayerPrefs::GetString(key);
     if (record.empty()) return std::nullopt;
     std::optional<Achievement> parsed = AchievementRecord::ParseText(record);
-    if (!parsed) Log("Achievements: the stored record \"" + key + "\" is not a JSON object; the list's values stay");
+    if (!parsed)
+        Log("Achievements: the stored record \"" + key + "\" is not a JSON object; the list's values stay");
     return parsed;
 }
 
@@ -100,7 +106,8 @@ void Achievements::Increasement(std::string_view id, std::int32_t step, bool onl
     Achievement* achievement = GetAchievement(id);
     if (!achievement) return;
     const std::int64_t value = onlyUpdate ? step : std::int64_t{achievement->currentStep} + step;
-    achievement->currentStep = static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, achievement->totalStep));
+    achievement->currentStep =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, achievement->totalStep));
     const bool complete = achievement->currentStep == achievement->totalStep;
     if (complete) achievement->isUnlocked = true;
     SaveAchievement(*achievement);

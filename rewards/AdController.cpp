@@ -37,11 +37,14 @@ void AdController::CreateAndLoadRewardedAd() {
 
 void AdController::Subscribe(RewardedAd& ad) {
     ad.onAdLoaded += [] { Log("HandleRewardedAdLoaded event received"); };
-    ad.onAdFailedToLoad += [](const std::string& why) { Log("HandleRewardedAdFailedToLoad event received: " + why); };
+    ad.onAdFailedToLoad +=
+        [](const std::string& why) { Log("HandleRewardedAdFailedToLoad event received: " + why); };
     ad.onAdOpening += [] { Log("HandleRewardedAdOpening event received"); };
-    ad.onAdFailedToShow += [](const std::string& why) { Log("HandleRewardedAdFailedToShow event received: " + why); };
+    ad.onAdFailedToShow +=
+        [](const std::string& why) { Log("HandleRewardedAdFailedToShow event received: " + why); };
     ad.onUserEarnedReward += [](const RewardedAd::Reward& reward) {
-        Log("HandleRewardedAdRewarded event received for " + std::to_string(reward.amount) + " " + reward.type);
+        Log("HandleRewardedAdRewarded event received for " + std::to_string(reward.amount) + " " +
+            reward.type);
     };
     // The video owns these listeners and goes before this controller does.
     ad.onAdClosed += [this] { HandleRewardedAdClosed(); };

@@ -10,9 +10,11 @@ namespace Orvane {
 
 bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant) {
     DialogController* controller = DialogController::instance.Get();
-    auto* dialog = controller ? dynamic_cast<ClaimDialog*>(controller->GetDialog(DialogType::Claim)) : nullptr;
+    auto* dialog =
+        controller ? dynamic_cast<ClaimDialog*>(controller->GetDialog(DialogType::Claim)) : nullptr;
     if (!dialog) {
-        Log("ClaimDialog: no claim dialog in this scene; the reward of " + std::to_string(amount) + " is not offered");
+        Log("ClaimDialog: no claim dialog in this scene; the reward of " + std::to_string(amount) +
+            " is not offered");
         return false;
     }
     dialog->InitReward(0, amount, TITLE);

@@ -20,8 +20,8 @@ public:
     Ref<Text> amountText;
     Ref<Text> titleText;
     Ref<Image> icon;
-    std::string ruby = "ruby";   // the ruby picture
-    Ref<Button> claimButton;     // scene data, bound to ClaimClick
+    std::string ruby = "ruby";  // the ruby picture
+    Ref<Button> claimButton;    // scene data, bound to ClaimClick
     std::function<void()> onClaimClick;
 
     // Opens a claim of amount rubies over whatever dialog is on screen; grant

@@ -23,8 +23,8 @@ public:
 
 // The balance is 32-bit: a sum past either end stops there instead of wrapping.
 std::int32_t Saturated(std::int64_t sum) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ std::int32_t CurrencyController::GetBalance() {
     }
     if (!ok) {
         reportedUnreadable_ = stored;
-        Log("CurrencyController: the stored ruby balance is unreadable; showing " + std::to_string(DEFAULT_CURRENCY) +
-            " until the learner earns or spends");
+        Log("CurrencyController: the stored ruby balance is unreadable; showing " +
+            std::to_string(DEFAULT_CURRENCY) + " until the learner earns or spends");
     }
     return balance;
 }

@@ -28,9 +28,9 @@ std::vector<Achievement> MyAchievements::GetAchievementsToShow() const {
     std::vector<Achievement> shown;
     for (int type = 0; type < TASK_TYPE_COUNT && static_cast<int>(shown.size()) < maxShown; ++type) {
         const std::string name = TaskTypeName(static_cast<TaskType>(type));
-        const auto first = std::find_if(achievements.begin(), achievements.end(), [&name](const Achievement& a) {
-            return a.type == name && !a.reward.received;
-        });
+        const auto first =
+            std::find_if(achievements.begin(), achievements.end(),
+                         [&name](const Achievement& a) { return a.type == name && !a.reward.received; });
         if (first != achievements.end()) shown.push_back(*first);
     }
     return shown;
@@ -53,7 +53,8 @@ std::vector<Achievement> MyAchievements::GetMatchAchievement(std::string_view st
     return matches;
 }
 
-void MyAchievements::Check(TaskType type, std::int32_t step, bool onlyUpdate, std::string_view additionalParam) {
+void MyAchievements::Check(TaskType type, std::int32_t step, bool onlyUpdate,
+                           std::string_view additionalParam) {
     Achievements::Check(static_cast<int>(type), step, onlyUpdate, additionalParam);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 // Shows picture `index` of the list at its own size and position, or `empty`
 // (keeping the image's size and place) for an index the lists do not cover.
-void Wear(Image* image, const std::vector<std::string>& pictures, const std::vector<Vector2>& positions, int index,
-          const std::string& empty, Vector2 size) {
+void Wear(Image* image, const std::vector<std::string>& pictures, const std::vector<Vector2>& positions,
+          int index, const std::string& empty, Vector2 size) {
     if (!image) return;
     const auto at = static_cast<std::size_t>(index);
     if (index < 0 || at >= pictures.size() || at >= positions.size()) {
@@ -36,7 +36,9 @@ void Pet::Start() {
 void Pet::UpdateItem(PetItem::PetItemType type, int index) {
     switch (type) {
         case PetItem::PetItemType::Hat: Wear(hat.Get(), hats, hatPositions, index, empty, hatSize); break;
-        case PetItem::PetItemType::Shawl: Wear(shawl.Get(), shawls, shawlPositions, index, empty, shawlSize); break;
+        case PetItem::PetItemType::Shawl:
+            Wear(shawl.Get(), shawls, shawlPositions, index, empty, shawlSize);
+            break;
         case PetItem::PetItemType::Gloves:
             Wear(glove1.Get(), gloves1, glove1Postions, index, empty, gloveSize);
             Wear(glove2.Get(), gloves2, glove2Postions, index, empty, gloveSize);

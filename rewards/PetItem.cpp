@@ -17,7 +17,9 @@ std::string OwnedKey(PetItem::PetItemType type, int index) {
     return std::string("owned_") + PetItem::TypeName(type) + "_" + std::to_string(index);
 }
 
-std::string EquippedKey(PetItem::PetItemType type) { return std::string("equipped_") + PetItem::TypeName(type); }
+std::string EquippedKey(PetItem::PetItemType type) {
+    return std::string("equipped_") + PetItem::TypeName(type);
+}
 
 }  // namespace
 
@@ -30,14 +32,18 @@ const char* PetItem::TypeName(PetItemType type) {
     return "";
 }
 
-bool PetItem::IsOwned(PetItemType type, int index) { return CPlayerPrefs::GetBool(OwnedKey(type, index), false); }
+bool PetItem::IsOwned(PetItemType type, int index) {
+    return CPlayerPrefs::GetBool(OwnedKey(type, index), false);
+}
 
 void PetItem::SetOwned(PetItemType type, int index) {
     CPlayerPrefs::SetBool(OwnedKey(type, index), true);
     CPlayerPrefs::Save();
 }
 
-int PetItem::GetEquippedIndex(PetItemType type) { return CPlayerPrefs::GetInt(EquippedKey(type), NOT_EQUIPPED); }
+int PetItem::GetEquippedIndex(PetItemType type) {
+    return CPlayerPrefs::GetInt(EquippedKey(type), NOT_EQUIPPED);
+}
 
 void PetItem::SetEquippedIndex(PetItemType type, int index) {
     CPlayerPrefs::SetInt(EquippedKey(type), index);

@@ -63,10 +63,12 @@ void RewardedVideoButton::OnClick() {
     if (Sound* sound = Sound::instance.Get()) sound->PlayButton();
     if (IsAvailableToShow()) {
         CPlayerPrefs::SetInt(RewardedVideoCallBack::LAST_REWARD_TYPE, rewardType);
-        if (RewardedVideoCallBack* callBack = GetStage() ? RewardedVideoCallBack::InScene(*GetStage()) : nullptr)
+        if (RewardedVideoCallBack* callBack =
+                GetStage() ? RewardedVideoCallBack::InScene(*GetStage()) : nullptr)
             callBack->AddEvents();
         else
-            Log("RewardedVideoButton: no RewardedVideoCallBack in this scene; the reward will not be offered");
+            Log("RewardedVideoButton: no RewardedVideoCallBack in this scene; the reward will not be "
+                "offered");
         AdController::instance->ShowRewardedAd();
     } else if (Toast* toast = Toast::instance.Get()) {
         toast->ShowMessage(NOT_AVAILABLE, NOTICE_SECONDS);

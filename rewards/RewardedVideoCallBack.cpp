@@ -26,9 +26,11 @@ void RewardedVideoCallBack::AddEvents() {
     if (!ads || !ads->rewardedAd) return;
     RewardedAd& ad = *ads->rewardedAd;
     listenedAd_ = ad;
-    earnedId_ = ad.onUserEarnedReward.Add([this](const RewardedAd::Reward& reward) { HandleUserEarnedReward(&reward); });
+    earnedId_ = ad.onUserEarnedReward.Add(
+        [this](const RewardedAd::Reward& reward) { HandleUserEarnedReward(&reward); });
     closedId_ = ad.onAdClosed.Add([this] { HandleRewardedAdClosed(); });
-    failedId_ = ad.onAdFailedToShow.Add([this](const std::string& message) { HandleRewardedAdFailedToShow(message); });
+    failedId_ = ad.onAdFailedToShow.Add(
+        [this](const std::string& message) { HandleRewardedAdFailedToShow(message); });
 }
 
 void RewardedVideoCallBack::RemoveEvents() {
@@ -41,7 +43,8 @@ void RewardedVideoCallBack::RemoveEvents() {
 }
 
 void RewardedVideoCallBack::HandleUserEarnedReward(const RewardedAd::Reward*) {
-    Log("RewardedVideoCallBack: reward of kind " + std::to_string(CPlayerPrefs::GetInt(LAST_REWARD_TYPE, 0)) + " earned");
+    Log("RewardedVideoCallBack: reward of kind " + std::to_string(CPlayerPrefs::GetInt(LAST_REWARD_TYPE, 0)) +
+        " earned");
     ClaimDialog::ShowReward(ConfigController::Config().rewardedVideoAmount, [] {
         // The configuration may have changed while the dialog was open.
         CurrencyController::CreditBalance(ConfigController::Config().rewardedVideoAmount);

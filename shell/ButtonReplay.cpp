@@ -17,11 +17,12 @@ void ButtonReplay::OnButtonClick() {
     // The question may outlive this button's scene only by a frame; the
     // handle keeps a late answer from reaching a destroyed button.
     Ref<ButtonReplay> self = *this;
-    controller->ShowYesNoDialog("", std::string(CONFIRM_MESSAGE),
-                                [self] {
-                                    if (ButtonReplay* replay = self.Get()) replay->Replay();
-                                },
-                                nullptr, DialogShow::STACK_CURRENT);
+    controller->ShowYesNoDialog(
+        "", std::string(CONFIRM_MESSAGE),
+        [self] {
+            if (ButtonReplay* replay = self.Get()) replay->Replay();
+        },
+        nullptr, DialogShow::STACK_CURRENT);
 }
 
 void ButtonReplay::Replay() { CUtils::ReloadScene(useScreenFader); }

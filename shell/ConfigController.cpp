@@ -20,15 +20,18 @@ void ConfigController::Awake() {
 
 void ConfigController::Start() {
     if (rootUrl.empty()) return;
-    GetDataFromServer(rootUrl + versionAPI + FILE_NAME, [this](const std::string& data) { ApplyConfig(data); });
+    GetDataFromServer(rootUrl + versionAPI + FILE_NAME,
+                      [this](const std::string& data) { ApplyConfig(data); });
 }
 
 void ConfigController::GetConfig() {
     const std::optional<std::string> stored = Services::Preferences().GetString(KeyPref());
     if (!stored) return;
     Result<GameConfig> parsed = GameConfig::Parse(*stored, config);
-    if (parsed) config = *parsed;
-    else Log("ConfigController: the stored \"" + KeyPref() + "\" is not used: " + parsed.ErrorMessage());
+    if (parsed)
+        config = *parsed;
+    else
+        Log("ConfigController: the stored \"" + KeyPref() + "\" is not used: " + parsed.ErrorMessage());
 }
 
 // Checked before it is stored: a broken answer must not replace the last

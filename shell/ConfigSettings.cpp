@@ -12,8 +12,10 @@ namespace {
 void ReadString(const nlohmann::json& object, const char* name, std::string& out) {
     const auto member = object.find(name);
     if (member == object.end()) return;
-    if (member->is_string()) out = member->get<std::string>();
-    else Log(std::string(ConfigSettings::RESOURCE) + ": \"" + name + "\" is not a string; the default stays");
+    if (member->is_string())
+        out = member->get<std::string>();
+    else
+        Log(std::string(ConfigSettings::RESOURCE) + ": \"" + name + "\" is not a string; the default stays");
 }
 
 }  // namespace
@@ -29,8 +31,10 @@ ConfigSettings ConfigSettings::Parse(std::string_view json) {
     ReadString(object, "versionAPI", settings.versionAPI);
     if (const auto config = object.find("config"); config != object.end()) {
         Result<GameConfig> parsed = GameConfig::Parse(config->dump(), settings.config);
-        if (parsed) settings.config = *parsed;
-        else Log(std::string(RESOURCE) + ": \"config\": " + parsed.ErrorMessage() + "; the defaults stay");
+        if (parsed)
+            settings.config = *parsed;
+        else
+            Log(std::string(RESOURCE) + ": \"config\": " + parsed.ErrorMessage() + "; the defaults stay");
     }
     return settings;
 }

@@ -47,19 +47,14 @@ void DialogController::ShowDialog(DialogType type, DialogShow option) {
 void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
     if (Dialog* showing = current.Get()) {
         switch (option) {
-            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
-                Destroy(dialog.GetNode());
-                return;
-            case DialogShow::REPLACE_CURRENT:
-                showing->Close();
-                break;
+            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING: Destroy(dialog.GetNode()); return;
+            case DialogShow::REPLACE_CURRENT: showing->Close(); break;
             case DialogShow::STACK_CURRENT:
                 stackDialogs.push_back(*showing);
                 showing->Hide();
                 break;
             case DialogShow::SHOW_PREVIOUS:
-            case DialogShow::OVER_CURRENT:
-                break;
+            case DialogShow::OVER_CURRENT: break;
         }
     }
     current = dialog;
@@ -71,8 +66,8 @@ void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
 }
 
 void DialogController::ShowYesNoDialog(const std::string& title, const std::string& content,
-                                       std::function<void()> onYesListener, std::function<void()> onNoListenter,
-                                       DialogShow option) {
+                                       std::function<void()> onYesListener,
+                                       std::function<void()> onNoListenter, DialogShow option) {
     auto* dialog = dynamic_cast<YesNoDialog*>(GetDialog(DialogType::YesNo));
     if (!dialog) return;
     SetLabel(dialog->title, title);

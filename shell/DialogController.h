@@ -33,10 +33,11 @@ public:
     Dialog* GetDialog(DialogType type);
     void ShowDialog(DialogType type, DialogShow option = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     void ShowDialog(Dialog& dialog, DialogShow option);
-    void ShowYesNoDialog(const std::string& title, const std::string& content, std::function<void()> onYesListener,
-                         std::function<void()> onNoListenter, DialogShow option);
-    void ShowOkDialog(const std::string& title, const std::string& content, std::function<void()> onOkListener,
-                      DialogShow option);
+    void ShowYesNoDialog(const std::string& title, const std::string& content,
+                         std::function<void()> onYesListener, std::function<void()> onNoListenter,
+                         DialogShow option);
+    void ShowOkDialog(const std::string& title, const std::string& content,
+                      std::function<void()> onOkListener, DialogShow option);
 
     void CloseCurrentDialog();
     void CloseDialog(DialogType type);

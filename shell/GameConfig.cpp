@@ -26,8 +26,10 @@ bool ReadInt(const json& object, const char* name, std::int32_t& out, std::strin
     constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
     bool fits = false;
-    if (member->is_number_unsigned()) fits = member->get<std::uint64_t>() <= static_cast<std::uint64_t>(HIGHEST);
-    else if (member->is_number_integer()) fits = member->get<std::int64_t>() >= LOWEST && member->get<std::int64_t>() <= HIGHEST;
+    if (member->is_number_unsigned())
+        fits = member->get<std::uint64_t>() <= static_cast<std::uint64_t>(HIGHEST);
+    else if (member->is_number_integer())
+        fits = member->get<std::int64_t>() >= LOWEST && member->get<std::int64_t>() <= HIGHEST;
     if (!fits) {
         fault = std::string("\"") + name + "\" is not a 32-bit integer";
         return false;
@@ -45,7 +47,8 @@ Result<GameConfig> GameConfig::Parse(std::string_view text, const GameConfig& ba
     std::string fault;
     if (const auto units = object.find("adUnits"); units != object.end()) {
         if (!units->is_object()) return Error{"\"adUnits\" is not an object"};
-        if (!ReadString(*units, "androidRewarded", config.adUnits.androidRewarded, fault)) return Error{fault};
+        if (!ReadString(*units, "androidRewarded", config.adUnits.androidRewarded, fault))
+            return Error{fault};
     }
     if (!ReadInt(object, "rewardedVideoPeriod", config.rewardedVideoPeriod, fault) ||
         !ReadInt(object, "rewardedVideoAmount", config.rewardedVideoAmount, fault) ||

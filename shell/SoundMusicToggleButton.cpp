@@ -12,8 +12,7 @@ void SoundMusicToggleButton::Start() {
 
 void SoundMusicToggleButton::OnButtonClick() {
     TButton::OnButtonClick();
-    if (Music* music = Music::instance.Get())
-        music->SetEnabled(IsOn(), true);
+    if (Music* music = Music::instance.Get()) music->SetEnabled(IsOn(), true);
     if (Sound* sound = Sound::instance.Get()) sound->SetEnabled(IsOn());
 }
 

@@ -6,8 +6,8 @@ namespace Orvane {
 namespace {
 
 bool Unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 }  // namespace
@@ -32,7 +32,8 @@ std::string StorePage::PercentEncode(std::string_view text) {
 std::string StorePage::Url(std::string_view urlTemplate, std::string_view identifier) {
     std::string url(urlTemplate);
     const std::size_t at = url.find(StoreSettings::PLACEHOLDER);
-    if (at != std::string::npos) url.replace(at, StoreSettings::PLACEHOLDER.size(), PercentEncode(identifier));
+    if (at != std::string::npos)
+        url.replace(at, StoreSettings::PLACEHOLDER.size(), PercentEncode(identifier));
     return url;
 }
 

@@ -9,7 +9,9 @@
 namespace Orvane {
 namespace {
 
-void Report(const std::string& what) { Log(std::string(StoreSettings::RESOURCE) + ": " + what + "; using the default"); }
+void Report(const std::string& what) {
+    Log(std::string(StoreSettings::RESOURCE) + ": " + what + "; using the default");
+}
 
 void ReadString(const nlohmann::json& object, const char* field, std::string& value) {
     auto found = object.find(field);

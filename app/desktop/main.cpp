@@ -69,7 +69,8 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
 
 // The local event log, one JSON object a line, oldest first.
 int PrintEvents() {
-    for (const AnalyticsEvent& event : Services::EventLog().Events()) std::printf("%s\n", event.ToJsonLine().c_str());
+    for (const AnalyticsEvent& event : Services::EventLog().Events())
+        std::printf("%s\n", event.ToJsonLine().c_str());
     return 0;
 }
 
@@ -120,7 +121,8 @@ int main(int argc, char** argv) {
     }
     if (launch->events) return PrintEvents();
     if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
-        std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n", launch->lesson.c_str());
+        std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n",
+                     launch->lesson.c_str());
         return 2;
     }
     return launch->headless ? RunHeadless(*launch, *resources) : RunWindow(*launch, *resources);

@@ -7,7 +7,8 @@
 namespace Orvane {
 
 void ClassItem::Init(const Class& classInfo) {
-    if (background) background->picture = SpriteTable::At(backSprites, classInfo.type, "ClassItem.backSprites");
+    if (background)
+        background->picture = SpriteTable::At(backSprites, classInfo.type, "ClassItem.backSprites");
     if (nameTxt) nameTxt->text = classInfo.name;
 }
 

@@ -35,7 +35,8 @@ void GroupItem::Init(const Group& group) {
         total += Utils::GetLessonCount(topic->id);
     }
     if (lessonTxt) lessonTxt->text = std::to_string(passed) + "/" + std::to_string(total) + " lessons";
-    if (progressBar) progressBar->fillAmount = total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
+    if (progressBar)
+        progressBar->fillAmount = total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
 }
 
 void GroupItem::OnClick() {

@@ -1,7 +1,7 @@
 #include "course/screens/HomeController.h"
 
-#include "course/Utils.h"
 #include "course/TopicFile.h"
+#include "course/Utils.h"
 #include "course/screens/ClassItem.h"
 #include "course/screens/GroupItem.h"
 #include "course/screens/LessonButton.h"

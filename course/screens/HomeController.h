@@ -41,8 +41,8 @@ public:
     Ref<Node> achievementTab;
     Ref<Node> dailyGift;
     Ref<ScrollView> scrollView;
-    Ref<Button> settingsButton;       // bound to ShowSettings
-    Ref<Button> closeLessonsButton;   // bound to CloseLessonsList
+    Ref<Button> settingsButton;      // bound to ShowSettings
+    Ref<Button> closeLessonsButton;  // bound to CloseLessonsList
 
     // Read at start; the tiles point into it.
     std::shared_ptr<const Catalogue::Classes> classes;

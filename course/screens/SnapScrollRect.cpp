@@ -22,13 +22,16 @@ void SnapScrollRect::InitPoints(int _screens) {
     points.assign(static_cast<std::size_t>(std::max(screens, 0)), 0.0f);
     if (screens >= 2) {
         stepSize = 1.0f / static_cast<float>(screens - 1);
-        for (int i = 0; i < screens; ++i) points[static_cast<std::size_t>(i)] = stepSize * static_cast<float>(i);
+        for (int i = 0; i < screens; ++i)
+            points[static_cast<std::size_t>(i)] = stepSize * static_cast<float>(i);
     }
     // Position 1 is the top of a vertical view, where its first page sits.
     index = Vertical() ? screens - 1 : 0;
 }
 
-int SnapScrollRect::ClampPage(int pageIndex) const { return std::clamp(pageIndex, 0, std::max(screens - 1, 0)); }
+int SnapScrollRect::ClampPage(int pageIndex) const {
+    return std::clamp(pageIndex, 0, std::max(screens - 1, 0));
+}
 
 void SnapScrollRect::SetPage(int pageIndex) {
     index = ClampPage(pageIndex);
@@ -115,7 +118,8 @@ void SnapScrollRect::ApplyScale(bool animated) {
     if (!scroll || !scroll->content) return;
     const auto& items = scroll->content->Children();
     for (std::size_t i = 0; i < items.size(); ++i)
-        ScaleItemTo(*items[i], static_cast<int>(i) == index ? scaleItem.scaleTo : scaleItem.scaleNormal, animated);
+        ScaleItemTo(*items[i], static_cast<int>(i) == index ? scaleItem.scaleTo : scaleItem.scaleNormal,
+                    animated);
 }
 
 void SnapScrollRect::ScaleItemTo(Node& item, float scale, bool animated) {

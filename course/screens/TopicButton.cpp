@@ -9,8 +9,8 @@
 #include "course/screens/HomeController.h"
 #include "course/screens/SpriteTable.h"
 #include "lesson/GameController.h"
-#include "platform/CloneMap.h"
 #include "platform/Analytics.h"
+#include "platform/CloneMap.h"
 #include "platform/Services.h"
 #include "shell/DialogController.h"
 #include "shell/Sound.h"
@@ -49,9 +49,10 @@ void TopicButton::UpdateButton() {
     isLock = !(GameController::IsUnlockedTopic(group, topic->id) || topic->isPractice);
     if (background)
         background->picture =
-            isLock ? lockedSprite
-                   : SpriteTable::At(buttonSprites, SpriteTable::Index(group.parentClass->type, group.groupType),
-                                     "TopicButton.buttonSprites");
+            isLock
+                ? lockedSprite
+                : SpriteTable::At(buttonSprites, SpriteTable::Index(group.parentClass->type, group.groupType),
+                                  "TopicButton.buttonSprites");
 }
 
 void TopicButton::RefreshButton() {
@@ -93,7 +94,8 @@ void TopicButton::PlayPracticeLesson() {
 
 void TopicButton::AskDivisionStyle() {
     DialogController* dialogs = DialogController::instance.Get();
-    auto* dialog = dialogs ? dynamic_cast<DivOptionDialog*>(dialogs->GetDialog(DialogType::DivOption)) : nullptr;
+    auto* dialog =
+        dialogs ? dynamic_cast<DivOptionDialog*>(dialogs->GetDialog(DialogType::DivOption)) : nullptr;
     if (!dialog) return;
     // The tile may be gone by the time a style is picked (the scene changed).
     dialog->onClose = [tile = Ref<TopicButton>(*this)] {

@@ -10,9 +10,10 @@ using namespace Orvane;
 namespace {
 
 bool Same(const Achievement& a, const Achievement& b) {
-    return a.id == b.id && a.description == b.description && a.icon == b.icon && a.isUnlocked == b.isUnlocked &&
-           a.type == b.type && a.totalStep == b.totalStep && a.currentStep == b.currentStep &&
-           a.reward.type == b.reward.type && a.reward.number == b.reward.number && a.reward.received == b.reward.received;
+    return a.id == b.id && a.description == b.description && a.icon == b.icon &&
+           a.isUnlocked == b.isUnlocked && a.type == b.type && a.totalStep == b.totalStep &&
+           a.currentStep == b.currentStep && a.reward.type == b.reward.type &&
+           a.reward.number == b.reward.number && a.reward.received == b.reward.received;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ using namespace Orvane;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::size_t cut = std::min(text.find('\n'), text.size());
-    static OpenSslStringCipher cipher({0x5a, 0x13, 0xc9, 0xe0, 0x7b, 0x42, 0xd6, 0x8f, 0x91, 0xe3, 0xa0, 0xb7, 0xc4});
+    static OpenSslStringCipher cipher(
+        {0x5a, 0x13, 0xc9, 0xe0, 0x7b, 0x42, 0xd6, 0x8f, 0x91, 0xe3, 0xa0, 0xb7, 0xc4});
     const std::string password(text.substr(0, std::min<std::size_t>(cut, 64)));
     cipher.Decrypt(text.substr(std::min(cut + 1, text.size())), password);
     CipherSettings::Parse(text, "fuzz");

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<NumberData> pattern = PatternFile::Parse(Fuzz::Text(data, size), error);
     if (!pattern) return 0;
     // The loaded pattern shares its block with seven ordinary ones.
-    static const NumberData SEVEN{7, "7-2", {{-192, 5}, {-176, -21}, {0, 48}}, {{-200, 0}, {38, 16}, {64, 200}}};
+    static const NumberData SEVEN{
+        7, "7-2", {{-192, 5}, {-176, -21}, {0, 48}}, {{-200, 0}, {38, 16}, {64, 200}}};
     std::vector<NumberData> block(PatternBlock::LANES, SEVEN);
     block[0] = *pattern;
     const DigitClassifier classifier(std::make_shared<const PatternSet>(std::move(block)));

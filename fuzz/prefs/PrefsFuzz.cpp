@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t cut = std::min(text.find('\n'), text.size());
     const std::string key(text.substr(0, cut));
     const std::string_view value = text.substr(std::min(cut + 1, text.size()));
-    static OpenSslStringCipher cipher({0x5a, 0x13, 0xc9, 0xe0, 0x7b, 0x42, 0xd6, 0x8f, 0x91, 0xe3, 0xa0, 0xb7, 0xc4});
+    static OpenSslStringCipher cipher(
+        {0x5a, 0x13, 0xc9, 0xe0, 0x7b, 0x42, 0xd6, 0x8f, 0x91, 0xe3, 0xa0, 0xb7, 0xc4});
     MemoryPreferencesStore store;
     Services::Set set = Services::Current();
     set.preferences = &store;

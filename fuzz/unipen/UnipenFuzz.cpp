@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const UnipenReader::Digit& digit : *digits)
         for (const TimedStroke& stroke : digit.strokes)
             for (const TimedPoint& p : stroke)
-                if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.t)) std::abort();
+                if (!std::isfinite(p.position.x) || !std::isfinite(p.position.y) || !std::isfinite(p.t))
+                    std::abort();
     return 0;
 }

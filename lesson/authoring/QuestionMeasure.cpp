@@ -21,7 +21,9 @@ std::vector<int> Digits(int number) {
     return digits;
 }
 
-int Digit(const std::vector<int>& digits, std::size_t column) { return column < digits.size() ? digits[column] : 0; }
+int Digit(const std::vector<int>& digits, std::size_t column) {
+    return column < digits.size() ? digits[column] : 0;
+}
 
 // Whether each column carries into the next when the numbers are added in columns, units first.
 std::vector<bool> ColumnCarries(const std::vector<int>& numbers) {
@@ -42,7 +44,9 @@ std::vector<bool> ColumnCarries(const std::vector<int>& numbers) {
     return carries;
 }
 
-int Count(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
+int Count(const std::vector<bool>& flags) {
+    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+}
 
 // Whether each column of A − B borrows from the next one, units first.
 std::vector<bool> ColumnBorrows(int A, int B) {
@@ -138,7 +142,9 @@ int QuestionMeasure::Difficulty(const Question& question) {
     return Utils::GetLength(question.A) + Utils::GetLength(question.B) + Regroupings(question);
 }
 
-double QuestionMeasure::Effort(const Question& question) { return Difficulty(question) + MeanDigit(question) / 10.0; }
+double QuestionMeasure::Effort(const Question& question) {
+    return Difficulty(question) + MeanDigit(question) / 10.0;
+}
 
 std::vector<Skill> QuestionMeasure::Needs(const Question& question) {
     std::vector<Skill> needs;

@@ -186,7 +186,8 @@ TextMetrics CairoCanvas::MeasureText(std::string_view text, const TextStyle& sty
     SelectFont(style);
     cairo_font_extents_t font;
     cairo_font_extents(cr_, &font);
-    const double width = text.empty() ? 0.0 : resources_.textRuns.Find(cr_, text, style.bold, style.size).advance;
+    const double width =
+        text.empty() ? 0.0 : resources_.textRuns.Find(cr_, text, style.bold, style.size).advance;
     return {static_cast<float>(width), static_cast<float>(font.ascent), static_cast<float>(font.descent)};
 }
 
@@ -205,7 +206,9 @@ void CairoCanvas::AppendPath(const Path& path) {
         switch (c.verb) {
             case Path::Verb::MoveTo: cairo_move_to(cr_, c.p0.x, c.p0.y); break;
             case Path::Verb::LineTo: cairo_line_to(cr_, c.p0.x, c.p0.y); break;
-            case Path::Verb::CubicTo: cairo_curve_to(cr_, c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y); break;
+            case Path::Verb::CubicTo:
+                cairo_curve_to(cr_, c.p0.x, c.p0.y, c.p1.x, c.p1.y, c.p2.x, c.p2.y);
+                break;
             case Path::Verb::Close: cairo_close_path(cr_); break;
         }
     }

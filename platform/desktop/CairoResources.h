@@ -13,7 +13,8 @@ namespace Orvane {
 // the caches of pictures, glyph runs and polyline masks. EndFrame after each
 // frame's drawing lets the per-frame caches drop what went off screen.
 struct CairoResources {
-    explicit CairoResources(const std::filesystem::path& resourceRoot) : pictures(resourceRoot), fonts(resourceRoot) {}
+    explicit CairoResources(const std::filesystem::path& resourceRoot)
+        : pictures(resourceRoot), fonts(resourceRoot) {}
 
     void EndFrame() {
         polylines.EndFrame();

@@ -31,7 +31,8 @@ std::size_t Receive(char* data, std::size_t size, std::size_t count, void* targe
 
 }  // namespace
 
-CurlWebRequest::CurlWebRequest(std::chrono::milliseconds timeout) : multi_(curl_multi_init()), timeout_(timeout) {}
+CurlWebRequest::CurlWebRequest(std::chrono::milliseconds timeout)
+    : multi_(curl_multi_init()), timeout_(timeout) {}
 
 CurlWebRequest::~CurlWebRequest() {
     for (auto& [easy, transfer] : transfers_) {
@@ -85,7 +86,8 @@ void CurlWebRequest::Finish(void* easy, int code) {
 
     const auto result = static_cast<CURLcode>(code);
     if (transfer->tooLarge || result == CURLE_FILESIZE_EXCEEDED)
-        transfer->onDone(Error{transfer->url + ": answer larger than " + std::to_string(MAX_BYTES / 1024) + " KiB"});
+        transfer->onDone(
+            Error{transfer->url + ": answer larger than " + std::to_string(MAX_BYTES / 1024) + " KiB"});
     else if (result != CURLE_OK)
         transfer->onDone(Error{transfer->url + ": " + curl_easy_strerror(result)});
     else if (status < 200 || status > 299)

@@ -43,14 +43,16 @@ Result<DesktopOptions> DesktopOptions::Parse(std::span<const char* const> args) 
         } else {
             return Error{"option " + std::string(arg) + " needs a folder"};
         }
-        if (target && target->empty()) return Error{"option " + std::string(arg.substr(0, equals)) + " needs a folder"};
+        if (target && target->empty())
+            return Error{"option " + std::string(arg.substr(0, equals)) + " needs a folder"};
     }
     return options;
 }
 
 std::filesystem::path DesktopOptions::DataDir() const {
     if (!dataDir.empty()) return dataDir;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / APP_FOLDER;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / APP_FOLDER;
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home && *home ? home : ".") / ".local" / "share" / APP_FOLDER;
 }

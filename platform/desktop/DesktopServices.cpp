@@ -20,7 +20,8 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     auto resources = std::make_unique<FileResourceReader>(*root);
     Result<CipherSettings> settings = CipherSettings::Load(*resources);
     if (!settings) return Error{settings.ErrorMessage()};
-    Result<std::unique_ptr<SqlitePreferencesStore>> store = SqlitePreferencesStore::Open(options.DatabaseFile());
+    Result<std::unique_ptr<SqlitePreferencesStore>> store =
+        SqlitePreferencesStore::Open(options.DatabaseFile());
     if (!store) return Error{store.ErrorMessage()};
 
     std::unique_ptr<DesktopServices> services(new DesktopServices());

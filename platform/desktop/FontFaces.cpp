@@ -77,8 +77,9 @@ std::optional<std::filesystem::path> PackagedFont(const std::filesystem::path& f
         if (entry.path().extension() == ".ttf") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     auto named = [&](const char* part) {
-        return std::find_if(files.begin(), files.end(),
-                            [&](const auto& f) { return f.filename().string().find(part) != std::string::npos; });
+        return std::find_if(files.begin(), files.end(), [&](const auto& f) {
+            return f.filename().string().find(part) != std::string::npos;
+        });
     };
     auto found = named(bold ? "Bold" : "Regular");
     if (found != files.end()) return *found;
@@ -95,7 +96,8 @@ cairo_font_face_t* OpenFace(const std::filesystem::path& resourceRoot, bool bold
 }  // namespace
 
 FontFaces::FontFaces(const std::filesystem::path& resourceRoot)
-    : regular_(OpenFace(resourceRoot, false)), bold_(OpenFace(resourceRoot, true)),
+    : regular_(OpenFace(resourceRoot, false)),
+      bold_(OpenFace(resourceRoot, true)),
       options_(cairo_font_options_create()) {
     // Unhinted metrics keep measured widths independent of the pixel ratio.
     cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);

@@ -21,12 +21,14 @@ struct Pen {
 };
 
 // FreeType gives 26.6 fixed point, y up.
-void Put(Pen& pen, char command, const FT_Vector* a, const FT_Vector* b = nullptr, const FT_Vector* c = nullptr) {
+void Put(Pen& pen, char command, const FT_Vector* a, const FT_Vector* b = nullptr,
+         const FT_Vector* c = nullptr) {
     char buffer[32];
     *pen.out += command;
     for (const FT_Vector* point : {a, b, c}) {
         if (!point) break;
-        std::snprintf(buffer, sizeof buffer, "%.2f %.2f ", pen.originX + point->x / 64.0, pen.baseline - point->y / 64.0);
+        std::snprintf(buffer, sizeof buffer, "%.2f %.2f ", pen.originX + point->x / 64.0,
+                      pen.baseline - point->y / 64.0);
         *pen.out += buffer;
     }
 }
@@ -56,8 +58,9 @@ using Face = std::unique_ptr<FT_FaceRec_, decltype(&FT_Done_Face)>;
 
 }  // namespace
 
-std::optional<GlyphOutlines::Outline> GlyphOutlines::Trace(const std::filesystem::path& font, std::string_view utf8Text,
-                                                           float pixels, float baseline) {
+std::optional<GlyphOutlines::Outline> GlyphOutlines::Trace(const std::filesystem::path& font,
+                                                           std::string_view utf8Text, float pixels,
+                                                           float baseline) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) return std::nullopt;
     Library library(rawLibrary, FT_Done_FreeType);

@@ -18,8 +18,8 @@ public:
     };
 
     // Nothing (with a log line) when the font cannot be read.
-    static std::optional<Outline> Trace(const std::filesystem::path& font, std::string_view utf8Text, float pixels,
-                                        float baseline);
+    static std::optional<Outline> Trace(const std::filesystem::path& font, std::string_view utf8Text,
+                                        float pixels, float baseline);
 };
 
 }  // namespace Orvane

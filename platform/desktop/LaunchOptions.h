@@ -51,10 +51,12 @@ struct LaunchOptions {
     // A size like "1280x800", as --window and --size take it; nothing when it is not one.
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
-        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] [--data-dir DIR]\n"
+        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] "
+        "[--data-dir DIR]\n"
         "              [--resources DIR] [--quit-after-first-frame]\n"
         "       orvane --events [--data-dir DIR]\n"
-        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] [--output DIR]\n"
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] "
+        "[--output DIR]\n"
         "       orvane --help | --version";
 };
 

@@ -27,13 +27,15 @@ Bytes ToUtf16LittleEndian(std::u16string_view text) {
 std::u16string FromUtf16LittleEndian(const Bytes& bytes) {
     std::u16string text;
     text.reserve(bytes.size() / 2);
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) text += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        text += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
     return text;
 }
 
 std::string EncodeBase64(const Bytes& bytes) {
     std::string text(4 * ((bytes.size() + 2) / 3), '\0');
-    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+    const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(),
+                                        static_cast<int>(bytes.size()));
     text.resize(static_cast<std::size_t>(written));
     return text;
 }
@@ -49,7 +51,8 @@ std::optional<Bytes> DecodeBase64(std::string_view text) {
     for (std::size_t i = 0; i < text.size() - padding; ++i)
         if (!IsBase64Character(text[i])) return std::nullopt;
     Bytes bytes(text.size() / 4 * 3);
-    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int decoded = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                        static_cast<int>(text.size()));
     if (decoded < 0) return std::nullopt;
     // EVP_DecodeBlock counts the zero bytes that the padding stands for.
     bytes.resize(static_cast<std::size_t>(decoded) - padding);
@@ -58,12 +61,14 @@ std::optional<Bytes> DecodeBase64(std::string_view text) {
 
 std::optional<Bytes> RunCipher(bool encrypt, const unsigned char* keyAndIv, const Bytes& input) {
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keyAndIv, keyAndIv + 32, encrypt ? 1 : 0) != 1)
+    if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, keyAndIv, keyAndIv + 32,
+                                      encrypt ? 1 : 0) != 1)
         return std::nullopt;
     Bytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
     int length = 0;
     int finalLength = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &length, input.data(), static_cast<int>(input.size())) != 1 ||
+    if (EVP_CipherUpdate(context.get(), output.data(), &length, input.data(),
+                         static_cast<int>(input.size())) != 1 ||
         EVP_CipherFinal_ex(context.get(), output.data() + length, &finalLength) != 1)
         return std::nullopt;
     output.resize(static_cast<std::size_t>(length + finalLength));
@@ -75,16 +80,17 @@ std::optional<Bytes> RunCipher(bool encrypt, const unsigned char* keyAndIv, cons
 OpenSslStringCipher::OpenSslStringCipher(const std::array<std::uint8_t, 13>& salt)
     : keys_([salt](std::string_view password) {
           DerivedKeyCache::KeyAndIv keyAndIv{};
-          const int derived = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                                                static_cast<int>(salt.size()), PBKDF2_ROUNDS, EVP_sha1(),
-                                                static_cast<int>(keyAndIv.size()), keyAndIv.data());
+          const int derived = PKCS5_PBKDF2_HMAC(
+              password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
+              PBKDF2_ROUNDS, EVP_sha1(), static_cast<int>(keyAndIv.size()), keyAndIv.data());
           assert(derived == 1 && "PBKDF2 with SHA-1 is always available in OpenSSL's default provider");
           (void)derived;
           return keyAndIv;
       }) {}
 
 std::string OpenSslStringCipher::Encrypt(std::u16string_view plain, std::string_view password) {
-    const std::optional<Bytes> cipherBytes = RunCipher(true, keys_.Get(password).data(), ToUtf16LittleEndian(plain));
+    const std::optional<Bytes> cipherBytes =
+        RunCipher(true, keys_.Get(password).data(), ToUtf16LittleEndian(plain));
     assert(cipherBytes && "AES-256-CBC encryption cannot fail on valid input");
     return EncodeBase64(*cipherBytes);
 }

@@ -34,7 +34,8 @@ RsvgHandle* ParseSvg(const std::filesystem::path& file) {
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
     if (!handle) {
-        Log("PictureCache: " + file.string() + ": not a valid SVG (" + (error ? error->message : "unknown") + ")");
+        Log("PictureCache: " + file.string() + ": not a valid SVG (" + (error ? error->message : "unknown") +
+            ")");
         if (error) g_error_free(error);
     }
     return handle;
@@ -45,7 +46,8 @@ cairo_surface_t* Rasterise(RsvgHandle* handle, int width, int height) {
     cairo_t* cr = cairo_create(surface);
     // Pictures fill their rectangle the way an image widget stretches a sprite.
     double svgWidth = 0.0, svgHeight = 0.0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) && svgWidth > 0 && svgHeight > 0) {
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) && svgWidth > 0 &&
+        svgHeight > 0) {
         cairo_scale(cr, width / svgWidth, height / svgHeight);
         const RsvgRectangle natural{0.0, 0.0, svgWidth, svgHeight};
         rsvg_handle_render_document(handle, cr, &natural, nullptr);
@@ -66,7 +68,8 @@ cairo_surface_t* Tinted(cairo_surface_t* plain, Color tint) {
     const int stride = cairo_image_surface_get_stride(plain);
     const unsigned char* src = cairo_image_surface_get_data(plain);
     unsigned char* dst = cairo_image_surface_get_data(out);
-    const unsigned factors[3] = {static_cast<unsigned>(tint.b * 256.0f), static_cast<unsigned>(tint.g * 256.0f),
+    const unsigned factors[3] = {static_cast<unsigned>(tint.b * 256.0f),
+                                 static_cast<unsigned>(tint.g * 256.0f),
                                  static_cast<unsigned>(tint.r * 256.0f)};
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(src + y * stride);
@@ -76,7 +79,8 @@ cairo_surface_t* Tinted(cairo_surface_t* plain, Color tint) {
             const std::uint32_t b = ((p & 0xFF) * factors[0]) >> 8;
             const std::uint32_t g = (((p >> 8) & 0xFF) * factors[1]) >> 8;
             const std::uint32_t r = (((p >> 16) & 0xFF) * factors[2]) >> 8;
-            result[x] = (p & 0xFF000000u) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+            result[x] =
+                (p & 0xFF000000u) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
         }
     }
     cairo_surface_mark_dirty(out);
@@ -141,8 +145,9 @@ cairo_surface_t* PictureCache::Raster(std::string_view name, int pixelWidth, int
 
 void PictureCache::EvictLeastRecentlyUsed() {
     assert(!rasters_.empty());
-    auto oldest = std::min_element(rasters_.begin(), rasters_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    auto oldest = std::min_element(rasters_.begin(), rasters_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUse < b.second.lastUse;
+    });
     cairo_surface_destroy(oldest->second.plain);
     if (oldest->second.tinted) cairo_surface_destroy(oldest->second.tinted);
     rasters_.erase(oldest);

@@ -17,7 +17,8 @@ namespace {
 void CoverSegment(cairo_surface_t* surface, int originX, int originY, Vector2 a, Vector2 b, float radius) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+    const int width = cairo_image_surface_get_width(surface),
+              height = cairo_image_surface_get_height(surface);
     const float reach = radius + 1.0f;
     const int x0 = std::max(0, static_cast<int>(std::floor(std::min(a.x, b.x) - reach)) - originX);
     const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)) - originX);
@@ -27,7 +28,8 @@ void CoverSegment(cairo_surface_t* surface, int originX, int originY, Vector2 a,
     const float lengthSquared = along.x * along.x + along.y * along.y;
     const float inverse = lengthSquared > 0.0f ? 1.0f / lengthSquared : 0.0f;
     const float outside = (radius + 0.5f) * (radius + 0.5f);  // no coverage from here on
-    const float inside = radius > 0.5f ? (radius - 0.5f) * (radius - 0.5f) : 0.0f;  // full coverage up to here
+    const float inside =
+        radius > 0.5f ? (radius - 0.5f) * (radius - 0.5f) : 0.0f;  // full coverage up to here
     for (int y = y0; y <= y1; ++y) {
         unsigned char* row = data + y * stride;
         const float py = originY + y + 0.5f - a.y;
@@ -37,7 +39,8 @@ void CoverSegment(cairo_surface_t* surface, int originX, int originY, Vector2 a,
             const float dx = px - along.x * t, dy = py - along.y * t;
             const float distanceSquared = dx * dx + dy * dy;
             if (distanceSquared >= outside || row[x] == 255) continue;
-            const float coverage = distanceSquared <= inside ? 1.0f : radius + 0.5f - std::sqrt(distanceSquared);
+            const float coverage =
+                distanceSquared <= inside ? 1.0f : radius + 0.5f - std::sqrt(distanceSquared);
             row[x] = std::max(row[x], static_cast<unsigned char>(coverage * 255.0f + 0.5f));
         }
     }
@@ -59,13 +62,15 @@ PolylineCache::Mask Rasterise(const std::vector<float>& points, float width) {
     mask.y = static_cast<int>(std::floor(top - reach));
     const int w = static_cast<int>(std::ceil(right + reach)) - mask.x;
     const int h = static_cast<int>(std::ceil(bottom + reach)) - mask.y;
-    if (w > PolylineCache::MAX_EXTENT || h > PolylineCache::MAX_EXTENT) return mask;  // no surface: stroke it directly
+    if (w > PolylineCache::MAX_EXTENT || h > PolylineCache::MAX_EXTENT)
+        return mask;  // no surface: stroke it directly
     mask.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(w, 1), std::max(h, 1));
     cairo_surface_flush(mask.surface);
     auto at = [&](std::size_t i) { return Vector2{points[2 * i], points[2 * i + 1]}; };
     const std::size_t count = points.size() / 2;
     if (count == 1) CoverSegment(mask.surface, mask.x, mask.y, at(0), at(0), radius);  // a dot
-    for (std::size_t i = 1; i < count; ++i) CoverSegment(mask.surface, mask.x, mask.y, at(i - 1), at(i), radius);
+    for (std::size_t i = 1; i < count; ++i)
+        CoverSegment(mask.surface, mask.x, mask.y, at(i - 1), at(i), radius);
     cairo_surface_mark_dirty(mask.surface);
     return mask;
 }

@@ -18,7 +18,7 @@ class PolylineCache {
 public:
     struct Mask {
         cairo_surface_t* surface = nullptr;  // A8 coverage
-        int x = 0, y = 0;  // device pixel of the surface's top-left
+        int x = 0, y = 0;                    // device pixel of the surface's top-left
     };
 
     // Lines reaching further are not kept (the canvas strokes them directly).

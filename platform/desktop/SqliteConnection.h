@@ -18,7 +18,8 @@ public:
     SqliteConnection() = delete;
 
     // unusable: what the error says when the setup fails ("not a usable preferences database").
-    static Result<sqlite3*> Open(const std::filesystem::path& file, const char* setup, std::string_view unusable);
+    static Result<sqlite3*> Open(const std::filesystem::path& file, const char* setup,
+                                 std::string_view unusable);
 };
 
 }  // namespace Orvane

@@ -36,7 +36,8 @@ void BindKey(sqlite3_stmt* statement, std::string_view key) {
 
 }  // namespace
 
-Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(const std::filesystem::path& file) {
+Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(
+    const std::filesystem::path& file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
@@ -70,7 +71,8 @@ Result<bool> SqlitePreferencesStore::Create(const std::filesystem::path& file) {
 SqlitePreferencesStore::Attempt SqlitePreferencesStore::TryOpen(const std::filesystem::path& file) {
     Attempt attempt;
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, database));
     // Only damage calls for a rescue; a locked or unreachable file stays an error and is left alone.
     const auto fail = [&](const std::string& what) {
@@ -123,8 +125,8 @@ std::string SqlitePreferencesStore::ShapeProblem() const {
     return "";
 }
 
-Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(const std::filesystem::path& file,
-                                                                                const std::string& damage) {
+Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(
+    const std::filesystem::path& file, const std::string& damage) {
     Log("preferences " + damage + "; moving it aside and restoring what can be read");
     Result<SqliteStoreRescue::Rescued> rescued = SqliteStoreRescue::Rescue(file);
     if (!rescued) return Error{damage + "; " + rescued.ErrorMessage()};
@@ -159,12 +161,14 @@ SqlitePreferencesStore::~SqlitePreferencesStore() {
 Result<bool> SqlitePreferencesStore::Prepare() {
     const std::pair<sqlite3_stmt**, const char*> sources[] = {
         {&statements_->select, "SELECT v FROM kv WHERE k = ?1"},
-        {&statements_->upsert, "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v"},
+        {&statements_->upsert,
+         "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v"},
         {&statements_->remove, "DELETE FROM kv WHERE k = ?1"},
         {&statements_->removeAll, "DELETE FROM kv"},
     };
     for (const auto& [statement, sql] : sources) {
-        if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+            SQLITE_OK)
             return Error{file_.string() + ": cannot prepare \"" + sql + "\": " + sqlite3_errmsg(database_)};
     }
     return true;
@@ -228,11 +232,12 @@ std::optional<std::int32_t> SqlitePreferencesStore::GetInt(std::string_view key)
     // A stored integer past 32 bits answers absent, as on the web, instead of being cut to its low bits.
     if (Find(key) && sqlite3_column_type(statements_->select, 0) == SQLITE_INTEGER) {
         const sqlite3_int64 stored = sqlite3_column_int64(statements_->select, 0);
-        if (stored >= std::numeric_limits<std::int32_t>::min() && stored <= std::numeric_limits<std::int32_t>::max())
+        if (stored >= std::numeric_limits<std::int32_t>::min() &&
+            stored <= std::numeric_limits<std::int32_t>::max())
             value = static_cast<std::int32_t>(stored);
         else
-            Log("preferences " + file_.string() + ": \"" + std::string(key) + "\" holds " + std::to_string(stored) +
-                ", past 32 bits; read as absent");
+            Log("preferences " + file_.string() + ": \"" + std::string(key) + "\" holds " +
+                std::to_string(stored) + ", past 32 bits; read as absent");
     }
     sqlite3_reset(statements_->select);
     return value;
@@ -260,7 +265,8 @@ std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view ke
 void SqlitePreferencesStore::Flush() {
     int logFrames = 0;
     int checkpointed = 0;
-    if (sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed) != SQLITE_OK)
+    if (sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed) !=
+        SQLITE_OK)
         LogFailure("flushing", "every key");
 }
 

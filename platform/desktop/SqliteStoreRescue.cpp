@@ -70,7 +70,8 @@ std::string FreshHeader(const std::filesystem::path& scratch) {
     const std::filesystem::path file = WithSuffix(scratch, ".header");
     sqlite3* database = nullptr;
     if (sqlite3_open(file.c_str(), &database) == SQLITE_OK)
-        sqlite3_exec(database, "PRAGMA journal_mode=WAL; CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID;",
+        sqlite3_exec(database,
+                     "PRAGMA journal_mode=WAL; CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID;",
                      nullptr, nullptr, nullptr);
     sqlite3_close(database);
     std::ifstream in(file, std::ios::binary);
@@ -90,11 +91,12 @@ void RepairHeader(const std::filesystem::path& scratch) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(scratch, error);
     if (header.empty() || error) return;
-    const std::uint32_t pageSize = (static_cast<std::uint8_t>(header[16]) << 8) | static_cast<std::uint8_t>(header[17]);
+    const std::uint32_t pageSize =
+        (static_cast<std::uint8_t>(header[16]) << 8) | static_cast<std::uint8_t>(header[17]);
     const std::uint32_t pages = static_cast<std::uint32_t>(size / (pageSize == 1 ? 65536u : pageSize));
     for (int i = 0; i < 4; ++i) {
         header[28 + i] = static_cast<char>(pages >> (24 - 8 * i));  // the database size in pages ...
-        header[24 + i] = header[92 + i];                             // ... counts when these two agree
+        header[24 + i] = header[92 + i];                            // ... counts when these two agree
     }
     std::filesystem::resize_file(scratch, static_cast<std::uintmax_t>(pages) * pageSize, error);
     std::fstream out(scratch, std::ios::binary | std::ios::in | std::ios::out);
@@ -119,7 +121,8 @@ std::filesystem::path SqliteStoreRescue::AsideName(const std::filesystem::path& 
     const std::filesystem::path base = WithSuffix(file, ".damaged-" + Stamp());
     std::filesystem::path aside = base;
     std::error_code ignored;
-    for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+    for (int n = 2; std::filesystem::exists(aside, ignored); ++n)
+        aside = WithSuffix(base, "-" + std::to_string(n));
     return aside;
 }
 
@@ -141,7 +144,8 @@ Result<SqliteStoreRescue::Rescued> SqliteStoreRescue::Rescue(const std::filesyst
         }
         moved.push_back(companion);
         if (companion != std::string_view("-shm"))
-            std::filesystem::copy_file(WithSuffix(rescued.aside, companion), WithSuffix(scratch, companion), error);
+            std::filesystem::copy_file(WithSuffix(rescued.aside, companion), WithSuffix(scratch, companion),
+                                       error);
     }
     rescued.rows = ReadableRows(scratch);
     RemoveDatabase(scratch);

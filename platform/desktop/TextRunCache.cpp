@@ -21,8 +21,9 @@ const TextRunCache::Run& TextRunCache::Find(cairo_t* cr, std::string_view text, 
         cairo_glyph_t* glyphs = nullptr;
         int count = 0;
         cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
-        if (cairo_scaled_font_text_to_glyphs(font, 0.0, 0.0, text.data(), static_cast<int>(text.size()), &glyphs,
-                                             &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS) {
+        if (cairo_scaled_font_text_to_glyphs(font, 0.0, 0.0, text.data(), static_cast<int>(text.size()),
+                                             &glyphs, &count, nullptr, nullptr,
+                                             nullptr) == CAIRO_STATUS_SUCCESS) {
             entry.run.glyphs.assign(glyphs, glyphs + count);
             cairo_text_extents_t extents;
             cairo_scaled_font_glyph_extents(font, glyphs, count, &extents);
@@ -37,8 +38,10 @@ const TextRunCache::Run& TextRunCache::Find(cairo_t* cr, std::string_view text, 
 
 void TextRunCache::EndFrame() {
     for (auto it = runs_.begin(); it != runs_.end();) {
-        if (std::exchange(it->second.used, false)) ++it;
-        else it = runs_.erase(it);
+        if (std::exchange(it->second.used, false))
+            ++it;
+        else
+            it = runs_.erase(it);
     }
 }
 

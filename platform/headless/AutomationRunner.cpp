@@ -34,7 +34,8 @@ const char* ActionName(AudioRecord::Action action) {
 
 // The strokes' bounding box (canvas coordinates) fitted, aspect kept and
 // centred, into the target rectangle less a margin.
-std::vector<std::vector<AutomationRunner::TimedPosition>> FitInto(AutomationRunner::Strokes strokes, Rect target) {
+std::vector<std::vector<AutomationRunner::TimedPosition>> FitInto(AutomationRunner::Strokes strokes,
+                                                                  Rect target) {
     Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const auto& stroke : strokes)
@@ -60,7 +61,9 @@ AutomationRunner::AutomationRunner(HeadlessRuntime& runtime, Stage& stage, Optio
 Result<int> AutomationRunner::Run(const AutomationScript& script) {
     for (const Step& step : script.Steps()) {
         Result<bool> done = RunStep(step, script.BaseDir());
-        if (!done) return Error{"step " + std::to_string(step.number) + " (" + step.kind + "): " + done.ErrorMessage()};
+        if (!done)
+            return Error{"step " + std::to_string(step.number) + " (" + step.kind +
+                         "): " + done.ErrorMessage()};
     }
     return static_cast<int>(script.Steps().size());
 }
@@ -79,8 +82,10 @@ Result<bool> AutomationRunner::RunStep(const Step& step, const std::filesystem::
     if (step.kind == "stroke") return Stroke(step, baseDir);
     if (step.kind == "key") return Key(step);
     if (step.kind == "wait") {
-        if (f.contains("frames")) runtime_.RunFrames(f["frames"].get<int>());
-        else runtime_.RunSeconds(f["seconds"].get<float>());
+        if (f.contains("frames"))
+            runtime_.RunFrames(f["frames"].get<int>());
+        else
+            runtime_.RunSeconds(f["seconds"].get<float>());
         return true;
     }
     if (step.kind == "screenshot") {
@@ -148,14 +153,19 @@ Result<bool> AutomationRunner::Stroke(const Step& step, const std::filesystem::p
     }
     // Every sample is sent before the first frame that reaches its time.
     const float rate = step.fields.value("rate", 1.0f);
-    struct Timed { float t; PointerEvent event; };
+    struct Timed {
+        float t;
+        PointerEvent event;
+    };
     std::vector<Timed> events;
     for (const auto& stroke : strokes) {
         for (std::size_t i = 0; i < stroke.size(); ++i) {
             auto type = i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move;
             events.push_back({stroke[i].t / rate, {type, 0, stroke[i].position}});
         }
-        if (!stroke.empty()) events.push_back({stroke.back().t / rate, {PointerEvent::Type::Release, 0, stroke.back().position}});
+        if (!stroke.empty())
+            events.push_back(
+                {stroke.back().t / rate, {PointerEvent::Type::Release, 0, stroke.back().position}});
     }
     if (events.empty()) return true;
     const float start = events.front().t;
@@ -169,7 +179,8 @@ Result<bool> AutomationRunner::Stroke(const Step& step, const std::filesystem::p
     }
     double elapsed = 0.0;
     for (std::size_t next = 0; next < events.size(); elapsed += HeadlessRuntime::FRAME_SECONDS) {
-        while (next < events.size() && events[next].t - start <= elapsed + 1e-6) runtime_.Pointer(events[next++].event);
+        while (next < events.size() && events[next].t - start <= elapsed + 1e-6)
+            runtime_.Pointer(events[next++].event);
         runtime_.RunFrame();
     }
     return true;
@@ -193,11 +204,17 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
         if (!node) return Error{node.ErrorMessage()};
         state = Describe(**node, step.fields.value("children", false));
     } else {
-        state = {{"frame", runtime_.FrameCount()}, {"seconds", runtime_.Seconds()},
-                 {"scene", stage_.CurrentSceneIndex()}, {"audio", Json::array()}};
+        state = {{"frame", runtime_.FrameCount()},
+                 {"seconds", runtime_.Seconds()},
+                 {"scene", stage_.CurrentSceneIndex()},
+                 {"audio", Json::array()}};
         for (const AudioRecord& r : runtime_.Audio().Records())
-            state["audio"].push_back({{"channel", r.channel}, {"action", ActionName(r.action)}, {"clip", r.clip},
-                                      {"loop", r.loop}, {"volume", r.volume}, {"muted", r.muted}});
+            state["audio"].push_back({{"channel", r.channel},
+                                      {"action", ActionName(r.action)},
+                                      {"clip", r.clip},
+                                      {"loop", r.loop},
+                                      {"volume", r.volume},
+                                      {"muted", r.muted}});
     }
     if (!step.fields.contains("file")) {
         (options_.console ? *options_.console : std::cout) << state.dump(2) << '\n';
@@ -210,7 +227,9 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
     return true;
 }
 
-Rect AutomationRunner::CanvasRect(const Node& node) const { return NodeState::CanvasRect(node, runtime_.Size().y); }
+Rect AutomationRunner::CanvasRect(const Node& node) const {
+    return NodeState::CanvasRect(node, runtime_.Size().y);
+}
 
 Json AutomationRunner::Describe(const Node& node, bool withChildren) const {
     return NodeState::Describe(node, runtime_.Size().y, withChildren);

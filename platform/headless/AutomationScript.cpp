@@ -24,8 +24,9 @@ bool NumberWithin(const Json& value, double low, double high) {
 
 std::string Position(const Json& v) {
     constexpr double LIMIT = AutomationScript::MAX_POSITION;
-    const bool fits = v.is_array() && v.size() == 2 &&
-                      std::all_of(v.begin(), v.end(), [](const Json& c) { return NumberWithin(c, -LIMIT, LIMIT); });
+    const bool fits = v.is_array() && v.size() == 2 && std::all_of(v.begin(), v.end(), [](const Json& c) {
+                          return NumberWithin(c, -LIMIT, LIMIT);
+                      });
     return fits ? "" : "must be [x, y], numbers within " + Bound(LIMIT);
 }
 
@@ -45,8 +46,9 @@ std::string Frames(const Json& v) {
 }
 
 std::string Rate(const Json& v) {
-    return NumberWithin(v, AutomationScript::MIN_RATE, AutomationScript::MAX_RATE) ? ""
-                                                                                     : "must be a number from 0.01 to 100";
+    return NumberWithin(v, AutomationScript::MIN_RATE, AutomationScript::MAX_RATE)
+               ? ""
+               : "must be a number from 0.01 to 100";
 }
 
 std::string KeyName(const Json& v) {
@@ -71,7 +73,8 @@ struct Kind {
 };
 
 const std::map<std::string, Kind>& Kinds() {
-    static const Kind POINTER{{{"at", Position}, {"node", Name}}, {{{"at", "node"}, "needs \"at\": [x, y] or \"node\""}}};
+    static const Kind POINTER{{{"at", Position}, {"node", Name}},
+                              {{{"at", "node"}, "needs \"at\": [x, y] or \"node\""}}};
     static const std::map<std::string, Kind> KINDS{
         {"press", POINTER},
         {"move", POINTER},
@@ -81,9 +84,12 @@ const std::map<std::string, Kind>& Kinds() {
          {{{"from", Position}, {"fromNode", Name}, {"to", Position}, {"toNode", Name}, {"seconds", Seconds}},
           {{{"from", "fromNode"}, "needs a start (\"from\" or \"fromNode\")"},
            {{"to", "toNode"}, "needs an end (\"to\" or \"toNode\")"}}}},
-        {"stroke", {{{"file", RelativeFile}, {"node", Name}, {"rate", Rate}}, {{{"file"}, "needs \"file\""}}}},
+        {"stroke",
+         {{{"file", RelativeFile}, {"node", Name}, {"rate", Rate}}, {{{"file"}, "needs \"file\""}}}},
         {"key", {{{"key", KeyName}}, {{{"key"}, "needs \"key\": \"back\" or \"other\""}}}},
-        {"wait", {{{"seconds", Seconds}, {"frames", Frames}}, {{{"seconds", "frames"}, "needs \"seconds\" or \"frames\""}}}},
+        {"wait",
+         {{{"seconds", Seconds}, {"frames", Frames}},
+          {{{"seconds", "frames"}, "needs \"seconds\" or \"frames\""}}}},
         {"screenshot", {{{"file", RelativeFile}}, {{{"file"}, "needs \"file\""}}}},
         {"dump", {{{"node", Name}, {"children", Flag}, {"file", RelativeFile}}, {}}},
     };
@@ -98,10 +104,12 @@ std::string Problem(const std::string& kind, const Json& step) {
         if (name == "do") continue;
         const auto field = found->second.fields.find(name);
         if (field == found->second.fields.end()) return "unknown field \"" + name + "\"";
-        if (std::string problem = field->second(value); !problem.empty()) return "\"" + name + "\" " + problem;
+        if (std::string problem = field->second(value); !problem.empty())
+            return "\"" + name + "\" " + problem;
     }
     for (const auto& [names, message] : found->second.exactlyOne) {
-        const auto present = std::count_if(names.begin(), names.end(), [&](const char* n) { return step.contains(n); });
+        const auto present =
+            std::count_if(names.begin(), names.end(), [&](const char* n) { return step.contains(n); });
         if (present != 1) return message;
     }
     return "";
@@ -112,7 +120,8 @@ std::string Problem(const std::string& kind, const Json& step) {
 Json ParseShallow(std::string_view text, bool& tooDeep) {
     tooDeep = false;
     const Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
-        const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && depth >= AutomationScript::MAX_DEPTH) tooDeep = true;
         return !tooDeep;
     };

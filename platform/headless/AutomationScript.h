@@ -24,11 +24,11 @@ public:
     static constexpr double MAX_POSITION = 65536.0;  // canvas pixels either way
     static constexpr double MAX_SECONDS = 3600.0;    // a wait or a drag
     static constexpr double MAX_FRAMES = MAX_SECONDS * 60.0;
-    static constexpr double MIN_RATE = 0.01;         // of a stroke replay
+    static constexpr double MIN_RATE = 0.01;  // of a stroke replay
     static constexpr double MAX_RATE = 100.0;
 
     struct Step {
-        int number = 0;  // 1-based, for messages
+        int number = 0;    // 1-based, for messages
         std::string kind;  // the value of "do"
         nlohmann::json fields;
     };

@@ -96,7 +96,8 @@ Color HeadlessRuntime::PixelAt(Vector2 logical) const {
     cairo_surface_t* image = surface_->image;
     const int x = static_cast<int>(logical.x * options_.pixelRatio);
     const int y = static_cast<int>(logical.y * options_.pixelRatio);
-    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(image) || y >= cairo_image_surface_get_height(image))
+    if (x < 0 || y < 0 || x >= cairo_image_surface_get_width(image) ||
+        y >= cairo_image_surface_get_height(image))
         return {0.0f, 0.0f, 0.0f, 0.0f};
     const auto* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
     const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(row)[x];

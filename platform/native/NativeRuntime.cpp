@@ -135,7 +135,8 @@ NativeRuntime::NativeRuntime(Options options) : quitAfterFirstFrame_(options.qui
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         return;
     }
-    if (const char* driver = SDL_GetCurrentVideoDriver(); driver && IsInvisible(driver) && !Names(asked, driver)) {
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && IsInvisible(driver) && !Names(asked, driver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         error_ = NO_DISPLAY;
         return;

@@ -2,8 +2,8 @@
 
 #include "platform/Application.h"
 #include "platform/AudioDevice.h"
-#include "platform/native/SdlUrlOpener.h"
 #include "platform/Vector2.h"
+#include "platform/native/SdlUrlOpener.h"
 
 #include <filesystem>
 #include <memory>

@@ -29,7 +29,9 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<AudioChannel> SdlAudioDevice::CreateChannel() { return std::make_unique<SdlAudioChannel>(*this); }
+std::unique_ptr<AudioChannel> SdlAudioDevice::CreateChannel() {
+    return std::make_unique<SdlAudioChannel>(*this);
+}
 
 Mix_Chunk* SdlAudioDevice::Clip(std::string_view name) {
     auto found = clips_.find(name);
@@ -44,7 +46,8 @@ Mix_Chunk* SdlAudioDevice::Clip(std::string_view name) {
         if (!chunk) Log("SdlAudioDevice: " + file.string() + ": cannot decode (" + Mix_GetError() + ")");
         break;
     }
-    if (!packaged) Log("SdlAudioDevice: no clip \"" + std::string(name) + "\" in " + (root_ / "sounds").string());
+    if (!packaged)
+        Log("SdlAudioDevice: no clip \"" + std::string(name) + "\" in " + (root_ / "sounds").string());
     clips_.emplace(std::string(name), chunk);
     return chunk;
 }

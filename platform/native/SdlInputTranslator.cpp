@@ -21,15 +21,15 @@ SdlInputTranslator::Event SdlInputTranslator::Translate(const SDL_Event& event) 
             if (event.key.repeat) return {};
             return KeyEvent{back ? KeyEvent::Key::Back : KeyEvent::Key::Other, event.type == SDL_KEYDOWN};
         }
-        default:
-            return {};
+        default: return {};
     }
 }
 
 std::optional<PointerEvent> SdlInputTranslator::Mouse(const SDL_Event& event) {
     if (event.type == SDL_MOUSEMOTION) {
         if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return std::nullopt;
-        return PointerEvent{PointerEvent::Type::Move, 0,
+        return PointerEvent{PointerEvent::Type::Move,
+                            0,
                             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}};
     }
     const SDL_MouseButtonEvent& button = event.button;
@@ -37,7 +37,8 @@ std::optional<PointerEvent> SdlInputTranslator::Mouse(const SDL_Event& event) {
     const bool press = event.type == SDL_MOUSEBUTTONDOWN;
     if (press == mouseDown_) return std::nullopt;  // a release without a press, or a second press
     mouseDown_ = press;
-    return PointerEvent{press ? PointerEvent::Type::Press : PointerEvent::Type::Release, 0,
+    return PointerEvent{press ? PointerEvent::Type::Press : PointerEvent::Type::Release,
+                        0,
                         {static_cast<float>(button.x), static_cast<float>(button.y)}};
 }
 

@@ -55,7 +55,8 @@ std::vector<AnalyticsEvent> WebAnalytics::Events() const {
     std::vector<AnalyticsEvent> events;
     if (!stored.is_array()) return events;
     for (const nlohmann::json& entry : stored) {
-        if (!entry.is_array() || entry.size() != 4 || !entry[0].is_number() || !entry[1].is_string()) continue;
+        if (!entry.is_array() || entry.size() != 4 || !entry[0].is_number() || !entry[1].is_string())
+            continue;
         AnalyticsEvent& event = events.emplace_back();
         event.time = entry[0].get<double>();
         event.name = entry[1].get<std::string>();

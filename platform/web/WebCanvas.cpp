@@ -15,7 +15,9 @@ static_assert(sizeof(Vector2) == 2 * sizeof(float), "polylines are handed to the
 
 // Colours cross to the page as 0xRRGGBBAA; the page caches their CSS text.
 std::uint32_t Pack(Color c) {
-    auto channel = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto channel = [](float v) {
+        return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 

@@ -63,6 +63,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void OrvaneWebRequestFinished(int request, int o
     std::string text(static_cast<std::size_t>(JsAnswerLength(request)), '\0');
     JsTakeAnswer(request, text.data());
     if (!onDone) return;
-    if (ok) onDone(std::move(text));
-    else onDone(Error{std::move(text)});
+    if (ok)
+        onDone(std::move(text));
+    else
+        onDone(Error{std::move(text)});
 }

@@ -8,7 +8,9 @@
 namespace Orvane {
 namespace {
 
-bool IsBackKey(std::string_view domKey) { return domKey == "Escape" || domKey == "GoBack" || domKey == "BrowserBack"; }
+bool IsBackKey(std::string_view domKey) {
+    return domKey == "Escape" || domKey == "GoBack" || domKey == "BrowserBack";
+}
 
 }  // namespace
 

@@ -26,10 +26,10 @@ EM_JS(void, JsCanvasOrigin, (float* out), {
 struct WebPointerCallbacks {
     static EM_BOOL Touch(int eventType, const EmscriptenTouchEvent* event, void* userData) {
         auto* input = static_cast<WebPointerInput*>(userData);
-        const PointerEvent::Type type = eventType == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerEvent::Type::Press
+        const PointerEvent::Type type = eventType == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerEvent::Type::Press
                                         : eventType == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerEvent::Type::Move
-                                        : eventType == EMSCRIPTEN_EVENT_TOUCHEND  ? PointerEvent::Type::Release
-                                                                                  : PointerEvent::Type::Cancel;
+                                        : eventType == EMSCRIPTEN_EVENT_TOUCHEND ? PointerEvent::Type::Release
+                                                                                 : PointerEvent::Type::Cancel;
         for (int i = 0; i < event->numTouches; ++i) {
             const EmscriptenTouchPoint& touch = event->touches[i];
             if (!touch.isChanged) continue;
@@ -54,7 +54,8 @@ struct WebPointerCallbacks {
         }
         float origin[2] = {};
         JsCanvasOrigin(origin);
-        input->Deliver(type, 0, static_cast<float>(event->clientX) - origin[0], static_cast<float>(event->clientY) - origin[1]);
+        input->Deliver(type, 0, static_cast<float>(event->clientX) - origin[0],
+                       static_cast<float>(event->clientY) - origin[1]);
         return EM_TRUE;
     }
 };
@@ -66,8 +67,10 @@ WebPointerInput::WebPointerInput(Sink sink) : sink_(std::move(sink)) {
     emscripten_set_touchcancel_callback(CANVAS, this, EM_FALSE, &WebPointerCallbacks::Touch);
     // Press on the canvas; move and release anywhere, so a drag that leaves the canvas still ends.
     emscripten_set_mousedown_callback(CANVAS, this, EM_FALSE, &WebPointerCallbacks::Mouse);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebPointerCallbacks::Mouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebPointerCallbacks::Mouse);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                      &WebPointerCallbacks::Mouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE,
+                                    &WebPointerCallbacks::Mouse);
 }
 
 WebPointerInput::~WebPointerInput() {

@@ -138,7 +138,9 @@ constexpr int FLOAT_TAG = 'f';
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 void ReportFailedWrite(int written, std::string_view key) {
-    if (!written) Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) + "\" (storage full or disabled)");
+    if (!written)
+        Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) +
+            "\" (storage full or disabled)");
 }
 
 }  // namespace
@@ -154,9 +156,7 @@ bool WebPreferencesStore::HasKey(std::string_view key) const {
     return JsHasKey(key.data(), Length(key)) != 0;
 }
 
-void WebPreferencesStore::DeleteKey(std::string_view key) {
-    JsDeleteKey(key.data(), Length(key));
-}
+void WebPreferencesStore::DeleteKey(std::string_view key) { JsDeleteKey(key.data(), Length(key)); }
 
 void WebPreferencesStore::DeleteAll() { JsDeleteAll(); }
 

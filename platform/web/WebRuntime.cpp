@@ -69,7 +69,8 @@ void WebRuntime::RunFrame() {
     const bool cleared = canvas_.SyncSize() || !drawn_;
     if (cleared) application_->Resize(canvas_.Size(), canvas_.PixelRatio());
     if (onFrameStart) onFrameStart();
-    const double deltaSeconds = std::min((nowMs - lastFrameMs_) / 1000.0, double{Application::MAX_FRAME_SECONDS});
+    const double deltaSeconds =
+        std::min((nowMs - lastFrameMs_) / 1000.0, double{Application::MAX_FRAME_SECONDS});
     lastFrameMs_ = nowMs;
     application_->Frame(static_cast<float>(deltaSeconds));
     const bool changed = application_->NeedsDraw(canvas_);

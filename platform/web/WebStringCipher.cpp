@@ -59,14 +59,15 @@ EM_JS(void, JsMd5Hex, (const char* bytes, int length, char* out), {
 WebStringCipher::WebStringCipher(const std::array<std::uint8_t, 13>& salt)
     : keys_([salt](std::string_view password) {
           DerivedKeyCache::KeyAndIv keyAndIv{};
-          JsDerive(password.data(), static_cast<int>(password.size()), salt.data(), static_cast<int>(salt.size()),
-                   keyAndIv.data());
+          JsDerive(password.data(), static_cast<int>(password.size()), salt.data(),
+                   static_cast<int>(salt.size()), keyAndIv.data());
           return keyAndIv;
       }) {}
 
 // WebAssembly memory is little-endian, so UTF-16 text is already UTF-16LE bytes.
 std::string WebStringCipher::Encrypt(std::u16string_view plain, std::string_view password) {
-    const int length = JsEncrypt(keys_.Get(password).data(), plain.data(), static_cast<int>(plain.size() * sizeof(char16_t)));
+    const int length = JsEncrypt(keys_.Get(password).data(), plain.data(),
+                                 static_cast<int>(plain.size() * sizeof(char16_t)));
     std::string text(static_cast<std::size_t>(length), '\0');
     JsTakeBytes(text.data());
     return text;

@@ -15,7 +15,8 @@ struct Axis {
     float Value(const Vector2& p) const { return byX ? p.y : p.x; }
 };
 
-float NearestShare(const std::vector<Vector2>& group, const std::vector<Vector2>& other, const GroupScore::Weights& w) {
+float NearestShare(const std::vector<Vector2>& group, const std::vector<Vector2>& other,
+                   const GroupScore::Weights& w) {
     if (other.empty()) return 0.0f;
     const float share = 5.0f * std::abs(static_cast<float>(group.size()) - static_cast<float>(other.size()));
     float earned = 0.0f;
@@ -72,7 +73,8 @@ float GroupScore::AddHalf(float score, const std::vector<Vector2>& drawn, const 
         } else if (weights.nearestShare) {
             score += NearestShare(group, other, weights);
         } else {
-            score -= weights.mismatch * std::abs(static_cast<float>(group.size()) - static_cast<float>(other.size()));
+            score -= weights.mismatch *
+                     std::abs(static_cast<float>(group.size()) - static_cast<float>(other.size()));
         }
     }
     return score;

@@ -5,9 +5,9 @@
 #include "platform/Log.h"
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
-#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/TextFile.h"
+#include "recognition/bench/GroupScore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +30,8 @@ std::optional<std::vector<Vector2>> PointsOf(const nlohmann::json& list) {
     if (!list.is_array()) return std::nullopt;
     std::vector<Vector2> points;
     for (const nlohmann::json& p : list) {
-        if (!p.is_object() || !p.contains("x") || !p.contains("y") || !p["x"].is_number() || !p["y"].is_number())
+        if (!p.is_object() || !p.contains("x") || !p.contains("y") || !p["x"].is_number() ||
+            !p["y"].is_number())
             return std::nullopt;
         points.push_back({p["x"].get<float>(), p["y"].get<float>()});
     }
@@ -96,7 +97,8 @@ std::vector<Vector2> MathGame1::GridPoints(const std::vector<Vector2>& stroke) {
     const int samples = smooth * static_cast<int>(stroke.size());
     std::vector<Vector2> grid;
     for (int i = 1; i <= samples; ++i) {
-        const Vector3 p = NumberDetection::Utils::Interp(normalised, static_cast<float>(i) / static_cast<float>(samples));
+        const Vector3 p =
+            NumberDetection::Utils::Interp(normalised, static_cast<float>(i) / static_cast<float>(samples));
         const Vector2 snapped{std::trunc(p.x / GRID) * GRID, std::trunc(p.y / GRID) * GRID};
         if (grid.empty() || grid.back() != snapped) grid.push_back(snapped);
     }
@@ -134,8 +136,9 @@ int MathGame1::CheckNumber() const {
         Result<std::string> text = Services::Resources().ReadText(std::to_string(digit));
         std::optional<NumberData> saved = text ? NumberData::Parse(*text) : std::nullopt;
         if (!saved) continue;
-        const float score = GroupScore::Score(drawing, {digit, "", saved->finalX, saved->finalY},
-                                              {.pair = 0.1f, .mismatch = 0.0f}, {.pair = 0.2f, .mismatch = 0.0f});
+        const float score =
+            GroupScore::Score(drawing, {digit, "", saved->finalX, saved->finalY},
+                              {.pair = 0.1f, .mismatch = 0.0f}, {.pair = 0.2f, .mismatch = 0.0f});
         std::ostringstream line;
         line << "Eval " << digit << " :" << score;
         Log(line.str());

@@ -29,9 +29,9 @@ public:
     };
 
     Ref<BenchPointer> pointer;
-    Ref<const Node> markerTemplate;       // placed at every grid point of a finished stroke
+    Ref<const Node> markerTemplate;  // placed at every grid point of a finished stroke
     std::filesystem::path saveFolder = "Assets/Resources";
-    std::vector<Vector2> points;          // the stroke, whole device pixels
+    std::vector<Vector2> points;  // the stroke, whole device pixels
     std::optional<NumberData> currentData;
 
     // Writes the current drawing as the saved drawing of `number`; false, with a log line, on failure.

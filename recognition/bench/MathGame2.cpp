@@ -1,9 +1,9 @@
 #include "recognition/bench/MathGame2.h"
 
 #include "platform/Log.h"
-#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/bench/GroupScore.h"
 
 #include <sstream>
 

@@ -4,8 +4,8 @@
 #include "platform/Cloneable.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "recognition/bench/BenchPointer.h"
 #include "recognition/NumberData.h"
+#include "recognition/bench/BenchPointer.h"
 
 #include <optional>
 #include <string>

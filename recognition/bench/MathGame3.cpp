@@ -30,7 +30,8 @@ void MathGame3::Update(float) {
         std::vector<Vector3> local;
         for (Vector2 p : linePositions) local.emplace_back(p);
         currentLine->points.clear();
-        for (const Vector3& p : Utils::GetSmoothPoints(local, LINE_SMOOTHING)) currentLine->points.push_back(p.XY());
+        for (const Vector3& p : Utils::GetSmoothPoints(local, LINE_SMOOTHING))
+            currentLine->points.push_back(p.XY());
     }
     if (!pointer->ReleasedThisFrame() || points.empty()) return;
     std::vector<Vector3> stroke;
@@ -41,7 +42,8 @@ void MathGame3::Update(float) {
 }
 
 void MathGame3::BeginStroke() {
-    if (!currentLine && lineTemplate) currentLine = Instantiate(*lineTemplate, GetNode()).GetComponent<UILineRenderer>();
+    if (!currentLine && lineTemplate)
+        currentLine = Instantiate(*lineTemplate, GetNode()).GetComponent<UILineRenderer>();
 }
 
 std::vector<Vector3> MathGame3::DigitPoints(const std::vector<Vector3>& smoothed) { return smoothed; }
@@ -58,12 +60,12 @@ std::vector<MathGame3::Evaluation> MathGame3::CheckNumber() const {
     std::vector<Evaluation> ranking;
     for (const NumberData& pattern : PackagedPatterns::Shared()->NumberDatas()) {
         const float eval = GroupScore::Score(*currentData, pattern, weights, weights);
-        const float diff = std::abs(drawnEntries - static_cast<float>(pattern.finalX.size() + pattern.finalY.size()));
+        const float diff =
+            std::abs(drawnEntries - static_cast<float>(pattern.finalX.size() + pattern.finalY.size()));
         ranking.push_back({pattern.name + "|0|0", eval, eval / diff, diff});
     }
-    std::stable_sort(ranking.begin(), ranking.end(), [](const Evaluation& a, const Evaluation& b) {
-        return a.eval > b.eval;
-    });
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const Evaluation& a, const Evaluation& b) { return a.eval > b.eval; });
     for (const Evaluation& evaluation : ranking) {
         std::ostringstream line;
         line << evaluation.id << "\t" << evaluation.eval;

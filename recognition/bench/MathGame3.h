@@ -7,9 +7,9 @@
 #include "platform/Ref.h"
 #include "platform/UILineRenderer.h"
 #include "platform/Vector3.h"
+#include "recognition/NumberData.h"
 #include "recognition/bench/BenchPointer.h"
 #include "recognition/bench/GroupScore.h"
-#include "recognition/NumberData.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +32,8 @@ public:
 
     Ref<BenchPointer> pointer;
     Ref<const Node> lineTemplate;
-    std::vector<Vector2> points;        // the stroke in device pixels
-    std::vector<Vector2> linePositions; // the same in the line's frame
+    std::vector<Vector2> points;         // the stroke in device pixels
+    std::vector<Vector2> linePositions;  // the same in the line's frame
     std::optional<NumberData> currentData;
 
     // Ranks the patterns against currentData, logs "<id>\t<eval>" per line and

@@ -5,9 +5,9 @@
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
-#include "recognition/bench/GroupScore.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/bench/GroupScore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,7 +31,8 @@ std::string Seconds(double seconds) {
 std::optional<NumberBox2::PresetPositions> NumberBox2::PresetPositions::Parse(std::string_view text,
                                                                               std::string& error) {
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("positions") || !json["positions"].is_array()) {
+    if (json.is_discarded() || !json.is_object() || !json.contains("positions") ||
+        !json["positions"].is_array()) {
         error = "expected an object with an array \"positions\"";
         return std::nullopt;
     }
@@ -50,7 +51,8 @@ std::optional<NumberBox2::PresetPositions> NumberBox2::PresetPositions::Parse(st
                     std::to_string(static_cast<int>(NumberDetection::Utils::MAX_COORDINATE));
             return std::nullopt;
         }
-        preset.positions.emplace_back(point["x"].get<float>(), point["y"].get<float>(), point.value("z", 0.0f));
+        preset.positions.emplace_back(point["x"].get<float>(), point["y"].get<float>(),
+                                      point.value("z", 0.0f));
     }
     return preset;
 }
@@ -114,11 +116,13 @@ int NumberBox2::CheckNumber() {
     const std::vector<Evaluation> first = GetEvaluations(Patterns(), {0}, {0});
     if (time1Text) time1Text->text = Seconds(std::chrono::duration<double>(Clock::now() - start).count());
     if (resultText) resultText->text = GetLogResult(first);
-    if (numberText2) numberText2->text = first.empty() ? "" : std::to_string(first.front().numberData->number);
+    if (numberText2)
+        numberText2->text = first.empty() ? "" : std::to_string(first.front().numberData->number);
 
     start = Clock::now();
     std::vector<const NumberData*> candidates;
-    for (size_t i = 0; i < first.size() && static_cast<int>(i) < value3; ++i) candidates.push_back(first[i].numberData);
+    for (size_t i = 0; i < first.size() && static_cast<int>(i) < value3; ++i)
+        candidates.push_back(first[i].numberData);
     const std::vector<int> shifts(DigitClassifier::SHIFTS.begin(), DigitClassifier::SHIFTS.end());
     const std::vector<Evaluation> second = GetEvaluations(candidates, shifts, shifts);
     if (time2Text) time2Text->text = Seconds(std::chrono::duration<double>(Clock::now() - start).count());
@@ -127,16 +131,16 @@ int NumberBox2::CheckNumber() {
     return second.front().numberData->number;
 }
 
-std::vector<NumberBox2::Evaluation> NumberBox2::GetEvaluations(const std::vector<const NumberData*>& numberDatas,
-                                                               const std::vector<int>& deltaXs,
-                                                               const std::vector<int>& deltaYs) const {
+std::vector<NumberBox2::Evaluation> NumberBox2::GetEvaluations(
+    const std::vector<const NumberData*>& numberDatas, const std::vector<int>& deltaXs,
+    const std::vector<int>& deltaYs) const {
     std::vector<Evaluation> evaluations;
     for (const NumberData* pattern : numberDatas) {
         for (int deltaX : deltaXs) {
             for (int deltaY : deltaYs) {
-                evaluations.push_back({pattern,
-                                       pattern->name + "|" + std::to_string(deltaX) + "|" + std::to_string(deltaY),
-                                       Eval(pattern->finalX, pattern->finalY, deltaX, deltaY)});
+                evaluations.push_back(
+                    {pattern, pattern->name + "|" + std::to_string(deltaX) + "|" + std::to_string(deltaY),
+                     Eval(pattern->finalX, pattern->finalY, deltaX, deltaY)});
             }
         }
     }
@@ -162,9 +166,13 @@ std::string NumberBox2::GetLogResult(const std::vector<Evaluation>& evaluations)
     return log.str().substr(0, LOG_CHARACTERS);
 }
 
-std::vector<Vector2> NumberBox2::RefineGroupX(const std::vector<Vector2>& group) { return GroupScore::Refine(group, true); }
+std::vector<Vector2> NumberBox2::RefineGroupX(const std::vector<Vector2>& group) {
+    return GroupScore::Refine(group, true);
+}
 
-std::vector<Vector2> NumberBox2::RefineGroupY(const std::vector<Vector2>& group) { return GroupScore::Refine(group, false); }
+std::vector<Vector2> NumberBox2::RefineGroupY(const std::vector<Vector2>& group) {
+    return GroupScore::Refine(group, false);
+}
 
 std::vector<const NumberData*> NumberBox2::Patterns() const {
     std::vector<const NumberData*> all;
@@ -175,7 +183,8 @@ std::vector<const NumberData*> NumberBox2::Patterns() const {
 
 void NumberBox2::RemapReferences(const CloneMap& map) {
     StrokeBox::RemapReferences(map);
-    for (Ref<Text>* text : {&numberText2, &time1Text, &time2Text, &resultText, &resultText2}) map.Remap(*text);
+    for (Ref<Text>* text : {&numberText2, &time1Text, &time2Text, &resultText, &resultText2})
+        map.Remap(*text);
 }
 
 void NumberBox2::Describe(nlohmann::json& state) const {

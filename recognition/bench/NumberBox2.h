@@ -33,9 +33,9 @@ public:
         static std::optional<PresetPositions> Parse(std::string_view text, std::string& error);
     };
 
-    Ref<Text> numberText2;             // digit of the best pattern of the first pass
-    Ref<Text> time1Text, time2Text;    // "Time: " and the seconds of each pass
-    Ref<Text> resultText, resultText2; // the ranked lists, cut to LOG_CHARACTERS
+    Ref<Text> numberText2;              // digit of the best pattern of the first pass
+    Ref<Text> time1Text, time2Text;     // "Time: " and the seconds of each pass
+    Ref<Text> resultText, resultText2;  // the ranked lists, cut to LOG_CHARACTERS
     float lastPointerUpTime = -10.0f;
     float value1 = 0.1f;  // weight per unit of difference in a matched pair
     float value2 = 5.0f;  // penalty per missing or surplus entry of a group
@@ -59,7 +59,8 @@ public:
     int CheckNumber();
 
     std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
-                                           const std::vector<int>& deltaXs, const std::vector<int>& deltaYs) const;
+                                           const std::vector<int>& deltaXs,
+                                           const std::vector<int>& deltaYs) const;
     float Eval(const std::vector<Vector2>& _finalX, const std::vector<Vector2>& _finalY, int deltaX,
                int deltaY) const;
     // One line per evaluation: id, two tabs, score; the first LOG_CHARACTERS.

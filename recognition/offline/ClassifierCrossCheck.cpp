@@ -10,7 +10,8 @@ bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
-std::optional<std::string> CrossCheckClassifier(const DigitClassifier& classifier, const NumberData& drawing) {
+std::optional<std::string> CrossCheckClassifier(const DigitClassifier& classifier,
+                                                const NumberData& drawing) {
     std::vector<const NumberData*> all;
     std::map<const NumberData*, int> indexOf;
     for (const NumberData& p : classifier.NumberDatas()) {

@@ -11,12 +11,14 @@ std::optional<int> PatternRecorder::NumberOfName(const std::string& name) {
     int number = 0;
     const char* end = head.data() + head.size();
     const auto [stop, failure] = std::from_chars(head.data(), end, number);
-    if (head.empty() || failure != std::errc() || stop != end || number < 0 || number > 9) return std::nullopt;
+    if (head.empty() || failure != std::errc() || stop != end || number < 0 || number > 9)
+        return std::nullopt;
     return number;
 }
 
-std::optional<NumberData> PatternRecorder::Record(const std::string& name, const std::vector<TimedStroke>& strokes,
-                                                  std::string& error, int rotateAngle) {
+std::optional<NumberData> PatternRecorder::Record(const std::string& name,
+                                                  const std::vector<TimedStroke>& strokes, std::string& error,
+                                                  int rotateAngle) {
     const std::optional<int> number = NumberOfName(name);
     if (!number) {
         error = "model digit \"" + name + "\": the name before its first \"-\" is not a digit 0-9";

@@ -1,7 +1,7 @@
 #include "recognition/offline/ProgressBar.h"
 
-#include <algorithm>
 #include <unistd.h>
+#include <algorithm>
 
 namespace Orvane {
 namespace {
@@ -14,8 +14,10 @@ ProgressBar::ProgressBar(std::string label, size_t total, std::FILE* out)
 }
 
 ProgressBar::~ProgressBar() {
-    if (terminal_) std::fputc('\n', out_);
-    else std::fprintf(out_, "%s: %zu of %zu done\n", label_.c_str(), done_.load(), total_);
+    if (terminal_)
+        std::fputc('\n', out_);
+    else
+        std::fprintf(out_, "%s: %zu of %zu done\n", label_.c_str(), done_.load(), total_);
 }
 
 void ProgressBar::Advance(size_t steps) { Draw(done_.fetch_add(steps) + steps); }

@@ -41,8 +41,8 @@ public:
         if (!Next(word)) return false;
         const auto [stop, failure] = std::from_chars(word.data(), word.data() + word.size(), whole);
         const bool isWhole = failure == std::errc() && stop == word.data() + word.size();
-        const std::optional<float> parsed = isWhole ? std::optional<float>(static_cast<float>(whole))
-                                                    : NumberText::ParseFloat(word);
+        const std::optional<float> parsed =
+            isWhole ? std::optional<float>(static_cast<float>(whole)) : NumberText::ParseFloat(word);
         if (!parsed || !(std::fabs(*parsed) <= UnipenReader::MAX_VALUE)) return false;
         value = *parsed;
         return true;
@@ -138,7 +138,8 @@ private:
 
 }  // namespace
 
-std::optional<std::vector<UnipenReader::Digit>> UnipenReader::Parse(std::string_view text, std::string& error) {
+std::optional<std::vector<UnipenReader::Digit>> UnipenReader::Parse(std::string_view text,
+                                                                    std::string& error) {
     DigitParser parser;
     for (int number = 1; !text.empty(); ++number) {
         const size_t end = text.find('\n');

@@ -2,6 +2,7 @@
 #include "app/AppStartup.h"
 #include "app/DialogPreview.h"
 #include "course/CPlayerPrefs.h"
+#include "course/Utils.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
 #include "platform/ManualWallClock.h"
@@ -9,7 +10,6 @@
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "course/Utils.h"
 #include "shell/DialogController.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
@@ -91,8 +91,8 @@ TEST_F(AppScenesTest, SoundToggleSwitchesTheStoredSettingAndItsPicture) {
 // Every template of the app can be opened by name, typed or not.
 TEST_F(AppScenesTest, DialogPreviewOpensEveryDialogByName) {
     DialogController& controller = *DialogController::instance;
-    for (const char* name : {"YesNoDialog", "OkDialog", "RateDialog", "SettingDialog", "DivOptionDialog",
-                             "QuitGameDialog"}) {
+    for (const char* name :
+         {"YesNoDialog", "OkDialog", "RateDialog", "SettingDialog", "DivOptionDialog", "QuitGameDialog"}) {
         ASSERT_TRUE(DialogPreview::instance->Show(name)) << name;
         runtime.RunSeconds(0.5f);
         ASSERT_TRUE(controller.current) << name;

@@ -7,8 +7,8 @@
 #include "app/AppScenes.h"
 #include "platform/Log.h"
 #include "platform/ScopedServices.h"
-#include "platform/StartNotices.h"
 #include "platform/Stage.h"
+#include "platform/StartNotices.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -49,7 +49,8 @@ TEST(DamagedStoreStart, TheAppStartsShowsTheNoticeAndKeepsWhatWasReadable) {
         EXPECT_TRUE(std::filesystem::exists(aside)) << aside;
         EXPECT_TRUE(std::filesystem::exists(options.DatabaseFile()));
         // The first key in key order sits on the first page of the table, which every case keeps.
-        EXPECT_EQ(Services::Preferences().GetString(DamagedDatabase::Row(0).note), DamagedDatabase::Row(0).text);
+        EXPECT_EQ(Services::Preferences().GetString(DamagedDatabase::Row(0).note),
+                  DamagedDatabase::Row(0).text);
 
         HeadlessRuntime runtime({.resourceRoot = ORVANE_RESOURCE_DIR});
         Services::Set set = Services::Current();
@@ -62,8 +63,8 @@ TEST(DamagedStoreStart, TheAppStartsShowsTheNoticeAndKeepsWhatWasReadable) {
         runtime.RunFrame();
         std::ostringstream console;
         AutomationRunner runner(runtime, stage, {folder.Path(), {}, &console});
-        const auto script =
-            AutomationScript::Parse(R"({"steps": [{"do": "wait", "seconds": 1}, {"do": "dump", "node": "Toast"}]})", "test");
+        const auto script = AutomationScript::Parse(
+            R"({"steps": [{"do": "wait", "seconds": 1}, {"do": "dump", "node": "Toast"}]})", "test");
         ASSERT_TRUE(script.Ok()) << script.ErrorMessage();
         const Result<int> ran = runner.Run(*script);
         ASSERT_TRUE(ran.Ok()) << ran.ErrorMessage();

@@ -74,8 +74,7 @@ protected:
         app.emplace(runtime.Audio(), runtime.Urls(), SceneIndex::Lesson);
         runtime.Attach(app->GetStage());
         runtime.RunFrame();
-        runner.emplace(runtime, app->GetStage(),
-                       AutomationRunner::Options{".", RecordedDigit, &console});
+        runner.emplace(runtime, app->GetStage(), AutomationRunner::Options{".", RecordedDigit, &console});
     }
 
     void Step(const Json& step) {
@@ -94,7 +93,9 @@ protected:
 
     // Answer boxes are "Answer_<column>" (units column 0); a division's are
     // "Quotient_<column>" and "Remainder_<column>".
-    static std::string BoxName(const std::string& row, int column) { return row + "_" + std::to_string(column); }
+    static std::string BoxName(const std::string& row, int column) {
+        return row + "_" + std::to_string(column);
+    }
     std::string AnswerRow() { return app->GetStage().Find("Quotient_0") ? "Quotient" : "Answer"; }
     WriteBox& Box(const std::string& row, int column) {
         Node* node = app->GetStage().Find(BoxName(row, column));
@@ -106,7 +107,8 @@ protected:
     // would write again over a misread digit once its lines have gone.
     void WriteDigit(const std::string& row, int column, int digit) {
         for (size_t sample = 0; sample < RecordedDigits::Samples()[digit].size(); ++sample) {
-            Step({{"do", "stroke"}, {"file", std::to_string(digit) + "/" + std::to_string(sample)},
+            Step({{"do", "stroke"},
+                  {"file", std::to_string(digit) + "/" + std::to_string(sample)},
                   {"node", BoxName(row, column)}});
             if (!Box(row, column).IsEmpty() && Box(row, column).recognizeNumber == digit) return;
             ++misreads;
@@ -140,7 +142,8 @@ protected:
     SeededRandomSource random{5};
     OpenSslStringCipher cipher{CipherSalt()};
     // A tablet held sideways, whose screen has two pixels to the point.
-    HeadlessRuntime runtime{{.size = {1280.0f, 800.0f}, .pixelRatio = 2.0f, .resourceRoot = ORVANE_RESOURCE_DIR}};
+    HeadlessRuntime runtime{
+        {.size = {1280.0f, 800.0f}, .pixelRatio = 2.0f, .resourceRoot = ORVANE_RESOURCE_DIR}};
     ScopedServices services{{.preferences = &store,
                              .resources = &resources,
                              .clock = &runtime.FrameClock(),
@@ -162,7 +165,8 @@ protected:
         for (int i = 0; i < count; ++i) {
             const Json question = Lesson()["question"];
             asked.push_back(GameController::MakeQuestion(
-                question["A"], question["B"], GameController::ParseOperation(question["operation"].get<std::string>())));
+                question["A"], question["B"],
+                GameController::ParseOperation(question["operation"].get<std::string>())));
             const int answer = question["answer"];
             if (i != wrongAt) {
                 WriteAnswer(answer, question["remainder"]);
@@ -178,7 +182,8 @@ protected:
             const Json box = ComponentOf(Dump(BoxName(AnswerRow(), 0)), "WriteBox");
             EXPECT_EQ(box["answerText"], std::to_string(units)) << "the correct digit beside the child's";
             EXPECT_EQ(box["wrong"], true);
-            EXPECT_EQ(Lesson()["buttonState"], i + 1 < count ? GameController::Continue : GameController::Finish);
+            EXPECT_EQ(Lesson()["buttonState"],
+                      i + 1 < count ? GameController::Continue : GameController::Finish);
             Step({{"do", "tap"}, {"node", "CheckButton"}});
             drawingStarted = runtime.Seconds() + GameController::START_DELAY;
             Wait(0.2f);
@@ -190,11 +195,13 @@ protected:
         int score = 0;
         for (size_t i = 0; i < asked.size(); ++i)
             if (secondsUsed[i] >= 0.0)
-                score += GameController::RightAnswerScore(GameController::CalculateTotalTime(asked[i]), secondsUsed[i]);
+                score += GameController::RightAnswerScore(GameController::CalculateTotalTime(asked[i]),
+                                                          secondsUsed[i]);
         return score;
     }
     int ExpectedStars(int score) const {
-        const auto thresholds = GameController::StarScores(static_cast<int>(asked.size()), GameController::MaxScore(asked));
+        const auto thresholds =
+            GameController::StarScores(static_cast<int>(asked.size()), GameController::MaxScore(asked));
         int stars = 0;
         while (stars < 3 && score >= thresholds[stars]) ++stars;
         return stars;

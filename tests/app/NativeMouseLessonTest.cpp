@@ -75,7 +75,8 @@ grep -v ReadFileContent "$DATA/log.txt"
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
-// Runs a script on the headless runtime at the window's size, on a fresh data folder; its dumps go to `output`.
+// Runs a script on the headless runtime at the window's size, on a fresh data folder; its dumps go to
+// `output`.
 void RunHeadless(const std::string& script, const std::filesystem::path& output) {
     TemporaryFolder data;
     std::filesystem::create_directories(output);
@@ -98,7 +99,8 @@ Rect RectOf(const Json& dump) {
 // The centre of a dumped node, as the x and y arguments of an xdotool mousemove.
 std::string Centre(const Json& dump) {
     const Rect rect = RectOf(dump);
-    return std::to_string(std::lround(rect.x + rect.width / 2)) + " " + std::to_string(std::lround(rect.y + rect.height / 2));
+    return std::to_string(std::lround(rect.x + rect.width / 2)) + " " +
+           std::to_string(std::lround(rect.y + rect.height / 2));
 }
 
 Rect Intersection(const Rect& a, const Rect& b) {
@@ -125,7 +127,8 @@ std::vector<TimedStroke> PlaceInto(const std::vector<TimedStroke>& strokes, cons
     std::vector<TimedStroke> placed = strokes;
     for (TimedStroke& stroke : placed)
         for (TimedPoint& p : stroke)
-            p.position = {std::round(x0 + (p.position.x - left) * scale), std::round(y0 - (p.position.y - bottom) * scale)};
+            p.position = {std::round(x0 + (p.position.x - left) * scale),
+                          std::round(y0 - (p.position.y - bottom) * scale)};
     return placed;
 }
 
@@ -143,11 +146,13 @@ std::string XdotoolDrag(const std::vector<TimedStroke>& strokes) {
         const TimedStroke& stroke = strokes[s];
         for (size_t i = 0; i < stroke.size(); ++i) {
             if (i > 0) chain << "sleep " << stroke[i].t - stroke[i - 1].t << " ";
-            chain << "mousemove --window WINDOW " << stroke[i].position.x << " " << stroke[i].position.y << " ";
+            chain << "mousemove --window WINDOW " << stroke[i].position.x << " " << stroke[i].position.y
+                  << " ";
             if (i == 0) chain << "mousedown 1 ";
         }
         chain << "mouseup 1 ";
-        if (s + 1 < strokes.size()) chain << "sleep " << std::min(MAX_PAUSE, strokes[s + 1].front().t - stroke.back().t) << " ";
+        if (s + 1 < strokes.size())
+            chain << "sleep " << std::min(MAX_PAUSE, strokes[s + 1].front().t - stroke.back().t) << " ";
     }
     return chain.str();
 }
@@ -167,8 +172,9 @@ TEST(NativeMouseLessonTest, AScriptedMouseOpensTopicOneAndAnswersItsFirstQuestio
     const std::filesystem::path where = folder.Path() / "where";
     RunHeadless(WHERE_SCRIPT, where);
     // The box may reach past the question area, which scrolls: draw in its visible part.
-    const Rect box = Intersection(Intersection(RectOf(Read(where / "Answer_0.json")), RectOf(Read(where / "QuestionArea.json"))),
-                                  {0.0f, 0.0f, WIDTH, HEIGHT});
+    const Rect box = Intersection(
+        Intersection(RectOf(Read(where / "Answer_0.json")), RectOf(Read(where / "QuestionArea.json"))),
+        {0.0f, 0.0f, WIDTH, HEIGHT});
     ASSERT_GT(box.height, 40.0f) << "no room to write in the answer box";
 
     // The first recording the box reads as the digit, replayed headless exactly as the mouse will send it.
@@ -183,7 +189,8 @@ TEST(NativeMouseLessonTest, AScriptedMouseOpensTopicOneAndAnswersItsFirstQuestio
         ASSERT_TRUE(StrokeFile::Save(folder.Path() / "trial" / file, YUp(placed.back()), error)) << error;
         trial["steps"].push_back({{"do", "stroke"}, {"file", file}});
         trial["steps"].push_back({{"do", "wait"}, {"seconds", 0.1}});
-        trial["steps"].push_back({{"do", "dump"}, {"node", "Answer_0"}, {"file", "box_" + std::to_string(k) + ".json"}});
+        trial["steps"].push_back(
+            {{"do", "dump"}, {"node", "Answer_0"}, {"file", "box_" + std::to_string(k) + ".json"}});
         trial["steps"].push_back({{"do", "wait"}, {"seconds", 0.8}});
     }
     RunHeadless(trial.dump(), folder.Path() / "trial");
@@ -204,15 +211,17 @@ TEST(NativeMouseLessonTest, AScriptedMouseOpensTopicOneAndAnswersItsFirstQuestio
     std::ofstream(session) << SESSION_SCRIPT;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
-    const std::string output = CommandOutput(
-        "timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash " + Quoted(session) + " " + Quoted(APP) + " " +
-        Quoted(data) + " '" + Centre(Read(where / "Topic_1.json")) + "' '" + Centre(Read(where / "LessonStart_0.json")) +
-        "' '" + Centre(Read(where / "CheckButton.json")) + "' " + Quoted(drag) + " 2>&1");
+    const std::string output =
+        CommandOutput("timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash " + Quoted(session) + " " +
+                      Quoted(APP) + " " + Quoted(data) + " '" + Centre(Read(where / "Topic_1.json")) + "' '" +
+                      Centre(Read(where / "LessonStart_0.json")) + "' '" +
+                      Centre(Read(where / "CheckButton.json")) + "' " + Quoted(drag) + " 2>&1");
     // The home screen took the tap on topic 1 and started its lesson 0; the digit was read and Check pressed.
     EXPECT_NE(output.find(R"("name":"Topic_Click","parameter":"1","value":1)"), std::string::npos) << output;
     EXPECT_NE(output.find(R"("name":"Lesson_Click","parameter":"1","value":0)"), std::string::npos) << output;
-    EXPECT_NE(output.find("GameController: question 1 of " + std::to_string(questions.size()) + " answered right"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find("GameController: question 1 of " + std::to_string(questions.size()) + " answered right"),
+        std::string::npos)
         << output;
 }
 

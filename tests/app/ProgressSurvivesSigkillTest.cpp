@@ -15,10 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <random>
 
 namespace Orvane {
 namespace {
@@ -102,7 +102,8 @@ TEST(ProgressSurvivesSigkill, EveryReportedLessonIsKeptAndTheFileStaysSound) {
             PlayLessons(file, fds[1]);
         }
         close(fds[1]);
-        lastReported = std::max(lastReported, KillAfter(child, fds[0], std::chrono::microseconds(delay(random))));
+        lastReported =
+            std::max(lastReported, KillAfter(child, fds[0], std::chrono::microseconds(delay(random))));
         close(fds[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);

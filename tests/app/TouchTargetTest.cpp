@@ -38,8 +38,8 @@ void CollectTargets(const Json& node, float screenWidth, float screenHeight, std
 TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
     const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
     std::filesystem::remove_all(dumps);
-    const std::string command =
-        std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() + " --size 390x844 --size 1280x800 > /dev/null";
+    const std::string command = std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() +
+                                " --size 390x844 --size 1280x800 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     int screens = 0;
@@ -50,12 +50,14 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
         std::ifstream in(entry.path());
         const Json dump = Json::parse(in);
         std::vector<Target> targets;
-        for (const Json& root : dump["roots"]) CollectTargets(root, dump["screen"][0], dump["screen"][1], targets);
+        for (const Json& root : dump["roots"])
+            CollectTargets(root, dump["screen"][0], dump["screen"][1], targets);
         ASSERT_FALSE(targets.empty()) << name << ": nothing to press";
-        const Target& smallest = *std::min_element(targets.begin(), targets.end(),
-                                                   [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
-        std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width, smallest.height,
-                    smallest.path.c_str());
+        const Target& smallest =
+            *std::min_element(targets.begin(), targets.end(),
+                              [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
+        std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width,
+                    smallest.height, smallest.path.c_str());
         // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
         for (const Target& target : targets)
             EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)

@@ -54,13 +54,16 @@ public:
     }
     // Dumps of a node and its subtree go to "<folder>/<node>.json".
     Script& Dump(const std::string& folder, const std::string& node) {
-        return Add({{"do", "dump"}, {"node", node}, {"children", true}, {"file", folder + "/" + node + ".json"}});
+        return Add(
+            {{"do", "dump"}, {"node", node}, {"children", true}, {"file", folder + "/" + node + ".json"}});
     }
     Script& Dumps(const std::string& folder, const std::vector<std::string>& nodes) {
         for (const std::string& node : nodes) Dump(folder, node);
         return *this;
     }
-    void Save(const std::filesystem::path& file) const { std::ofstream(file) << Json{{"steps", steps_}}.dump(1); }
+    void Save(const std::filesystem::path& file) const {
+        std::ofstream(file) << Json{{"steps", steps_}}.dump(1);
+    }
 
 private:
     Script& Add(Json step) {
@@ -141,7 +144,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(APP)) << APP << " is not built";
         questions = LessonLoader::Load("1", 0);
         ASSERT_FALSE(questions.empty());
-        for (const auto& question : questions) ASSERT_LT(question.answer, 10) << "one answer box per question";
+        for (const auto& question : questions)
+            ASSERT_LT(question.answer, 10) << "one answer box per question";
     }
 
     // The first run: spend the starting rubies, play lesson 0 of topic 1 by
@@ -278,7 +282,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_EQ(result["success"], true);
     EXPECT_EQ(first.State("next", "Lesson", "GameController")["lessonIndex"], 1);
 
-    // Home again: the lesson's stars and crown are counted, the next lesson and topic opened, the rubies credited.
+    // Home again: the lesson's stars and crown are counted, the next lesson and topic opened, the rubies
+    // credited.
     EXPECT_EQ(first.Text("home", "CrownText"), "1");
     EXPECT_EQ(first.Text("home", "StarText"), std::to_string(stars));
     EXPECT_EQ(first.Balance("home"), START_RUBIES - FIRST_BUYS_PRICE + rubies);
@@ -290,7 +295,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     const Json card = first.State("home", "Lesson_0", "LessonButton");
     EXPECT_EQ(card["stars"], stars);
     EXPECT_EQ(first.State("home", "Lesson_1", "LessonButton")["open"], true);
-    EXPECT_EQ(first.State("home", "LessonScrollview", "SnapScrollRect")["index"], 1) << "opens on the open lesson";
+    EXPECT_EQ(first.State("home", "LessonScrollview", "SnapScrollRect")["index"], 1)
+        << "opens on the open lesson";
 
     // The gift pays once.
     const int gift = first.State("gift", "GiftDialog", "GiftDialog").value("rewardRuby", 0);

@@ -17,8 +17,8 @@ TEST_F(CPlayerPrefsTest, GetBoolIsTrueOnlyForAStoredOne) {
         bool defaultValue;
         bool expected;
     } cases[] = {
-        {1, false, true}, {2, true, false}, {0, true, false}, {-1, true, false},
-        {std::nullopt, true, true}, {std::nullopt, false, false},
+        {1, false, true},  {2, true, false},           {0, true, false},
+        {-1, true, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const auto& c : cases) {
         store.DeleteAll();
@@ -35,8 +35,8 @@ TEST_F(CPlayerPrefsTest, GetDoubleOfEmptyTextIsZeroAndOfAbsentKeyTheDefault) {
         double expected;
         bool ok;
     } cases[] = {
-        {"", 0.0, true},       {std::nullopt, 5.5, true}, {"59.9", 59.9, true}, {"-1e-5", -1e-5, true},
-        {"abc", 5.5, false},   {"1,5", 5.5, false},       {" 1", 5.5, false},
+        {"", 0.0, true},     {std::nullopt, 5.5, true}, {"59.9", 59.9, true}, {"-1e-5", -1e-5, true},
+        {"abc", 5.5, false}, {"1,5", 5.5, false},       {" 1", 5.5, false},
     };
     for (const auto& c : cases) {
         store.DeleteAll();
@@ -140,8 +140,9 @@ TEST_F(CPlayerPrefsTest, TamperedCipherTextIsReportedAndKept) {
 }
 
 TEST_F(CPlayerPrefsTest, MaskedIntsRoundTripForTheExtremes) {
-    const int values[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 1, -1, 0, 1,
-                          12345, std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()};
+    const int values[] = {
+        std::numeric_limits<int>::min(),     std::numeric_limits<int>::min() + 1, -1, 0, 1, 12345,
+        std::numeric_limits<int>::max() - 1, std::numeric_limits<int>::max()};
     for (int salt : {739151, 0, -1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         CPlayerPrefs::setSalt(salt);
         for (bool rijndael : {false, true}) {
@@ -149,7 +150,8 @@ TEST_F(CPlayerPrefsTest, MaskedIntsRoundTripForTheExtremes) {
             CPlayerPrefs::useRijndael(rijndael);
             for (int value : values) {
                 CPlayerPrefs::SetInt("score_topic1", value);
-                EXPECT_EQ(CPlayerPrefs::GetInt("score_topic1"), value) << "salt " << salt << " rijndael " << rijndael;
+                EXPECT_EQ(CPlayerPrefs::GetInt("score_topic1"), value)
+                    << "salt " << salt << " rijndael " << rijndael;
             }
         }
     }
@@ -171,7 +173,8 @@ TEST_F(CPlayerPrefsTest, MaskedTextsRoundTripForEveryCodeUnit) {
         CPlayerPrefs::useRijndael(rijndael);
         for (const std::string& text : texts) {
             CPlayerPrefs::SetString("name", text);
-            EXPECT_EQ(CPlayerPrefs::GetString("name"), text) << "rijndael " << rijndael << " length " << text.size();
+            EXPECT_EQ(CPlayerPrefs::GetString("name"), text)
+                << "rijndael " << rijndael << " length " << text.size();
         }
     }
 }

@@ -44,8 +44,8 @@ TEST_F(CUtilsTest, RemainingTimeCountsDownAndGrowsWhenTheClockGoesBack) {
         double offset;
         double remain;
         bool available;
-    } cases[] = {{0.0, 60.0, false}, {15.5, 44.5, false}, {60.0, 0.0, true}, {500.0, 0.0, true},
-                 {-100.0, 160.0, false}, {-0.5, 60.5, false}};
+    } cases[] = {{0.0, 60.0, false}, {15.5, 44.5, false},    {60.0, 0.0, true},
+                 {500.0, 0.0, true}, {-100.0, 160.0, false}, {-0.5, 60.5, false}};
     for (const auto& c : cases) {
         clock.Set(recorded + c.offset);
         EXPECT_DOUBLE_EQ(CUtils::GetActionRemainTime("video", 60.0), c.remain) << c.offset;

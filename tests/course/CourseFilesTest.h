@@ -21,7 +21,8 @@ namespace Orvane {
 // Log lines are captured.
 class CourseFilesTest : public ::testing::Test {
 protected:
-    CourseFilesTest() : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
+    CourseFilesTest()
+        : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
     ~CourseFilesTest() override { SetLogSink(previousSink_); }
 
     // Writes a resource file, e.g. Write("Topics/topic3.json", "...").

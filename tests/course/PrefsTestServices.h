@@ -21,7 +21,8 @@ namespace Orvane {
 // and the packaged salt. Log lines are captured.
 class PrefsTestServices : public ::testing::Test {
 protected:
-    PrefsTestServices() : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {
+    PrefsTestServices()
+        : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {
         CPlayerPrefs::useRijndael(false);
         CPlayerPrefs::useXor(false);
         CPlayerPrefs::setSalt(PackagedSettings().salt);
@@ -46,7 +47,8 @@ protected:
 
 private:
     LogSink previousSink_;
-    ScopedServices services_{{.preferences = &store, .resources = &resources, .clock = &clock, .cipher = &cipher}};
+    ScopedServices services_{
+        {.preferences = &store, .resources = &resources, .clock = &clock, .cipher = &cipher}};
 };
 
 }  // namespace Orvane

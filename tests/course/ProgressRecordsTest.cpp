@@ -24,7 +24,8 @@ protected:
 
     static std::string LessonsText(int count) {
         std::string text = "{\"lessons\": [";
-        for (int i = 0; i < count; ++i) text += std::string(i ? "," : "") + R"({"questions": [{"A": 1, "B": 2, "operation": "+"}]})";
+        for (int i = 0; i < count; ++i)
+            text += std::string(i ? "," : "") + R"({"questions": [{"A": 1, "B": 2, "operation": "+"}]})";
         return text + "]}";
     }
 };
@@ -91,7 +92,8 @@ TEST_F(ProgressRecordsTest, LessonCountComesFromTheFileOrIsThreeWithoutOne) {
         int count;
         bool hasLesson2;
         bool hasLesson3;
-    } cases[] = {{"4", 4, true, true}, {"9", 3, false, false}, {"x5", 3, false, false}, {"bad", 3, false, false}};
+    } cases[] = {
+        {"4", 4, true, true}, {"9", 3, false, false}, {"x5", 3, false, false}, {"bad", 3, false, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Utils::GetLessonCount(c.topic), c.count) << c.topic;
         EXPECT_EQ(Utils::HasLesson(c.topic, 2), c.hasLesson2) << c.topic;
@@ -147,7 +149,8 @@ TEST(TopicFileTest, LessonCountCountsOnlyTheRootLessonsArray) {
         std::optional<int> count;
     } cases[] = {
         {R"({"lessons": []})", 0},
-        {R"({"name": "t", "lessons": [{"questions": [{"A": 1}]}, [2, 3], 4, "five", null, {"lessons": [1, 2]}]})", 6},
+        {R"({"name": "t", "lessons": [{"questions": [{"A": 1}]}, [2, 3], 4, "five", null, {"lessons": [1, 2]}]})",
+         6},
         {R"({"lessons": [1], "lessons": [1, 2]})", 2},
         {R"({"other": {"lessons": [1, 2]}})", std::nullopt},
         {R"({"lessons": {"questions": []}})", std::nullopt},
@@ -180,7 +183,8 @@ TEST(DigitHelpersTest, NumberAtIndexCountsFromTheLeftAndIsZeroPastTheEnd) {
     } cases[] = {
         {305, 0, 3}, {305, 1, 0}, {305, 2, 5}, {305, 3, 0}, {7, 1, 0}, {48, 0, 4}, {0, 0, 0}, {INT_MAX, 9, 7},
     };
-    for (const auto& c : cases) EXPECT_EQ(Utils::GetNumberAtIndex(c.number, c.index), c.digit) << c.number << "@" << c.index;
+    for (const auto& c : cases)
+        EXPECT_EQ(Utils::GetNumberAtIndex(c.number, c.index), c.digit) << c.number << "@" << c.index;
 }
 
 TEST(DigitHelpersTest, MisuseAnswersZeroInsteadOfReadingOutOfRange) {

@@ -12,8 +12,8 @@
 #include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 #include "tests/recognition/RealDigits.h"
 
@@ -33,7 +33,7 @@ const std::set<int> HELD_OUT{5, 10, 15, 20, 25, 30};
 constexpr size_t STRIDE = 8;               // every 8th digit of those writers
 constexpr Vector2 CANVAS{240.0f, 240.0f};  // logical pixels
 constexpr float PIXEL_RATIO = 2.0f;
-constexpr float DIGIT_PIXELS = 160.0f;     // device pixels: 80 logical, a tablet's answer digit
+constexpr float DIGIT_PIXELS = 160.0f;  // device pixels: 80 logical, a tablet's answer digit
 
 std::vector<UnipenReader::Digit> HeldOutDigits() {
     std::vector<UnipenReader::Digit> picked;
@@ -51,8 +51,10 @@ std::vector<std::vector<Vector2>> CanvasStrokes(const std::vector<TimedStroke>& 
     for (const TimedStroke& stroke : screen) {
         auto& out = canvas.emplace_back();
         for (const TimedPoint& p : stroke) {
-            const Vector2 logical = p.position * (1.0f / PIXEL_RATIO) + (CANVAS * 0.5f - Vector2{40.0f, 40.0f});
-            out.push_back({std::round(logical.x * 8.0f) / 8.0f, CANVAS.y - std::round(logical.y * 8.0f) / 8.0f});
+            const Vector2 logical =
+                p.position * (1.0f / PIXEL_RATIO) + (CANVAS * 0.5f - Vector2{40.0f, 40.0f});
+            out.push_back(
+                {std::round(logical.x * 8.0f) / 8.0f, CANVAS.y - std::round(logical.y * 8.0f) / 8.0f});
         }
     }
     return canvas;
@@ -119,7 +121,8 @@ TEST_F(HandwritingReplayTest, BoxReadsHeldOutWritersAsTheEvaluationDoes) {
         Draw(canvas);
         // A drawing read as no digit hides the label and leaves the last digit.
         const int read = box->numberText->GetNode().ActiveSelf() ? box->recognizeNumber : -1;
-        const std::string name = "writer " + std::to_string(digit.writer) + " sample " + std::to_string(digit.index);
+        const std::string name =
+            "writer " + std::to_string(digit.writer) + " sample " + std::to_string(digit.index);
         EXPECT_EQ(box->currentData, features) << name;
         EXPECT_EQ(read, expected) << name;
         right += expected == digit.label;

@@ -3,8 +3,8 @@
 #include "LayoutStage.h"
 #include "layouts/DivisionTypeLayout.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +60,8 @@ protected:
     // recordings the recogniser reads right there (the test is about the layout).
     void Write(const std::string& boxName, int label) {
         const Node& box = Cell(boxName);
-        // Where the figure is taller than the area (the bracket form on a tablet), the child scrolls to the box.
+        // Where the figure is taller than the area (the bracket form on a tablet), the child scrolls to the
+        // box.
         layout->scrollView->ScrollIntoView(box);
         for (const UnipenReader::Digit& digit : Recordings()) {
             if (digit.label != label) continue;

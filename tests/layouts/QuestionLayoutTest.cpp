@@ -44,11 +44,11 @@ TEST(QuestionLayoutChoice, FollowsTheThresholdsAndTheDivisionStyle) {
         int bracketStyle;  // any other style
     };
     const Case cases[] = {
-        {Q(3, 4, Op::Add), 0, 0},      {Q(52, 17, Op::Sub), 0, 0},   {Q(7, 8, Op::Mul), 0, 0},
-        {Q(123, 4, Op::Mul), 0, 0},    {Q(7, 10, Op::Mul), 1, 1},    {Q(23, 45, Op::Mul), 1, 1},
-        {Q(5, 12, Op::Mul), 1, 1},     {Q(56, 7, Op::Div), 0, 0},    {Q(60, 6, Op::Div), 0, 0},
-        {Q(100, 10, Op::Div), 0, 0},   {Q(66, 6, Op::Div), 2, 3},    {Q(57, 7, Op::Div), 2, 3},
-        {Q(156, 12, Op::Div), 2, 3},   {Q(84, 4, Op::Div), 2, 3},    {Q(110, 11, Op::Div), 2, 3},
+        {Q(3, 4, Op::Add), 0, 0},    {Q(52, 17, Op::Sub), 0, 0}, {Q(7, 8, Op::Mul), 0, 0},
+        {Q(123, 4, Op::Mul), 0, 0},  {Q(7, 10, Op::Mul), 1, 1},  {Q(23, 45, Op::Mul), 1, 1},
+        {Q(5, 12, Op::Mul), 1, 1},   {Q(56, 7, Op::Div), 0, 0},  {Q(60, 6, Op::Div), 0, 0},
+        {Q(100, 10, Op::Div), 0, 0}, {Q(66, 6, Op::Div), 2, 3},  {Q(57, 7, Op::Div), 2, 3},
+        {Q(156, 12, Op::Div), 2, 3}, {Q(84, 4, Op::Div), 2, 3},  {Q(110, 11, Op::Div), 2, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(QuestionLayout::ChooseType(c.question, 0), c.longStyle) << Name(c.question);
@@ -153,17 +153,23 @@ TEST_F(QuestionLayoutTest, ColumnsLineUp) {
         std::vector<std::vector<std::string>> columns;  // cells that share an x
     };
     const Case cases[] = {
-        {Q(305, 48, Op::Add), 0, {{"A_0", "B_0", "Answer_0"}, {"A_1", "B_1", "Answer_1"}, {"A_2", "Answer_2"}}},
+        {Q(305, 48, Op::Add),
+         0,
+         {{"A_0", "B_0", "Answer_0"}, {"A_1", "B_1", "Answer_1"}, {"A_2", "Answer_2"}}},
         {Q(23, 45, Op::Mul),
          0,
-         {{"A_0", "B_0", "Work_0_0", "Answer_0"}, {"A_1", "B_1", "Work_0_1", "Work_1_1", "Answer_1"},
+         {{"A_0", "B_0", "Work_0_0", "Answer_0"},
+          {"A_1", "B_1", "Work_0_1", "Work_1_1", "Answer_1"},
           {"Work_0_3", "Work_1_3", "Answer_3"}}},
         {Q(156, 12, Op::Div),
          0,
-         {{"A_0", "Work_0_0", "Work_2_0", "Remainder_0"}, {"A_2", "Work_1_2", "Remainder_2"}, {"B_1", "Quotient_1"}}},
+         {{"A_0", "Work_0_0", "Work_2_0", "Remainder_0"},
+          {"A_2", "Work_1_2", "Remainder_2"},
+          {"B_1", "Quotient_1"}}},
         {Q(156, 12, Op::Div),
          1,
-         {{"Quotient_0", "A_0", "Work_0_0", "Work_2_0", "Remainder_0"}, {"Quotient_1", "A_1", "Remainder_1"},
+         {{"Quotient_0", "A_0", "Work_0_0", "Work_2_0", "Remainder_0"},
+          {"Quotient_1", "A_1", "Remainder_1"},
           {"A_2", "Work_1_2"}}},
         {Q(9876, 12, Op::Div), 1, {{"Quotient_0", "A_0", "Work_4_0", "Remainder_0"}, {"Quotient_2", "A_2"}}},
     };
@@ -171,7 +177,8 @@ TEST_F(QuestionLayoutTest, ColumnsLineUp) {
         SCOPED_TRACE(Name(c.question) + " style " + std::to_string(c.style));
         Show(c.question, c.style);
         for (const auto& column : c.columns)
-            for (const std::string& cell : column) EXPECT_NEAR(Centre(cell).x, Centre(column[0]).x, 0.01f) << cell;
+            for (const std::string& cell : column)
+                EXPECT_NEAR(Centre(cell).x, Centre(column[0]).x, 0.01f) << cell;
     }
 }
 
@@ -204,12 +211,9 @@ TEST_F(QuestionLayoutTest, ReadsUnitsFirstWithEmptyBoxesAsZero) {
         bool right;
     };
     const Case cases[] = {
-        {Q(627, 2, Op::Mul), {1, 2, 5, 4}, 1254, true},
-        {Q(3, 15, Op::Mul), {-1, 4, 5}, 45, true},
-        {Q(3, 15, Op::Mul), {4, -1, 5}, 405, false},
-        {Q(3, 4, Op::Add), {-1, 7}, 7, true},
-        {Q(56, 7, Op::Div), {-1, 8}, 8, true},
-        {Q(5, 12, Op::Mul), {-1, 6, 0}, 60, true},
+        {Q(627, 2, Op::Mul), {1, 2, 5, 4}, 1254, true}, {Q(3, 15, Op::Mul), {-1, 4, 5}, 45, true},
+        {Q(3, 15, Op::Mul), {4, -1, 5}, 405, false},    {Q(3, 4, Op::Add), {-1, 7}, 7, true},
+        {Q(56, 7, Op::Div), {-1, 8}, 8, true},          {Q(5, 12, Op::Mul), {-1, 6, 0}, 60, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.question));
@@ -234,12 +238,9 @@ TEST_F(QuestionLayoutTest, DivisionChecksTheRemainderToo) {
         bool right;
     };
     const Case cases[] = {
-        {Q(156, 12, Op::Div), {3, 1}, {-1, -1, -1}, true},
-        {Q(156, 12, Op::Div), {3, 1}, {0, -1, -1}, true},
-        {Q(157, 12, Op::Div), {3, 1}, {-1, -1, -1}, false},
-        {Q(157, 12, Op::Div), {3, 1}, {1, -1, -1}, true},
-        {Q(157, 12, Op::Div), {4, 1}, {1, -1, -1}, false},
-        {Q(57, 7, Op::Div), {8}, {1, 0}, true},
+        {Q(156, 12, Op::Div), {3, 1}, {-1, -1, -1}, true},  {Q(156, 12, Op::Div), {3, 1}, {0, -1, -1}, true},
+        {Q(157, 12, Op::Div), {3, 1}, {-1, -1, -1}, false}, {Q(157, 12, Op::Div), {3, 1}, {1, -1, -1}, true},
+        {Q(157, 12, Op::Div), {4, 1}, {1, -1, -1}, false},  {Q(57, 7, Op::Div), {8}, {1, 0}, true},
     };
     for (int style : {0, 1}) {
         for (const Case& c : cases) {
@@ -272,8 +273,8 @@ TEST_F(QuestionLayoutTest, WrongAnswerMarksEveryBoxAgainstItsDigit) {
         EXPECT_TRUE(units.wrongLine->ActiveSelf());
         EXPECT_EQ(units.answerText->text, "1");
         EXPECT_EQ(units.GetComponent<Image>()->picture, units.wrongSprite);
-        for (const WriteBox* box : {div.remainderBoxes[1].Get(), div.remainderBoxes[2].Get(), div.numberBoxes[0].Get(),
-                                    div.numberBoxes[1].Get()}) {
+        for (const WriteBox* box : {div.remainderBoxes[1].Get(), div.remainderBoxes[2].Get(),
+                                    div.numberBoxes[0].Get(), div.numberBoxes[1].Get()}) {
             EXPECT_FALSE(box->wrongLine->ActiveSelf()) << box->GetNode().name;
             EXPECT_EQ(box->answerText->text, "") << box->GetNode().name;
             EXPECT_EQ(box->GetComponent<Image>()->picture, box->normalSprite);
@@ -305,8 +306,8 @@ TEST_F(QuestionLayoutTest, FirstDigitInAnAnswerBoxEnablesTheCheck) {
         bool enables;
     };
     const Case cases[] = {
-        {Q(23, 45, Op::Mul), 0, "Answer_0", true},   {Q(23, 45, Op::Mul), 0, "Answer_3", true},
-        {Q(23, 45, Op::Mul), 0, "Work_0_0", false},  {Q(156, 12, Op::Div), 0, "Quotient_1", true},
+        {Q(23, 45, Op::Mul), 0, "Answer_0", true},      {Q(23, 45, Op::Mul), 0, "Answer_3", true},
+        {Q(23, 45, Op::Mul), 0, "Work_0_0", false},     {Q(156, 12, Op::Div), 0, "Quotient_1", true},
         {Q(156, 12, Op::Div), 0, "Remainder_0", false}, {Q(156, 12, Op::Div), 1, "Remainder_2", false},
     };
     for (const Case& c : cases) {
@@ -338,15 +339,16 @@ TEST_F(QuestionLayoutTest, DrawingSwitchesWithTheAnswerAndRemainderBoxesOnly) {
 
 TEST_F(QuestionLayoutTest, TouchedBoxGrowsWithoutMovingItsNeighbours) {
     Show(Q(157, 12, Op::Div), 0);
-    std::vector<std::string> cells = {"Quotient_0", "Quotient_1", "Remainder_0", "Remainder_1", "Remainder_2",
-                                      "Work_1_0", "Work_1_1", "Work_1_2"};
+    std::vector<std::string> cells = {"Quotient_0",  "Quotient_1", "Remainder_0", "Remainder_1",
+                                      "Remainder_2", "Work_1_0",   "Work_1_1",    "Work_1_2"};
     std::vector<Vector2> before;
     for (const std::string& cell : cells) before.push_back(Centre(cell));
     for (const std::string touched : {"Quotient_1", "Remainder_1", "Work_1_1"}) {
         Send(PointerEvent::Type::Press, Centre(touched));
         Frames(8);
         EXPECT_FLOAT_EQ(Cell(touched).localScale.x, NumberBox::PRESS_SCALE) << touched;
-        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NEAR(Centre(cells[i]).x, before[i].x, 0.01f) << cells[i];
+        for (size_t i = 0; i < cells.size(); ++i)
+            EXPECT_NEAR(Centre(cells[i]).x, before[i].x, 0.01f) << cells[i];
         Send(PointerEvent::Type::Release, Centre(touched));
         Seconds(0.5f);
     }
@@ -368,8 +370,8 @@ TEST_F(QuestionLayoutTest, BoxTouchedBeforeTheRowsAreFrozenKeepsItsPlace) {
 }
 
 TEST_F(QuestionLayoutTest, NextQuestionLeavesNoBoxOfTheLastOne) {
-    const Question questions[] = {Q(23, 45, Op::Mul), Q(3, 4, Op::Add), Q(156, 12, Op::Div), Q(84, 4, Op::Div),
-                                  Q(5, 12, Op::Mul)};
+    const Question questions[] = {Q(23, 45, Op::Mul), Q(3, 4, Op::Add), Q(156, 12, Op::Div),
+                                  Q(84, 4, Op::Div), Q(5, 12, Op::Mul)};
     int style = 0;
     for (const Question& q : questions) {
         SCOPED_TRACE(Name(q));
@@ -390,12 +392,14 @@ TEST_F(QuestionLayoutTest, NextQuestionLeavesNoBoxOfTheLastOne) {
 }
 
 TEST_F(QuestionLayoutTest, CellsKeepTheirShapeAndTheFigureItsMargin) {
-    for (const Question& q : {Q(3, 4, Op::Add), Q(23, 45, Op::Mul), Q(156, 12, Op::Div), Q(9876, 12, Op::Div)}) {
+    for (const Question& q :
+         {Q(3, 4, Op::Add), Q(23, 45, Op::Mul), Q(156, 12, Op::Div), Q(9876, 12, Op::Div)}) {
         SCOPED_TRACE(Name(q));
         Show(q);
         const TypeLayout& grid = Current();
         EXPECT_LE(grid.itemH, 1.5f * grid.itemW + 1e-3f);
-        EXPECT_NEAR(grid.itemW / grid.itemH, Theme::BOX_WIDTH / Theme::BOX_HEIGHT, 1e-3f) << "an answer box's shape";
+        EXPECT_NEAR(grid.itemW / grid.itemH, Theme::BOX_WIDTH / Theme::BOX_HEIGHT, 1e-3f)
+            << "an answer box's shape";
         EXPECT_LE(grid.FigureSize().x, layout->GetNode().Size().x + 1e-3f);
     }
 }
@@ -464,7 +468,8 @@ TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
             for (const Ref<WriteBox>& box : *boxes) {
                 const Transform2D toWorld = box->GetNode().LocalToWorld();
                 const float logical = std::hypot(toWorld.a, toWorld.b);
-                EXPECT_GE(box->GetNode().Size().y * logical * 3.0f, TypeLayout::MIN_CELL_HEIGHT_PIXELS - 0.01f);
+                EXPECT_GE(box->GetNode().Size().y * logical * 3.0f,
+                          TypeLayout::MIN_CELL_HEIGHT_PIXELS - 0.01f);
                 EXPECT_GE(box->GetNode().Size().x * logical, TypeLayout::MIN_CELL_WIDTH_LOGICAL - 0.01f);
             }
         }

@@ -11,7 +11,8 @@ namespace Orvane {
 namespace {
 
 constexpr const char* FOUR_PLUS_FIVE = R"({"A": 4, "B": 5, "operation": "+"})";  // 10 s allowed
-constexpr const char* TWO_QUESTIONS = R"({"A": 4, "B": 5, "operation": "+"}, {"A": 2, "B": 3, "operation": "+"})";
+constexpr const char* TWO_QUESTIONS =
+    R"({"A": 4, "B": 5, "operation": "+"}, {"A": 2, "B": 3, "operation": "+"})";
 
 using LessonControllerTest = LessonStage;
 
@@ -59,7 +60,8 @@ TEST_F(LessonControllerTest, StarsLightInOrderEvenWhenTheThresholdsDoNotRise) {
 TEST_F(LessonControllerTest, HeartsAreUnlimited) {
     UseLesson(FOUR_PLUS_FIVE);
     EXPECT_EQ(Controller().livesText->text, "");
-    EXPECT_EQ(Controller().livesText->GetNode().Parent()->GetComponent<Image>()->picture, Controller().unlimitHeart);
+    EXPECT_EQ(Controller().livesText->GetNode().Parent()->GetComponent<Image>()->picture,
+              Controller().unlimitHeart);
 }
 
 TEST_F(LessonControllerTest, CheckIsPressableOnlyOnceADigitIsWritten) {

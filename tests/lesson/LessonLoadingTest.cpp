@@ -12,7 +12,8 @@ using Question = GameController::Question;
 // One lesson per entry, each a list of questions written as JSON objects.
 std::string TopicText(const std::vector<std::string>& lessons) {
     std::string text = "{\"lessons\": [";
-    for (std::size_t i = 0; i < lessons.size(); ++i) text += (i ? ",{\"questions\": [" : "{\"questions\": [") + lessons[i] + "]}";
+    for (std::size_t i = 0; i < lessons.size(); ++i)
+        text += (i ? ",{\"questions\": [" : "{\"questions\": [") + lessons[i] + "]}";
     return text + "]}";
 }
 
@@ -69,18 +70,27 @@ TEST_F(LessonLoadingTest, AnUnplayableLessonIsRejectedWithTheFileAndLessonNamed)
         {TopicText({R"({"A": 7, "B": 0, "operation": "÷"})"}), 0, "question 0 divides by 0"},
         {TopicText({R"({"A": 1, "B": 2, "operation": "+"}, {"A": 3, "B": 5, "operation": "-"})"}), 0,
          "question 1 has a negative answer or remainder"},
-        {TopicText({R"({"A": -7, "B": 2, "operation": "÷"})"}), 0, "question 0 has a negative answer or remainder"},
-        {TopicText({R"({"A": 7, "B": -2, "operation": "÷"})"}), 0, "question 0 has a negative answer or remainder"},
-        {TopicText({R"({"A": "12", "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
-        {TopicText({R"({"A": 1.5, "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
-        {TopicText({R"({"B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
-        {TopicText({R"({"A": 4294967297, "B": 2, "operation": "+"})"}), 0, "question 0 \"A\" or \"B\" is missing"},
+        {TopicText({R"({"A": -7, "B": 2, "operation": "÷"})"}), 0,
+         "question 0 has a negative answer or remainder"},
+        {TopicText({R"({"A": 7, "B": -2, "operation": "÷"})"}), 0,
+         "question 0 has a negative answer or remainder"},
+        {TopicText({R"({"A": "12", "B": 2, "operation": "+"})"}), 0,
+         "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
+        {TopicText({R"({"A": 1.5, "B": 2, "operation": "+"})"}), 0,
+         "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
+        {TopicText({R"({"B": 2, "operation": "+"})"}), 0,
+         "question 0 \"A\" or \"B\" is missing or not a 32-bit integer"},
+        {TopicText({R"({"A": 4294967297, "B": 2, "operation": "+"})"}), 0,
+         "question 0 \"A\" or \"B\" is missing"},
         // Answers past 32 bits would wrap to a wrong answer the child could never write.
         {TopicText({R"({"A": 65536, "B": 65537, "operation": "×"})"}), 0,
          "question 0 has the answer 4295032832, more than the largest answer 2147483647"},
-        {TopicText({R"({"A": 100000, "B": 100000, "operation": "×"})"}), 0, "question 0 has the answer 10000000000"},
-        {TopicText({R"({"A": 2147483647, "B": 1, "operation": "+"})"}), 0, "question 0 has the answer 2147483648"},
-        {TopicText({R"({"A": -2147483648, "B": -1, "operation": "÷"})"}), 0, "question 0 has the answer 2147483648"},
+        {TopicText({R"({"A": 100000, "B": 100000, "operation": "×"})"}), 0,
+         "question 0 has the answer 10000000000"},
+        {TopicText({R"({"A": 2147483647, "B": 1, "operation": "+"})"}), 0,
+         "question 0 has the answer 2147483648"},
+        {TopicText({R"({"A": -2147483648, "B": -1, "operation": "÷"})"}), 0,
+         "question 0 has the answer 2147483648"},
     };
     for (const auto& c : cases) {
         Write("Topics/topic8.json", c.text);
@@ -88,7 +98,8 @@ TEST_F(LessonLoadingTest, AnUnplayableLessonIsRejectedWithTheFileAndLessonNamed)
         logLines.clear();
         EXPECT_TRUE(GameController::LoadLesson("8").empty()) << c.text;
         ASSERT_EQ(logLines.size(), 1u) << c.text;
-        const std::string expected = "\"Topics/topic8\", lesson index " + std::to_string(c.lessonIndex) + ": " + c.reason;
+        const std::string expected =
+            "\"Topics/topic8\", lesson index " + std::to_string(c.lessonIndex) + ": " + c.reason;
         EXPECT_EQ(logLines[0].find(expected), 0u) << logLines[0];
     }
 }
@@ -97,7 +108,8 @@ TEST_F(LessonLoadingTest, NoTextAnywhereRejectsTheLesson) {
     std::filesystem::remove(folder.Path() / "Topics/topic1.json");
     logLines.clear();
     EXPECT_TRUE(GameController::LoadLesson("3").empty());
-    EXPECT_TRUE(Logged("Topic \"3\", lesson index 0: neither \"Topics/topic3\" nor \"Topics/topic1\" has any text"));
+    EXPECT_TRUE(
+        Logged("Topic \"3\", lesson index 0: neither \"Topics/topic3\" nor \"Topics/topic1\" has any text"));
 }
 
 }  // namespace

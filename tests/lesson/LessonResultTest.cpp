@@ -129,7 +129,7 @@ TEST_F(LessonResultTest, StarsAppearOneAfterAnother) {
 TEST_F(LessonResultTest, UnlockingOpensOnlyTheLessonAfterTheFurthestOpenOne) {
     struct Case {
         const char* name;
-        int open;    // the furthest lesson open before
+        int open;  // the furthest lesson open before
         int played;
         int openAfter;
     };

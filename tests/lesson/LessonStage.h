@@ -93,8 +93,9 @@ protected:
         std::vector<WriteBox*> boxes;
         for (WriteBox* box : stage.SceneRoot().GetComponentsInChildren<WriteBox>())
             if (box->GetNode().ActiveInHierarchy()) boxes.push_back(box);
-        std::sort(boxes.begin(), boxes.end(),
-                  [](WriteBox* a, WriteBox* b) { return a->GetNode().WorldPosition().x > b->GetNode().WorldPosition().x; });
+        std::sort(boxes.begin(), boxes.end(), [](WriteBox* a, WriteBox* b) {
+            return a->GetNode().WorldPosition().x > b->GetNode().WorldPosition().x;
+        });
         return boxes;
     }
     // The digits of `value`, units first, as if each had been written and read.
@@ -128,7 +129,8 @@ protected:
     }
 
     static std::array<std::uint8_t, 13> CipherSalt() {
-        Orvane::Result<CipherSettings> settings = CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
+        Orvane::Result<CipherSettings> settings =
+            CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
         EXPECT_TRUE(settings.Ok());
         return settings.ValueOr({}).cipherSalt;
     }

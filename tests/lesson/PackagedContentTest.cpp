@@ -27,14 +27,15 @@ constexpr std::size_t LONGEST_NAME = 20;
 constexpr std::size_t LONGEST_DESCRIPTION = 24;
 
 std::size_t Characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The shipped resources, a fresh store and a seeded random source; any log line is a fault.
 class PackagedContentTest : public ::testing::Test {
 protected:
-    PackagedContentTest() : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
+    PackagedContentTest()
+        : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
     ~PackagedContentTest() override { SetLogSink(previousSink_); }
 
     std::vector<std::string> logLines;
@@ -48,7 +49,8 @@ private:
 };
 
 std::optional<std::string> AnswerableFault(const Question& q) {
-    const bool fine = q.A >= 0 && q.B >= 0 && q.answer >= 0 && q.remainder >= 0 && Utils::GetLength(q.answer) <= 5 &&
+    const bool fine = q.A >= 0 && q.B >= 0 && q.answer >= 0 && q.remainder >= 0 &&
+                      Utils::GetLength(q.answer) <= 5 &&
                       (q.operation != GameController::Operation::Div || (q.B > 0 && q.remainder < q.B));
     if (fine) return std::nullopt;
     return std::to_string(q.A) + GameController::OperationToString(q.operation) + std::to_string(q.B);
@@ -69,7 +71,9 @@ TEST_F(PackagedContentTest, TheCatalogueHasFourClassesOfThreeRisingGroups) {
             ASSERT_LE(group.topics.size(), 6u);
             // A topic after a practice topic would never unlock.
             EXPECT_TRUE(group.topics.back()->isPractice) << group.name;
-            EXPECT_EQ(std::count_if(group.topics.begin(), group.topics.end(), [](auto& t) { return t->isPractice; }), 1);
+            EXPECT_EQ(std::count_if(group.topics.begin(), group.topics.end(),
+                                    [](auto& t) { return t->isPractice; }),
+                      1);
             for (const auto& topic : group.topics) {
                 EXPECT_TRUE(ids.insert(topic->id).second) << "duplicate topic id " << topic->id;
                 EXPECT_LE(Characters(topic->name), LONGEST_NAME) << topic->name;
@@ -90,7 +94,8 @@ TEST_F(PackagedContentTest, EveryLessonOfEveryOrdinaryTopicLoadsTenAnswerableQue
                 const auto text = TopicFile::Read(topic->id);
                 ASSERT_TRUE(text) << "no file for topic " << topic->id;
                 const int count = Utils::GetLessonCount(topic->id);
-                EXPECT_EQ(count, static_cast<int>(TopicFile::Lessons(*text)->size())) << "streamed and tree counts differ";
+                EXPECT_EQ(count, static_cast<int>(TopicFile::Lessons(*text)->size()))
+                    << "streamed and tree counts differ";
                 EXPECT_GE(count, 5) << topic->id;
                 EXPECT_LE(count, 8) << topic->id;
                 for (int lesson = 0; lesson < count; ++lesson, ++lessons) {
@@ -129,9 +134,15 @@ struct SkillRow {
     const char* topicId;
 };
 constexpr SkillRow INTRODUCED_SKILLS[] = {
-    {Skill::Carry, "4"},          {Skill::CarryTwice, "6"},         {Skill::CarryAllTheWay, "8"},
-    {Skill::Borrow, "12"},        {Skill::BorrowTwice, "14"},       {Skill::BorrowThroughZero, "16"},
-    {Skill::TwoDigitMultiplier, "23"}, {Skill::Remainder, "27"},    {Skill::TwoDigitDivisor, "31"},
+    {Skill::Carry, "4"},
+    {Skill::CarryTwice, "6"},
+    {Skill::CarryAllTheWay, "8"},
+    {Skill::Borrow, "12"},
+    {Skill::BorrowTwice, "14"},
+    {Skill::BorrowThroughZero, "16"},
+    {Skill::TwoDigitMultiplier, "23"},
+    {Skill::Remainder, "27"},
+    {Skill::TwoDigitDivisor, "31"},
 };
 
 // The digit counts a topic's name promises for every question.
@@ -140,13 +151,14 @@ struct DigitsRow {
     int lowA, highA, lowB, highB;
 };
 constexpr DigitsRow PROMISED_DIGITS[] = {
-    {"5", 3, 3, 2, 3},  {"7", 4, 4, 3, 4},  {"13", 3, 3, 3, 3}, {"15", 4, 4, 3, 4},
-    {"20", 2, 2, 1, 1}, {"21", 3, 3, 1, 1}, {"22", 4, 4, 1, 1}, {"23", 2, 2, 2, 2}, {"24", 3, 3, 2, 2},
-    {"28", 2, 2, 1, 1}, {"30", 3, 4, 1, 1}, {"31", 2, 3, 2, 2}, {"32", 3, 4, 2, 2},
+    {"5", 3, 3, 2, 3},  {"7", 4, 4, 3, 4},  {"13", 3, 3, 3, 3}, {"15", 4, 4, 3, 4}, {"20", 2, 2, 1, 1},
+    {"21", 3, 3, 1, 1}, {"22", 4, 4, 1, 1}, {"23", 2, 2, 2, 2}, {"24", 3, 3, 2, 2}, {"28", 2, 2, 1, 1},
+    {"30", 3, 4, 1, 1}, {"31", 2, 3, 2, 2}, {"32", 3, 4, 2, 2},
 };
 
 std::string Text(const Question& q) {
-    return std::to_string(q.A) + " " + GameController::OperationToString(q.operation) + " " + std::to_string(q.B);
+    return std::to_string(q.A) + " " + GameController::OperationToString(q.operation) + " " +
+           std::to_string(q.B);
 }
 
 // Every lesson's questions of an ordinary topic; thirty generated sets of a practice topic.
@@ -166,8 +178,9 @@ TEST_F(PackagedContentTest, EveryTopicShowsTheSkillItIntroducesAndNeedsNoneThatC
         std::vector<Skill> known;
         for (const auto& group : each->groups)
             for (const auto& topic : group->topics) {
-                const auto introduced = std::find_if(std::begin(INTRODUCED_SKILLS), std::end(INTRODUCED_SKILLS),
-                                                     [&](const SkillRow& row) { return topic->id == row.topicId; });
+                const auto introduced =
+                    std::find_if(std::begin(INTRODUCED_SKILLS), std::end(INTRODUCED_SKILLS),
+                                 [&](const SkillRow& row) { return topic->id == row.topicId; });
                 if (introduced != std::end(INTRODUCED_SKILLS)) known.push_back(introduced->skill);
                 for (const Question& q : QuestionsOf(*topic)) {
                     if (introduced != std::end(INTRODUCED_SKILLS)) {
@@ -177,8 +190,8 @@ TEST_F(PackagedContentTest, EveryTopicShowsTheSkillItIntroducesAndNeedsNoneThatC
                     }
                     for (Skill need : QuestionMeasure::Needs(q))
                         EXPECT_NE(std::find(known.begin(), known.end(), need), known.end())
-                            << "topic " << topic->id << ": " << Text(q) << " needs " << QuestionMeasure::Name(need)
-                            << " before its class introduces it";
+                            << "topic " << topic->id << ": " << Text(q) << " needs "
+                            << QuestionMeasure::Name(need) << " before its class introduces it";
                 }
             }
     }
@@ -215,7 +228,8 @@ TEST_F(PackagedContentTest, EveryPracticeTopicDrillsTheSizeOfItsGroup) {
             const auto practice = QuestionsOf(*group->topics.back());
             for (bool first : {true, false})
                 EXPECT_TRUE(digitCounts(lessons, first).count(*digitCounts(practice, first).rbegin()))
-                    << group->topics.back()->id << " in " << group->name << ": longest " << (first ? "A" : "B");
+                    << group->topics.back()->id << " in " << group->name << ": longest "
+                    << (first ? "A" : "B");
         }
 }
 
@@ -236,7 +250,8 @@ TEST_F(PackagedContentTest, AchievementChainsRiseAndStayWithinTheCurriculum) {
     for (const auto& item : *list) {
         for (const char* key : {"id", "description", "icon", "type", "reward_type"})
             ASSERT_TRUE(JsonFields::Text(item, key)) << key;
-        for (const char* key : {"totalStep", "currentStep", "reward_number"}) ASSERT_TRUE(JsonFields::Int(item, key)) << key;
+        for (const char* key : {"totalStep", "currentStep", "reward_number"})
+            ASSERT_TRUE(JsonFields::Int(item, key)) << key;
         for (const char* key : {"isUnlocked", "isRewardReceived"}) {
             const auto found = item.find(key);
             ASSERT_TRUE(found != item.end() && found->is_boolean()) << key;

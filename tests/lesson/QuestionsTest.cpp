@@ -18,10 +18,20 @@ TEST(OperationTest, ParsesExactlyTheThreeSignsAndEverythingElseAsDivision) {
         const char* text;
         Op op;
     } cases[] = {
-        {"+", Op::Add}, {"-", Op::Sub}, {"×", Op::Mul}, {"÷", Op::Div}, {"x", Op::Div}, {"X", Op::Div},
-        {"*", Op::Div}, {"/", Op::Div}, {"", Op::Div}, {"+ ", Op::Div}, {"−", Op::Div} /* U+2212 */,
+        {"+", Op::Add},
+        {"-", Op::Sub},
+        {"×", Op::Mul},
+        {"÷", Op::Div},
+        {"x", Op::Div},
+        {"X", Op::Div},
+        {"*", Op::Div},
+        {"/", Op::Div},
+        {"", Op::Div},
+        {"+ ", Op::Div},
+        {"−", Op::Div} /* U+2212 */,
     };
-    for (const auto& c : cases) EXPECT_EQ(GameController::ParseOperation(c.text), c.op) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(GameController::ParseOperation(c.text), c.op) << '"' << c.text << '"';
 }
 
 TEST(OperationTest, WritesOneSignPerOperationAndDivisionForAnythingElse) {
@@ -44,10 +54,16 @@ TEST(OperationTest, AnswersFollowTheOperationAndNeverDivideByZero) {
         int answer;
         int remainder;
     } cases[] = {
-        {23, 45, Op::Add, 68, 0},      {52, 17, Op::Sub, 35, 0},    {34, 12, Op::Mul, 408, 0},
-        {17, 5, Op::Div, 3, 2},        {20, 5, Op::Div, 4, 0},      {-17, 5, Op::Div, -3, -2},
-        {156, 12, static_cast<Op>(9), 13, 0},  {7, 0, Op::Div, 0, 7},
-        {INT_MIN, -1, Op::Div, INT_MIN, 0}, {INT_MAX, 1, Op::Add, INT_MIN, 0},
+        {23, 45, Op::Add, 68, 0},
+        {52, 17, Op::Sub, 35, 0},
+        {34, 12, Op::Mul, 408, 0},
+        {17, 5, Op::Div, 3, 2},
+        {20, 5, Op::Div, 4, 0},
+        {-17, 5, Op::Div, -3, -2},
+        {156, 12, static_cast<Op>(9), 13, 0},
+        {7, 0, Op::Div, 0, 7},
+        {INT_MIN, -1, Op::Div, INT_MIN, 0},
+        {INT_MAX, 1, Op::Add, INT_MIN, 0},
     };
     std::vector<std::string> lines;
     const LogSink previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -66,14 +82,19 @@ TEST(TimeAllowanceTest, FollowsTheDigitsThatMatterForEachOperation) {
         Question question;
         int seconds;
     } cases[] = {
-        {GameController::MakeQuestion(23, 45, Op::Add), 15},   {GameController::MakeQuestion(52, 17, Op::Sub), 19},
-        {GameController::MakeQuestion(34, 12, Op::Mul), 32},   {GameController::MakeQuestion(156, 12, Op::Div), 42},
-        {GameController::MakeQuestion(5, 5, Op::Add), 15},     {GameController::MakeQuestion(4, 5, Op::Add), 10},
-        {GameController::MakeQuestion(1003, 478, Op::Sub), 31}, {GameController::MakeQuestion(7, 3, Op::Mul), 14},
+        {GameController::MakeQuestion(23, 45, Op::Add), 15},
+        {GameController::MakeQuestion(52, 17, Op::Sub), 19},
+        {GameController::MakeQuestion(34, 12, Op::Mul), 32},
+        {GameController::MakeQuestion(156, 12, Op::Div), 42},
+        {GameController::MakeQuestion(5, 5, Op::Add), 15},
+        {GameController::MakeQuestion(4, 5, Op::Add), 10},
+        {GameController::MakeQuestion(1003, 478, Op::Sub), 31},
+        {GameController::MakeQuestion(7, 3, Op::Mul), 14},
         {GameController::MakeQuestion(156, 12, static_cast<Op>(5)), 42},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GameController::CalculateTotalTime(c.question), c.seconds) << c.question.A << " " << c.question.B;
+        EXPECT_EQ(GameController::CalculateTotalTime(c.question), c.seconds)
+            << c.question.A << " " << c.question.B;
 }
 
 // Answers chosen values and records the ranges it was asked for.
@@ -118,7 +139,8 @@ TEST(PracticeGeneratorTest, DrawsInTheDocumentedOrderAndRanges) {
 using PracticeSetTest = CourseFilesTest;
 
 TEST_F(PracticeSetTest, EveryPracticeIdStaysInItsRangeAndReachesBothEnds) {
-    for (const std::string id : {"+x", "+xx", "+xxx", "-x", "-xx", "-xxx", "×x", "×xx", "×xxx", "÷x", "÷xx", "÷xxx", "7x", "/xxxx"}) {
+    for (const std::string id : {"+x", "+xx", "+xxx", "-x", "-xx", "-xxx", "×x", "×xx", "×xxx", "÷x", "÷xx",
+                                 "÷xxx", "7x", "/xxxx"}) {
         const auto range = ExpectedPracticeRange(id);
         ASSERT_TRUE(range) << id;
         int lowest = INT_MAX;

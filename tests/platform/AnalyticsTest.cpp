@@ -1,8 +1,8 @@
 #include "platform/ManualWallClock.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/ScopedServices.h"
-#include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/desktop/SqliteAnalytics.h"
+#include "platform/desktop/SqlitePreferencesStore.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,8 @@ TEST(Analytics, JsonLineHoldsTheParameterOnlyWhenThereIsOne) {
     EXPECT_EQ(TWO_EVENTS[0].ToJsonLine(),
               R"({"time":1766500000.25,"name":"Lesson_Click","parameter":"3x","value":2})");
     EXPECT_EQ(TWO_EVENTS[1].ToJsonLine(), R"({"time":1766500001.75,"name":"Reward video click: Ruby"})");
-    EXPECT_EQ((AnalyticsEvent{1.0, "a\"b\n", "", std::nullopt}).ToJsonLine(), R"({"time":1.0,"name":"a\"b\n"})");
+    EXPECT_EQ((AnalyticsEvent{1.0, "a\"b\n", "", std::nullopt}).ToJsonLine(),
+              R"({"time":1.0,"name":"a\"b\n"})");
 }
 
 TEST(Analytics, SqliteLogKeepsEventsInOrderAcrossReopeningBesideThePreferences) {

@@ -2,10 +2,10 @@
 #include "platform/IDragHandler.h"
 #include "platform/IPointerHandler.h"
 #include "platform/Image.h"
-#include "platform/RectMask.h"
-#include "platform/ScrollView.h"
 #include "platform/Node.h"
 #include "platform/PointerEventData.h"
+#include "platform/RectMask.h"
+#include "platform/ScrollView.h"
 #include "platform/Stage.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -49,8 +49,9 @@ Node& Box(Node& root, const char* name, Vector2 position) {
 class RunnerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("orvane-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("orvane-runner-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
         stage_.AddScene([](Node& root) {
             Box(root, "Left", {20.0f, 20.0f});
@@ -75,7 +76,8 @@ protected:
     Stage stage_;
     HeadlessRuntime runtime_{{{640.0f, 480.0f}, 1.0f, ORVANE_RESOURCE_DIR}};
     std::ostringstream console_;
-    AutomationRunner::StrokeLoader load_ = [](const std::filesystem::path& file) -> Result<AutomationRunner::Strokes> {
+    AutomationRunner::StrokeLoader load_ =
+        [](const std::filesystem::path& file) -> Result<AutomationRunner::Strokes> {
         std::string error;
         auto strokes = StrokeFile::Load(file, error);
         if (!strokes) return Error{error};
@@ -136,13 +138,16 @@ TEST_F(RunnerFixture, StrokeFileIsFittedIntoTheNodeAtItsRate) {
     ASSERT_EQ(drags.size(), 2u);
     for (const auto& drag : drags)
         for (Vector2 p : drag) {
-            EXPECT_GE(p.x, 20.0f); EXPECT_LE(p.x, 220.0f);
-            EXPECT_GE(p.y, 20.0f); EXPECT_LE(p.y, 220.0f);
+            EXPECT_GE(p.x, 20.0f);
+            EXPECT_LE(p.x, 220.0f);
+            EXPECT_GE(p.y, 20.0f);
+            EXPECT_LE(p.y, 220.0f);
         }
     // The tallest extent (400 px) fills the box less 15% margins: 140 px.
     ASSERT_EQ(Log("Left").presses.size(), 2u);
     EXPECT_NEAR(Log("Left").presses[0].y - drags[0].back().y, 140.0f, 1.0f);
-    EXPECT_NEAR(Log("Left").presses[0].x, 120.0f - 140.0f / 8, 1.0f) << "centred: 100 of 400 px left of the middle";
+    EXPECT_NEAR(Log("Left").presses[0].x, 120.0f - 140.0f / 8, 1.0f)
+        << "centred: 100 of 400 px left of the middle";
 }
 
 TEST_F(RunnerFixture, WaitsScreenshotsAndDumps) {
@@ -170,7 +175,10 @@ TEST_F(RunnerFixture, WaitsScreenshotsAndDumps) {
 }
 
 TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
-    struct Case { const char* steps; const char* message; };
+    struct Case {
+        const char* steps;
+        const char* message;
+    };
     const Case cases[] = {
         {R"([{"do": "jump"}])", "step 1 (jump): unknown step"},
         {R"([{"do": "wait"}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
@@ -181,7 +189,8 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
         {R"([{"do": "key", "key": "space"}])", "step 1 (key): \"key\" unknown key \"space\""},
         {R"({"do": "tap"})", "expected an object with a \"steps\" list"},
         // Fields of the wrong kind or range are refused when the script is read, never thrown at replay.
-        {R"([{"do": "drag", "from": [1, 1], "to": [5, 5], "seconds": "slow"}])", "step 1 (drag): \"seconds\" must be"},
+        {R"([{"do": "drag", "from": [1, 1], "to": [5, 5], "seconds": "slow"}])",
+         "step 1 (drag): \"seconds\" must be"},
         {R"([{"do": "stroke", "file": "seven.json", "rate": "fast"}])", "step 1 (stroke): \"rate\" must be"},
         {R"([{"do": "stroke", "file": "seven.json", "rate": 0}])", "step 1 (stroke): \"rate\" must be"},
         {R"([{"do": "dump", "children": 1}])", "step 1 (dump): \"children\" must be true or false"},
@@ -193,7 +202,8 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
         {R"([{"do": "wait", "seconds": 1e9}])", "step 1 (wait): \"seconds\" must be a number of seconds"},
         {R"([{"do": "wait", "seconds": 1, "frames": 2}])", "step 1 (wait): needs \"seconds\" or \"frames\""},
         {R"([{"do": "wait", "secnds": 1}])", "step 1 (wait): unknown field \"secnds\""},
-        {R"([{"do": "screenshot", "file": "../orvane-runner-escape.png"}])", "step 1 (screenshot): \"file\" must stay inside"},
+        {R"([{"do": "screenshot", "file": "../orvane-runner-escape.png"}])",
+         "step 1 (screenshot): \"file\" must stay inside"},
         {R"([{"do": "dump", "file": "/tmp/escape.json"}])", "step 1 (dump): \"file\" must stay inside"},
         {R"([{"do": "stroke", "file": "../../etc/passwd"}])", "step 1 (stroke): \"file\" must stay inside"},
         {R"([{"do": "stroke", "file": "endless.json"}])", "\"t\" within 86400 seconds"},
@@ -213,7 +223,8 @@ TEST_F(RunnerFixture, ScriptsNestedTooDeeplyAreRefusedWhenRead) {
     const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     Result<int> ran = Run(R"([{"do": "dump", "node": )" + deep + "}]");
     ASSERT_FALSE(ran);
-    EXPECT_NE(ran.ErrorMessage().find("nested deeper than 16 levels"), std::string::npos) << ran.ErrorMessage();
+    EXPECT_NE(ran.ErrorMessage().find("nested deeper than 16 levels"), std::string::npos)
+        << ran.ErrorMessage();
 }
 
 }  // namespace

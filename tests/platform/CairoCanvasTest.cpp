@@ -1,7 +1,7 @@
+#include "platform/Log.h"
 #include "platform/desktop/PictureCache.h"
 #include "platform/desktop/PolylineCache.h"
 #include "platform/headless/HeadlessRuntime.h"
-#include "platform/Log.h"
 #include "tests/platform/DrawingApp.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <numbers>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -64,10 +64,12 @@ void ExpectColor(Color actual, Color expected, const char* where) {
 TEST_F(CanvasFixture, RoundedRectFillsInsideAndLeavesCornersAtAnyPixelRatio) {
     for (float ratio : {1.0f, 2.0f}) {
         SCOPED_TRACE(ratio);
-        auto& r = Render([](Canvas& c) {
-            c.FillRoundedRect({10, 10, 80, 40}, 15, RED);
-            c.StrokeRoundedRect({10, 60, 80, 30}, 10, 4, BLUE);
-        }, ratio);
+        auto& r = Render(
+            [](Canvas& c) {
+                c.FillRoundedRect({10, 10, 80, 40}, 15, RED);
+                c.StrokeRoundedRect({10, 60, 80, 30}, 10, 4, BLUE);
+            },
+            ratio);
         ExpectColor(r.PixelAt({50, 30}), RED, "centre");
         ExpectColor(r.PixelAt({11, 11}), WHITE, "rounded corner");
         ExpectColor(r.PixelAt({50, 11}), RED, "top edge");
@@ -142,24 +144,26 @@ TEST_F(CanvasFixture, PathsAndPolylines) {
 TEST_F(CanvasFixture, PolylinesFollowTransformsAtAnyPixelRatio) {
     for (float ratio : {1.0f, 2.0f}) {
         SCOPED_TRACE(ratio);
-        auto& r = Render([](Canvas& c) {
-            const Vector2 line[] = {{0, 0}, {10, 0}};
-            c.Save();
-            c.Translate({20, 20});
-            c.Scale({2, 2});
-            c.DrawPolyline(line, 2, BLUE);  // logical (20..40, 18..22)
-            c.Restore();
-            c.Save();
-            c.Translate({70, 50});
-            c.Rotate(std::numbers::pi_v<float> / 2);
-            c.DrawPolyline(line, 4, RED);  // logical (68..72, 50..60)
-            c.Restore();
-            c.MultiplyOpacity(0.5f);
-            const Vector2 faded[] = {{10, 80}, {90, 80}};
-            c.DrawPolyline(faded, 6, {0, 0, 0, 1});
-            const Vector2 endless[] = {{-50000, 95}, {50000, 95}};
-            c.DrawPolyline(endless, 4, {0, 0, 0, 1});
-        }, ratio);
+        auto& r = Render(
+            [](Canvas& c) {
+                const Vector2 line[] = {{0, 0}, {10, 0}};
+                c.Save();
+                c.Translate({20, 20});
+                c.Scale({2, 2});
+                c.DrawPolyline(line, 2, BLUE);  // logical (20..40, 18..22)
+                c.Restore();
+                c.Save();
+                c.Translate({70, 50});
+                c.Rotate(std::numbers::pi_v<float> / 2);
+                c.DrawPolyline(line, 4, RED);  // logical (68..72, 50..60)
+                c.Restore();
+                c.MultiplyOpacity(0.5f);
+                const Vector2 faded[] = {{10, 80}, {90, 80}};
+                c.DrawPolyline(faded, 6, {0, 0, 0, 1});
+                const Vector2 endless[] = {{-50000, 95}, {50000, 95}};
+                c.DrawPolyline(endless, 4, {0, 0, 0, 1});
+            },
+            ratio);
         ExpectColor(r.PixelAt({30, 20}), BLUE, "scaled and moved");
         ExpectColor(r.PixelAt({30, 24}), WHITE, "width scaled to 4");
         ExpectColor(r.PixelAt({70, 55}), RED, "rotated");
@@ -267,10 +271,12 @@ TEST_F(CanvasFixture, PictureRastersAreReusedPerQuantisedSize) {
 TEST_F(CanvasFixture, PictureIsSharpAfterTransformAndPixelRatio) {
     // Rasterised at too few pixels, the square's edge would be blurred over
     // several device pixels once stretched back up.
-    auto& r = Render([](Canvas& c) {
-        c.Scale({2, 2});
-        c.DrawPicture("square", {0, 0, 40, 40}, WHITE);
-    }, 2.0f);
+    auto& r = Render(
+        [](Canvas& c) {
+            c.Scale({2, 2});
+            c.DrawPicture("square", {0, 0, 40, 40}, WHITE);
+        },
+        2.0f);
     ExpectColor(r.PixelAt({20.3f, 40}), RED, "first device pixel inside the edge");
     ExpectColor(r.PixelAt({19.7f, 40}), WHITE, "last device pixel outside the edge");
 }

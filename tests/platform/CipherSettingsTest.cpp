@@ -32,7 +32,8 @@ TEST(CipherSettings, ReportsWhatIsWrongWithABadFile) {
     for (const auto& c : cases) {
         Result<CipherSettings> settings = CipherSettings::Parse(c.json, "settings/cipher");
         ASSERT_FALSE(settings.Ok()) << c.json;
-        EXPECT_NE(settings.ErrorMessage().find("settings/cipher"), std::string::npos) << settings.ErrorMessage();
+        EXPECT_NE(settings.ErrorMessage().find("settings/cipher"), std::string::npos)
+            << settings.ErrorMessage();
         EXPECT_NE(settings.ErrorMessage().find(c.fault), std::string::npos) << settings.ErrorMessage();
     }
 }

@@ -39,8 +39,12 @@ TEST(ColumnFlowLayoutTest, CellsFillTheColumnsThatFitAndHeadingsTakeWholeLines) 
         layout.padding = {10, 30, 0, 0};
         layout.fitContent = true;
         std::vector<Node*> children;
-        for (const auto& [height, spans] : {std::pair{10.0f, true}, {20.0f, false}, {30.0f, false}, {20.0f, false},
-                                            {10.0f, true}, {20.0f, false}}) {
+        for (const auto& [height, spans] : {std::pair{10.0f, true},
+                                            {20.0f, false},
+                                            {30.0f, false},
+                                            {20.0f, false},
+                                            {10.0f, true},
+                                            {20.0f, false}}) {
             Node& child = group.CreateChild(spans ? "heading" : "cell");
             child.sizeDelta = {spans ? 5.0f : 30.0f, height};
             if (spans) child.AddComponent<SpanAllColumns>();

@@ -87,7 +87,8 @@ TEST(CommandLine, HelpGoesToStdoutAndMisuseToStderrWithTheUsage) {
 TEST(CommandLine, AToolsOwnCheckReportsLikeTheReader) {
     Reading reading({"--in", "a", "out", "--size", "-3"});
     EXPECT_EQ(reading.line.Misuse("--size needs a positive size"), 2);
-    EXPECT_EQ(Reading::Text(reading.err), "tool: --size needs a positive size\n" + std::string(GRAMMAR.usage));
+    EXPECT_EQ(Reading::Text(reading.err),
+              "tool: --size needs a positive size\n" + std::string(GRAMMAR.usage));
 }
 
 }  // namespace

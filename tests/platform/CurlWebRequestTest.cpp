@@ -56,7 +56,9 @@ TEST_P(CurlFailureTest, ReportsTheFaultWithTheAddress) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, CurlFailureTest,
     ::testing::Values(FailureCase{"NeverAnswers", {200, "", true}, "", "Timeout"},
-                      FailureCase{"JustOverTheLimit", {200, std::string(CurlWebRequest::MAX_BYTES + 1, 'x')}, "",
+                      FailureCase{"JustOverTheLimit",
+                                  {200, std::string(CurlWebRequest::MAX_BYTES + 1, 'x')},
+                                  "",
                                   "larger than 64 KiB"},
                       FailureCase{"ServerError", {500, "oops"}, "", "HTTP 500"},
                       FailureCase{"FileAddress", {200, ""}, "file:///etc/hostname", "Unsupported protocol"}),

@@ -29,8 +29,12 @@ struct Keys {
 
 inline Keys Row(int i) {
     const std::string n = NumberText::FormatInt(i);
-    return {"numstar_topic1_lesson" + n, "note_" + n, "volume_" + n, i % 4,
-            std::string(40, static_cast<char>('a' + i % 26)), static_cast<float>(i) / 4.0f};
+    return {"numstar_topic1_lesson" + n,
+            "note_" + n,
+            "volume_" + n,
+            i % 4,
+            std::string(40, static_cast<char>('a' + i % 26)),
+            static_cast<float>(i) / 4.0f};
 }
 
 inline void Fill(const std::filesystem::path& file) {
@@ -69,7 +73,9 @@ enum class Damage { Emptied, Truncated, GarbledHeader, DamagedPage, WrongTableSh
 inline void Apply(const std::filesystem::path& file, Damage damage) {
     switch (damage) {
         case Damage::Emptied: std::filesystem::resize_file(file, 0); break;
-        case Damage::Truncated: std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); break;
+        case Damage::Truncated:
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+            break;
         case Damage::GarbledHeader: Overwrite(file, 0, std::string(32, '\x5a')); break;
         case Damage::DamagedPage: Overwrite(file, 4096 * 3, std::string(4096, '\xab')); break;
         case Damage::WrongTableShape:

@@ -22,7 +22,8 @@ TEST(DesktopOptions, ReadsBothFormsAndKeepsOtherArguments) {
 }
 
 TEST(DesktopOptions, AnOptionWithoutItsFolderIsAnError) {
-    for (const auto& args : {std::vector<const char*>{"--data-dir"}, {"--resources="}, {"x", "--resources"}}) {
+    for (const auto& args :
+         {std::vector<const char*>{"--data-dir"}, {"--resources="}, {"x", "--resources"}}) {
         Result<DesktopOptions> options = Parse(args);
         ASSERT_FALSE(options.Ok()) << args.back();
         EXPECT_NE(options.ErrorMessage().find("needs a folder"), std::string::npos);

@@ -63,16 +63,21 @@ TEST_F(DrawOnChangeTest, AChangeOnScreenIsDrawnOnceThenTheScreenRestsAgain) {
     };
     const Case cases[] = {
         {"text", [](Stage& s) { s.Find("Label")->GetComponent<Text>()->text = "85"; }},
-        {"colour", [](Stage& s) { s.Find("Label")->GetComponent<Text>()->color = {1, 0, 0, 1}; }},
+        {"colour",
+         [](Stage& s) {
+             s.Find("Label")->GetComponent<Text>()->color = {1, 0, 0, 1};
+         }},
         {"picture", [](Stage& s) { s.Find("Star")->GetComponent<Image>()->picture = "crown"; }},
-        {"fill", [](Stage& s) {
+        {"fill",
+         [](Stage& s) {
              Image& star = *s.Find("Star")->GetComponent<Image>();
              star.fillMethod = Image::FillMethod::Radial360;
              star.fillAmount = 0.5f;
          }},
         {"position", [](Stage& s) { s.Find("Star")->anchoredPosition.x += 1.0f; }},
         {"deactivated", [](Stage& s) { s.Find("Star")->SetActive(false); }},
-        {"added", [](Stage& s) {
+        {"added",
+         [](Stage& s) {
              Place(s.SceneRoot(), "Dot", {10.0f, 10.0f}, {8.0f, 8.0f}).AddComponent<Image>();
          }},
         {"invalidated", [](Stage& s) { s.Invalidate(); }},

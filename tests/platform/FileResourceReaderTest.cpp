@@ -66,7 +66,8 @@ TEST_F(FileResourceReaderTest, ATextLargerThanAnyPackagedOneIsRefusedUnread) {
     Write("Topics/topic1.json", std::string(ResourceReader::MAX_TEXT_BYTES, ' '));
     const Result<std::string> huge = reader.ReadText("Topics/topic40");
     ASSERT_FALSE(huge.Ok());
-    EXPECT_NE(huge.ErrorMessage().find("41943040 bytes, more than a packaged text may have"), std::string::npos)
+    EXPECT_NE(huge.ErrorMessage().find("41943040 bytes, more than a packaged text may have"),
+              std::string::npos)
         << huge.ErrorMessage();
     EXPECT_TRUE(reader.ReadText("Topics/topic1").Ok());
     // In a folder, the file is listed with its error and the others are read.

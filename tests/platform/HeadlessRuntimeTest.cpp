@@ -89,7 +89,8 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
     const Case cases[] = {
         {{}, nullptr},
         {{"--window", "800x600", "--fullscreen"}, nullptr},
-        {{"--headless", "--script", "s.json", "--size", "800x1280", "--pixel-ratio", "2", "--output", "out"}, nullptr},
+        {{"--headless", "--script", "s.json", "--size", "800x1280", "--pixel-ratio", "2", "--output", "out"},
+         nullptr},
         {{"--window", "800"}, "is not a size"},
         {{"--window", "0x600"}, "is not a size"},
         {{"--size", "10.5x20"}, "is not a size"},
@@ -119,7 +120,8 @@ TEST(LaunchOptionsTest, ParsesTheRuntimeFlags) {
     EXPECT_FLOAT_EQ(headless->pixelRatio, 2.0f);
     EXPECT_EQ(headless->outputDir, "out");
     EXPECT_EQ(LaunchOptions::Parse(cases[1].args)->windowSize, Vector2(800, 600));
-    EXPECT_EQ(LaunchOptions::Parse(std::vector<std::string>{"--dialog", "SettingDialog"})->dialog, "SettingDialog");
+    EXPECT_EQ(LaunchOptions::Parse(std::vector<std::string>{"--dialog", "SettingDialog"})->dialog,
+              "SettingDialog");
 }
 
 }  // namespace

@@ -173,8 +173,8 @@ TEST_F(InputRoutingTest, FingersAreTrackedApartAndACancelGivesNoClick) {
     driver.Send(PointerEvent::Type::Move, {420, 100}, 2);
     driver.Send(PointerEvent::Type::Release, {100, 100}, 1);
     driver.Send(PointerEvent::Type::Cancel, {420, 100}, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"left.down", "right.down", "right.begin", "right.drag", "left.up",
-                                             "left.click", "right.up", "right.end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"left.down", "right.down", "right.begin", "right.drag",
+                                             "left.up", "left.click", "right.up", "right.end"}));
 }
 
 TEST_F(InputRoutingTest, PersistentRootIsOnTopOfTheScene) {

@@ -78,8 +78,9 @@ private:
                 held_.push_back(client);
                 continue;
             }
-            const std::string reply = "HTTP/1.1 " + std::to_string(answer_.status) + " X\r\nContent-Length: " +
-                                      std::to_string(answer_.body.size()) + "\r\nConnection: close\r\n\r\n" + answer_.body;
+            const std::string reply = "HTTP/1.1 " + std::to_string(answer_.status) +
+                                      " X\r\nContent-Length: " + std::to_string(answer_.body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + answer_.body;
             for (std::size_t sent = 0; sent < reply.size();) {
                 const ssize_t put = send(client, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
                 if (put <= 0) break;

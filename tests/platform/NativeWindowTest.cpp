@@ -1,6 +1,6 @@
+#include "platform/SilentAudioDevice.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/SdlAudioDevice.h"
-#include "platform/SilentAudioDevice.h"
 #include "tests/platform/DrawingApp.h"
 #include "tests/platform/ScopedEnvironment.h"
 
@@ -131,8 +131,11 @@ protected:
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const std::string fd = std::to_string(fds[1]);
-        std::vector<const char*> args{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp", nullptr};
-        ASSERT_EQ(posix_spawn(&server_, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(args.data()), environ), 0);
+        std::vector<const char*> args{"Xvfb",       "-displayfd", fd.c_str(), "-screen", "0",
+                                      "640x480x24", "-nolisten",  "tcp",      nullptr};
+        ASSERT_EQ(posix_spawn(&server_, "/usr/bin/Xvfb", nullptr, nullptr, const_cast<char**>(args.data()),
+                              environ),
+                  0);
         close(fds[1]);
         std::string display;
         char c = 0;
@@ -162,12 +165,17 @@ TEST_F(XvfbFixture, WindowUnderXvfbRespondsToAMouseDrag) {
     DrawingApp app([](Canvas& canvas) { canvas.Clear({0.9f, 0.95f, 1, 1}); });
     for (int i = 0; i < 10; ++i) runtime.RunFrame(app, 1.0f / 60);
 
-    std::vector<const char*> args{"xdotool", "search", "--sync", "--name", "Orvane Xvfb test", "windowfocus", "--sync",
-                                  "mousemove", "--window", "%1", "100", "100", "mousedown", "1", "sleep", "0.1",
-                                  "mousemove", "--window", "%1", "200", "150", "sleep", "0.1",
-                                  "mousemove", "--window", "%1", "300", "200", "mouseup", "1", nullptr};
+    std::vector<const char*> args{"xdotool",     "search",    "--sync",    "--name",    "Orvane Xvfb test",
+                                  "windowfocus", "--sync",    "mousemove", "--window",  "%1",
+                                  "100",         "100",       "mousedown", "1",         "sleep",
+                                  "0.1",         "mousemove", "--window",  "%1",        "200",
+                                  "150",         "sleep",     "0.1",       "mousemove", "--window",
+                                  "%1",          "300",       "200",       "mouseup",   "1",
+                                  nullptr};
     pid_t pointer = 0;
-    ASSERT_EQ(posix_spawn(&pointer, "/usr/bin/xdotool", nullptr, nullptr, const_cast<char**>(args.data()), environ), 0);
+    ASSERT_EQ(
+        posix_spawn(&pointer, "/usr/bin/xdotool", nullptr, nullptr, const_cast<char**>(args.data()), environ),
+        0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!SawDrag(app) && std::chrono::steady_clock::now() < deadline) {
         runtime.RunFrame(app, 1.0f / 60);

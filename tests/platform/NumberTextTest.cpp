@@ -15,8 +15,18 @@ namespace {
 using Limits = std::numeric_limits<double>;
 
 const double ROUND_TRIP_DOUBLES[] = {
-    0.0, -0.0, 0.1, 1.0 / 3.0, 59.9, 1766487926.1234567, -2.5e-300, Limits::denorm_min(),
-    Limits::max(), Limits::lowest(), Limits::infinity(), -Limits::infinity(),
+    0.0,
+    -0.0,
+    0.1,
+    1.0 / 3.0,
+    59.9,
+    1766487926.1234567,
+    -2.5e-300,
+    Limits::denorm_min(),
+    Limits::max(),
+    Limits::lowest(),
+    Limits::infinity(),
+    -Limits::infinity(),
 };
 
 TEST(NumberText, DoublesAndFloatsReadBackExactly) {
@@ -28,8 +38,10 @@ TEST(NumberText, DoublesAndFloatsReadBackExactly) {
         EXPECT_EQ(std::signbit(*back), std::signbit(value)) << text;
     }
     EXPECT_TRUE(std::isnan(*NumberText::ParseDouble(NumberText::FormatDouble(Limits::quiet_NaN()))));
-    for (float value : {0.1f, 1.0f / 3.0f, 16777217.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()})
-        EXPECT_EQ(NumberText::ParseFloat(NumberText::FormatFloat(value)), value) << NumberText::FormatFloat(value);
+    for (float value : {0.1f, 1.0f / 3.0f, 16777217.0f, std::numeric_limits<float>::max(),
+                        std::numeric_limits<float>::denorm_min()})
+        EXPECT_EQ(NumberText::ParseFloat(NumberText::FormatFloat(value)), value)
+            << NumberText::FormatFloat(value);
 }
 
 TEST(NumberText, UsesTheShortestFormThatReadsBack) {

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace Orvane {
 namespace {
 
@@ -29,7 +28,8 @@ TEST(PreferencesRecovery, ADamagedFileIsKeptAsideAndItsReadableRowsCarried) {
         // The pages are all there; a sound header makes them readable again.
         {"garbled header", Damage::GarbledHeader, 3 * DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS},
         {"damaged page", Damage::DamagedPage, DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS - 1},
-        {"kv table of another shape", Damage::WrongTableShape, 3 * DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS},
+        {"kv table of another shape", Damage::WrongTableShape, 3 * DamagedDatabase::KEYS,
+         3 * DamagedDatabase::KEYS},
     };
     const LogSink previous = SetLogSink([](std::string_view) {});
     for (const Case& c : cases) {

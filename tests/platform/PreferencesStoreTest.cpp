@@ -104,7 +104,8 @@ TEST(SqlitePreferencesStore, AnIntegerPast32BitsReadsAsAbsentNotCut) {
     }
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(database, "UPDATE kv SET v = 1099511627777 WHERE k = 'coins'", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(database, "UPDATE kv SET v = 1099511627777 WHERE k = 'coins'", nullptr, nullptr,
+                           nullptr),
               SQLITE_OK);
     sqlite3_close(database);
     auto store = SqlitePreferencesStore::Open(file);

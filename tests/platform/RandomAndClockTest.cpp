@@ -36,7 +36,8 @@ TEST(SeededRandomSource, ASeedGivesOneSequenceOnEveryStandardLibrary) {
     SeededRandomSource random(5489);
     std::vector<int> values;
     for (int i = 0; i < 4; ++i) values.push_back(random.Range(0, 1000));
-    EXPECT_EQ(values, (std::vector<int>{3499211612u % 1000, 581869302u % 1000, 3890346734u % 1000, 3586334585u % 1000}));
+    EXPECT_EQ(values, (std::vector<int>{3499211612u % 1000, 581869302u % 1000, 3890346734u % 1000,
+                                        3586334585u % 1000}));
 }
 
 TEST(FixedRandomSource, AnswersItsValuesInTurnAndClampsMisuse) {

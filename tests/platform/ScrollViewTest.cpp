@@ -53,9 +53,9 @@ TEST_F(ScrollViewTest, ScrollIntoViewMovesTheLeastThatShowsTheTarget) {
     const struct {
         float start, cardX, contentX;
     } cases[] = {
-        {0.0f, 100.0f, 0.0f},     // already shown: stays
-        {0.0f, 700.0f, -400.0f},  // right of the view: its right edge comes to the view's
-        {1.0f, 300.0f, -300.0f},  // left of the view: its left edge comes to the view's
+        {0.0f, 100.0f, 0.0f},       // already shown: stays
+        {0.0f, 700.0f, -400.0f},    // right of the view: its right edge comes to the view's
+        {1.0f, 300.0f, -300.0f},    // left of the view: its left edge comes to the view's
         {0.0f, 1550.0f, -1200.0f},  // past the end: as far as the content reaches
     };
     for (const auto& c : cases) {

@@ -60,7 +60,8 @@ TEST(SdlInputTranslatorTest, MouseDragIsPointerZeroAndMovesOnlyWhileHeld) {
     EXPECT_EQ(move->position, Vector2(30, 40));
     EXPECT_EQ(release->position, Vector2(50, 60));
     EXPECT_FALSE(PointerOf(input.Translate(MouseMotion(70, 70))));
-    EXPECT_FALSE(PointerOf(input.Translate(MouseButton(SDL_MOUSEBUTTONUP, 1, 1)))) << "no release without press";
+    EXPECT_FALSE(PointerOf(input.Translate(MouseButton(SDL_MOUSEBUTTONUP, 1, 1))))
+        << "no release without press";
     EXPECT_FALSE(PointerOf(input.Translate(MouseButton(SDL_MOUSEBUTTONDOWN, 1, 1, 0, SDL_BUTTON_RIGHT))));
 }
 
@@ -83,11 +84,19 @@ TEST(SdlInputTranslatorTest, TouchArrivesOnceAsFingersWithTheirOwnIds) {
     EXPECT_EQ(moved->position, Vector2(800, 600));
     EXPECT_EQ(lifted->pointerId, second->pointerId);
     EXPECT_EQ(lifted->type, PointerEvent::Type::Release);
-    EXPECT_FALSE(PointerOf(input.Translate(Finger(SDL_FINGERMOTION, 99, 0.3f, 0.3f)))) << "lifted finger is gone";
+    EXPECT_FALSE(PointerOf(input.Translate(Finger(SDL_FINGERMOTION, 99, 0.3f, 0.3f))))
+        << "lifted finger is gone";
 }
 
 TEST(SdlInputTranslatorTest, EscapeAndAndroidBackAreTheBackKey) {
-    struct Case { SDL_Keycode code; Uint32 type; Uint8 repeat; bool expected; KeyEvent::Key key; bool pressed; };
+    struct Case {
+        SDL_Keycode code;
+        Uint32 type;
+        Uint8 repeat;
+        bool expected;
+        KeyEvent::Key key;
+        bool pressed;
+    };
     const Case cases[] = {
         {SDLK_ESCAPE, SDL_KEYDOWN, 0, true, KeyEvent::Key::Back, true},
         {SDLK_AC_BACK, SDL_KEYDOWN, 0, true, KeyEvent::Key::Back, true},

@@ -19,15 +19,20 @@ struct MissingService {
 TEST(ServicesDeathTest, AMissingServiceIsFatalAndNamed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const MissingService cases[] = {
-        {"preferences", [] { Services::Preferences(); }}, {"resources", [] { Services::Resources(); }},
-        {"clock", [] { Services::Clock(); }},             {"random", [] { Services::Random(); }},
-        {"cipher", [] { Services::Cipher(); }},           {"audio", [] { Services::Audio(); }},
-        {"webRequest", [] { Services::Web(); }},         {"urlOpener", [] { Services::Urls(); }},
+        {"preferences", [] { Services::Preferences(); }},
+        {"resources", [] { Services::Resources(); }},
+        {"clock", [] { Services::Clock(); }},
+        {"random", [] { Services::Random(); }},
+        {"cipher", [] { Services::Cipher(); }},
+        {"audio", [] { Services::Audio(); }},
+        {"webRequest", [] { Services::Web(); }},
+        {"urlOpener", [] { Services::Urls(); }},
     };
     const ScopedServices none{{}};
     for (const MissingService& missing : cases) {
         SCOPED_TRACE(missing.name);
-        EXPECT_DEATH(missing.use(), "the " + missing.name + " service was used before the runtime installed it");
+        EXPECT_DEATH(missing.use(),
+                     "the " + missing.name + " service was used before the runtime installed it");
     }
 }
 

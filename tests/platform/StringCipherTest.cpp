@@ -40,7 +40,12 @@ TEST(StringCipher, ReproducesTheRecordedVectorsByteForByte) {
 TEST(StringCipher, RoundTripsAnyUtf16Text) {
     OpenSslStringCipher cipher = PackagedCipher();
     const std::u16string texts[] = {
-        u"", u"0", u"-2147483648", u"exactly16 units!", u"Grüße 🦊", std::u16string(1000, u'x'),
+        u"",
+        u"0",
+        u"-2147483648",
+        u"exactly16 units!",
+        u"Grüße 🦊",
+        std::u16string(1000, u'x'),
         std::u16string{0xD800, 0x0000, 0xFFFF, 0xDFFF},  // lone surrogates and NUL, as masking makes them
     };
     for (const std::u16string& text : texts) {

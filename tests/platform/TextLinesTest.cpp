@@ -8,9 +8,7 @@
 namespace Orvane {
 namespace {
 
-float TenPerByte(std::string_view piece) {
-    return 10.0f * static_cast<float>(piece.size());
-}
+float TenPerByte(std::string_view piece) { return 10.0f * static_cast<float>(piece.size()); }
 
 TEST(TextLinesTest, BreaksAtNewlinesAndBetweenWordsToFit) {
     using Lines = std::vector<std::string>;

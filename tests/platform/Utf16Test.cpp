@@ -32,7 +32,8 @@ TEST(Utf16, EveryUnitSequenceSurvivesTheRoundTrip) {
 
 TEST(Utf16, BytesThatAreNotUtf8BecomeReplacementCharacters) {
     for (const char* bad : {"\xFF", "\xC0\xAF", "\xE2\x82", "\xF5\x80\x80\x80", "\x80"})
-        EXPECT_EQ(Utf16::FromUtf8(bad).front(), u'\uFFFD') << static_cast<int>(static_cast<unsigned char>(bad[0]));
+        EXPECT_EQ(Utf16::FromUtf8(bad).front(), u'\uFFFD')
+            << static_cast<int>(static_cast<unsigned char>(bad[0]));
 }
 
 }  // namespace

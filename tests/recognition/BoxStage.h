@@ -66,7 +66,8 @@ protected:
     // A straight stroke of `steps` moves.
     void Line(Vector2 from, Vector2 to, int steps = 12) {
         std::vector<Vector2> points;
-        for (int i = 0; i <= steps; ++i) points.push_back(from + (to - from) * (static_cast<float>(i) / steps));
+        for (int i = 0; i <= steps; ++i)
+            points.push_back(from + (to - from) * (static_cast<float>(i) / steps));
         Stroke(points);
     }
 

@@ -29,7 +29,11 @@ DigitClassifier ClassifierOf(std::vector<NumberData> patterns) {
 
 TEST(DigitClassifierTest, ScoresOfTheWorkedColumnGroup) {
     const NumberData drawing = Drawing({{0, 100}, {0, -100}});
-    const struct { std::vector<Vector2> pattern; int deltaX; float expected; } cases[] = {
+    const struct {
+        std::vector<Vector2> pattern;
+        int deltaX;
+        float expected;
+    } cases[] = {
         {{{0, -90}, {0, 104}}, 0, 18.6f},
         {{{0, 0}}, 0, -5.0f},
         {{}, 0, -10.0f},

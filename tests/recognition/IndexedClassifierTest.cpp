@@ -21,7 +21,8 @@ TEST(IndexedClassifierTest, EqualsTheLiteralFormOnRealDigits) {
             const auto features = LiveProtocol::DrawingFeatures(LiveProtocol::ToScreen(digit.strokes, size));
             ASSERT_TRUE(features);
             const auto difference = CrossCheckClassifier(classifier, *features);
-            ASSERT_FALSE(difference) << *difference << " for digit " << digit.label << " of writer " << digit.writer;
+            ASSERT_FALSE(difference) << *difference << " for digit " << digit.label << " of writer "
+                                     << digit.writer;
             ++compared;
         }
     }
@@ -60,7 +61,9 @@ TEST(IndexedClassifierTest, OffGridPatternsUseTheMergeWalk) {
     // a block of eight and alone; same scores.
     std::vector<NumberData> patterns;
     for (int i = 0; i < 9; ++i) {
-        patterns.push_back({i, std::to_string(i) + "-g", {{-16, 4}, {0, 9}, {16.0f * i, -3}, {600, 1}},
+        patterns.push_back({i,
+                            std::to_string(i) + "-g",
+                            {{-16, 4}, {0, 9}, {16.0f * i, -3}, {600, 1}},
                             {{2, -32}, {5, 8.5f}, {-7, 16}}});
     }
     const DigitClassifier classifier(std::make_shared<const PatternSet>(patterns));

@@ -2,12 +2,12 @@
 // reports are read from the log.
 #include "BoxStage.h"
 #include "platform/Log.h"
+#include "recognition/PackagedPatterns.h"
 #include "recognition/bench/BenchPointer.h"
 #include "recognition/bench/MathGame1.h"
 #include "recognition/bench/MathGame2.h"
 #include "recognition/bench/MathGame3.h"
 #include "recognition/bench/MathGame4.h"
-#include "recognition/PackagedPatterns.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

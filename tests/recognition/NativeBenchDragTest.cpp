@@ -56,14 +56,15 @@ std::string Centre(const nlohmann::json& rect, int axis) {
 }
 
 TEST(NativeBenchDragTest, ScriptedMouseDragOfASevenIsRead) {
-    const std::filesystem::path app = std::filesystem::path(ORVANE_RESOURCE_DIR).parent_path() / "app" / "orvane";
+    const std::filesystem::path app =
+        std::filesystem::path(ORVANE_RESOURCE_DIR).parent_path() / "app" / "orvane";
     if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
     if (!std::filesystem::exists(app)) GTEST_SKIP() << app << " is not built";
     TemporaryFolder folder;
     const std::filesystem::path where = folder.Path() / "where.json";
     std::ofstream(where) << WHERE_SCRIPT;
-    CommandOutput("'" + app.string() + "' --headless --bench --size 1280x800 --script '" + where.string() + "' --output '" +
-           folder.Path().string() + "' 2>&1");
+    CommandOutput("'" + app.string() + "' --headless --bench --size 1280x800 --script '" + where.string() +
+                  "' --output '" + folder.Path().string() + "' 2>&1");
     const nlohmann::json tab = ReadJson(folder.Path() / "tab.json");
     const nlohmann::json game = ReadJson(folder.Path() / "game.json");
     ASSERT_TRUE(tab.contains("rect") && game.contains("children")) << "no dump of the bench's ranking mode";
@@ -75,14 +76,15 @@ TEST(NativeBenchDragTest, ScriptedMouseDragOfASevenIsRead) {
     const std::filesystem::path script = folder.Path() / "drag.sh";
     std::ofstream(script) << DRAG_SCRIPT;
     const std::string output = CommandOutput(
-        "timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash '" + script.string() + "' '" + app.string() + "' '" +
-        folder.Path().string() + "' " + Centre(tab["rect"], 0) + " " + Centre(tab["rect"], 1) + " " +
+        "timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash '" + script.string() + "' '" + app.string() +
+        "' '" + folder.Path().string() + "' " + Centre(tab["rect"], 0) + " " + Centre(tab["rect"], 1) + " " +
         std::to_string(padRect[0].get<int>()) + " " + std::to_string(padRect[1].get<int>()) + " 2>&1");
     // The report ranks every pattern, best first: the best is a pattern of 7.
     const size_t ranking = output.find("|0|0\t");
     ASSERT_NE(ranking, std::string::npos) << output;
     const size_t lineStart = output.rfind('\n', ranking);
-    EXPECT_EQ(output.substr(lineStart == std::string::npos ? 0 : lineStart + 1, 2), "7-") << output.substr(0, 400);
+    EXPECT_EQ(output.substr(lineStart == std::string::npos ? 0 : lineStart + 1, 2), "7-")
+        << output.substr(0, 400);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include "BoxStage.h"
 #include "platform/Text.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/bench/NumberBox2.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/bench/NumberBox2.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,9 @@ protected:
             *text = node.CreateChild("Label").AddComponent<Text>();
         Frames(1);
     }
-    static size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+    static size_t Lines(const std::string& text) {
+        return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    }
 
     NumberBox2* box = nullptr;
 };
@@ -43,19 +45,21 @@ TEST_F(NumberBox2Test, PresetReadsAsTheDigitBoxWouldAndFillsTheReadouts) {
     EXPECT_EQ(box->time2Text->text.rfind("Time: ", 0), 0u);
     EXPECT_FALSE(box->numberText2->text.empty());
     EXPECT_LE(box->resultText->text.size(), NumberBox2::LOG_CHARACTERS);
-    EXPECT_EQ(box->resultText2->text.substr(0, box->resultText2->text.find('\t')).find('|') != std::string::npos,
-              true);
+    EXPECT_EQ(
+        box->resultText2->text.substr(0, box->resultText2->text.find('\t')).find('|') != std::string::npos,
+        true);
 }
 
 TEST(PresetPositionsTest, RefusesPositionsThatAreNotScreenNumbers) {
-    for (const char* text : {R"({"positions":[{"x":1,"y":2,"z":"z"}]})", R"({"positions":[{"x":1e39,"y":2}]})",
-                             R"({"positions":[{"x":"1","y":2}]})"}) {
+    for (const char* text : {R"({"positions":[{"x":1,"y":2,"z":"z"}]})",
+                             R"({"positions":[{"x":1e39,"y":2}]})", R"({"positions":[{"x":"1","y":2}]})"}) {
         std::string error;
         EXPECT_FALSE(NumberBox2::PresetPositions::Parse(text, error)) << text;
         EXPECT_NE(error.find("position 0 needs numbers"), std::string::npos) << error;
     }
     std::string error;
-    const auto preset = NumberBox2::PresetPositions::Parse(R"({"positions":[{"x":1,"y":2},{"x":3,"y":4,"z":5}]})", error);
+    const auto preset =
+        NumberBox2::PresetPositions::Parse(R"({"positions":[{"x":1,"y":2},{"x":3,"y":4,"z":5}]})", error);
     ASSERT_TRUE(preset) << error;
     EXPECT_EQ(preset->positions.size(), 2u);
 }

@@ -2,14 +2,14 @@
 // the packaged patterns and the manual clock.
 #include "BoxStage.h"
 #include "RealDigits.h"
+#include "platform/TweenPath.h"
 #include "platform/UILineRenderer.h"
 #include "recognition/DigitClassifier.h"
-#include "platform/TweenPath.h"
 #include "recognition/LinePooler.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/MoveOffset.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/offline/LiveProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,9 @@ TEST(NumberDetectionUtilsTest, GridRunsOfTheWorkedExample) {
 }
 
 TEST(NumberDetectionUtilsTest, RoundingIsTiesToEven) {
-    const struct { float value, rounded; } cases[] = {{12.5f, 12}, {13.5f, 14}, {-12.5f, -12}, {2.5625f, 3}, {-0.4f, 0}};
+    const struct {
+        float value, rounded;
+    } cases[] = {{12.5f, 12}, {13.5f, 14}, {-12.5f, -12}, {2.5625f, 3}, {-0.4f, 0}};
     for (const auto& c : cases) EXPECT_EQ(Utils::RoundHalfEven(c.value), c.rounded) << c.value;
 }
 
@@ -78,8 +80,12 @@ TEST(NumberDetectionUtilsTest, RotationTurnsCounterClockwise) {
 }
 
 TEST(NumberDetectionUtilsTest, SmoothValueFollowsTheLongestStep) {
-    const struct { float step; int count; int expected; } cases[] = {
-        {10, 3, 1}, {12, 3, 2}, {20, 3, 2}, {4, 10, 0}, {4.1f, 10, 1}, {0, 1, 0}, {0, 0, 0}, {100, 2, 12}};
+    const struct {
+        float step;
+        int count;
+        int expected;
+    } cases[] = {{10, 3, 1},    {12, 3, 2}, {20, 3, 2}, {4, 10, 0},
+                 {4.1f, 10, 1}, {0, 1, 0},  {0, 0, 0},  {100, 2, 12}};
     for (const auto& c : cases) {
         EXPECT_EQ(Utils::GetSmoothValue(Line({1, 2}, {c.step, 0}, c.count)), c.expected) << c.step;
     }
@@ -148,7 +154,9 @@ TEST(NumberDetectionUtilsTest, DenseStrokeIsSmoothedWithAmountOne) {
 }
 
 TEST(NumberDetectionUtilsTest, RotatePointAroundPivotAppliesZThenXThenY) {
-    const struct { Vector3 point, angles, expected; } cases[] = {
+    const struct {
+        Vector3 point, angles, expected;
+    } cases[] = {
         {{1, 0, 0}, {0, 0, 90}, {0, 1, 0}},
         {{0, 1, 0}, {90, 0, 0}, {0, 0, 1}},
         {{0, 0, 1}, {0, 90, 0}, {1, 0, 0}},

@@ -18,34 +18,40 @@ namespace {
 const NumberData SEVEN{7, "7-2", {{-192, 5}, {-176, -21}}, {{-200, 0}, {38, 16}}};
 
 TEST(PatternFileTest, WritesOneCompactLineInKeyOrder) {
-    EXPECT_EQ(PatternFile::Write(SEVEN),
-              "{\"number\":7,\"name\":\"7-2\",\"finalX\":[{\"x\":-192.0,\"y\":5.0},{\"x\":-176.0,\"y\":-21.0}],"
-              "\"finalY\":[{\"x\":-200.0,\"y\":0.0},{\"x\":38.0,\"y\":16.0}]}\n");
+    EXPECT_EQ(
+        PatternFile::Write(SEVEN),
+        "{\"number\":7,\"name\":\"7-2\",\"finalX\":[{\"x\":-192.0,\"y\":5.0},{\"x\":-176.0,\"y\":-21.0}],"
+        "\"finalY\":[{\"x\":-200.0,\"y\":0.0},{\"x\":38.0,\"y\":16.0}]}\n");
 }
 
 TEST(PatternFileTest, ReadsBackWhatItWroteAndWholeNumbersEitherWay) {
     std::string error;
     EXPECT_EQ(PatternFile::Parse(PatternFile::Write(SEVEN), error), SEVEN);
-    const auto plain = PatternFile::Parse(
-        R"({"number":7,"name":"7-2","finalX":[{"x":-192,"y":5},{"x":-176,"y":-21.0}],)"
-        R"("finalY":[{"x":-200,"y":0},{"x":38.0,"y":16}]})",
-        error);
+    const auto plain =
+        PatternFile::Parse(R"({"number":7,"name":"7-2","finalX":[{"x":-192,"y":5},{"x":-176,"y":-21.0}],)"
+                           R"("finalY":[{"x":-200,"y":0},{"x":38.0,"y":16}]})",
+                           error);
     EXPECT_EQ(plain, SEVEN) << error;
 }
 
 TEST(PatternFileTest, ReportsWhatIsWrong) {
-    const struct { const char* text; const char* error; } cases[] = {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
         {"{\"number\":7,", "not a JSON object"},
         {"[1, 2]", "not a JSON object"},
         {R"({"name":"7-2","finalX":[],"finalY":[]})", "\"number\" is missing or not an integer"},
         {R"({"number":"7","name":"7-2","finalX":[],"finalY":[]})", "\"number\" is missing or not an integer"},
         {R"({"number":7,"finalX":[],"finalY":[]})", "\"name\" is missing or not a string"},
-        {R"({"number":7,"name":"7-2","finalX":[{"x":1}],"finalY":[]})", "\"finalX\" or \"finalY\" is missing"},
+        {R"({"number":7,"name":"7-2","finalX":[{"x":1}],"finalY":[]})",
+         "\"finalX\" or \"finalY\" is missing"},
         {R"({"number":7,"name":"7-2","finalX":[]})", "\"finalX\" or \"finalY\" is missing"},
         {R"({"number":12,"name":"12-1","finalX":[],"finalY":[]})", "\"number\" 12 is not a digit"},
         {R"({"number":7,"name":"7-2","finalX":[{"x":16,"y":0},{"x":0,"y":0}],"finalY":[]})", "not sorted"},
         // Past 32 bits the number would wrap to a digit before its range check.
-        {R"({"number":4294967297,"name":"1-a","finalX":[],"finalY":[]})", "\"number\" 4294967297 is not a digit"},
+        {R"({"number":4294967297,"name":"1-a","finalX":[],"finalY":[]})",
+         "\"number\" 4294967297 is not a digit"},
         {R"({"number":-4294967295,"name":"1-a","finalX":[],"finalY":[]})", "is not a digit"},
         // 1e39 would read as float infinity and spoil the scores of its whole block.
         {R"({"number":7,"name":"7-2","finalX":[{"x":1e39,"y":0}],"finalY":[]})", "numbers within 1024"},
@@ -62,7 +68,8 @@ class PatternFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
-                 ("orvane-patterns-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("orvane-patterns-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -43,7 +43,8 @@ TEST(ProgressBar, ATerminalGetsTheBarRedrawnInPlace) {
     std::string shown;
     char buffer[4096];
     fcntl(controller, F_SETFL, O_NONBLOCK);
-    for (ssize_t n; (n = read(controller, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = read(controller, buffer, sizeof buffer)) > 0;)
+        shown.append(buffer, static_cast<size_t>(n));
     close(controller);
     EXPECT_NE(shown.find("\rsize 160 ["), std::string::npos) << shown;
     EXPECT_NE(shown.find("] 100%"), std::string::npos) << shown;

@@ -42,7 +42,7 @@ inline std::vector<UnipenReader::Digit> RealDigits(size_t stride) {
 
 // The first statement of a test that draws real handwriting: without the data it
 // skips, saying where the data was looked for.
-#define SKIP_WITHOUT_REAL_DIGITS()                                                                    \
-    if (!::Orvane::HaveRealDigits())                                                                  \
-    GTEST_SKIP() << "no handwriting data at " << ::Orvane::REAL_DIGITS_FILE                           \
+#define SKIP_WITHOUT_REAL_DIGITS()                                          \
+    if (!::Orvane::HaveRealDigits())                                        \
+    GTEST_SKIP() << "no handwriting data at " << ::Orvane::REAL_DIGITS_FILE \
                  << " (configure with -DORVANE_SHARED_DATA_DIR=<folder>, see README.md)"

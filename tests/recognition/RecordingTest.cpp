@@ -1,6 +1,6 @@
+#include "recognition/StrokeFile.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/PatternRecorder.h"
-#include "recognition/StrokeFile.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +10,21 @@ namespace {
 
 TimedStroke Stroke(std::vector<Vector2> points, float start = 0.0f) {
     TimedStroke stroke;
-    for (size_t i = 0; i < points.size(); ++i) stroke.push_back({points[i], start + 0.01f * static_cast<float>(i)});
+    for (size_t i = 0; i < points.size(); ++i)
+        stroke.push_back({points[i], start + 0.01f * static_cast<float>(i)});
     return stroke;
 }
 
 TEST(LiveProtocolTest, ResamplesHundredToSixtyPerSecond) {
-    const struct { int samples; size_t expected; bool lastAppended; } cases[] = {
+    const struct {
+        int samples;
+        size_t expected;
+        bool lastAppended;
+    } cases[] = {
         {1, 1, false},  // one sample: only k = 0
         {4, 3, true},   // k = 0, 1 at 0 and 1/60 s, then the last at 0.03 s
         {6, 4, false},  // k = 3 lands exactly on sample 5
-        {11, 7, false},
-        {12, 8, true},
+        {11, 7, false}, {12, 8, true},
     };
     for (const auto& c : cases) {
         std::vector<Vector2> points;
@@ -50,13 +54,22 @@ TEST(LiveProtocolTest, ScalesTheLargerSideToTheSize) {
 }
 
 TEST(PatternRecorderTest, NamesGiveTheDigitOrAnError) {
-    const struct { const char* name; std::optional<int> number; } cases[] = {
-        {"7-2", 7}, {"7", 7}, {"0-w1-3-s360", 0}, {"x-1", std::nullopt}, {"-1", std::nullopt}, {"7a-1", std::nullopt}, {"12-a", std::nullopt}};
+    const struct {
+        const char* name;
+        std::optional<int> number;
+    } cases[] = {{"7-2", 7},
+                 {"7", 7},
+                 {"0-w1-3-s360", 0},
+                 {"x-1", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"7a-1", std::nullopt},
+                 {"12-a", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(PatternRecorder::NumberOfName(c.name), c.number) << c.name;
 }
 
 TEST(PatternRecorderTest, RecordsTwoStrokesThroughTheLivePipeline) {
-    const std::vector<TimedStroke> strokes{Stroke({{0, 200}, {100, 200}, {40, 0}}), Stroke({{20, 100}, {80, 100}})};
+    const std::vector<TimedStroke> strokes{Stroke({{0, 200}, {100, 200}, {40, 0}}),
+                                           Stroke({{20, 100}, {80, 100}})};
     std::string error;
     const auto pattern = PatternRecorder::Record("7-2", strokes, error);
     ASSERT_TRUE(pattern) << error;
@@ -85,8 +98,9 @@ TEST(StrokeFileTest, RoundTripAndErrors) {
 }
 
 TEST(StrokeFileTest, RefusesValuesNoScreenOrClockCanGive) {
-    for (const char* text : {R"([[{"x":1e39,"y":2,"t":0}]])", R"([[{"x":1,"y":-70000,"t":0}]])",
-                             R"([[{"x":1,"y":2,"t":1e39}]])", R"([[{"x":0,"y":0,"t":0},{"x":3e38,"y":0,"t":1}]])"}) {
+    for (const char* text :
+         {R"([[{"x":1e39,"y":2,"t":0}]])", R"([[{"x":1,"y":-70000,"t":0}]])", R"([[{"x":1,"y":2,"t":1e39}]])",
+          R"([[{"x":0,"y":0,"t":0},{"x":3e38,"y":0,"t":1}]])"}) {
         std::string error;
         EXPECT_FALSE(StrokeFile::Parse(text, error)) << text;
         EXPECT_NE(error.find("within 65536 pixels"), std::string::npos) << error;
@@ -98,7 +112,8 @@ TEST(StrokeFileTest, RefusesValuesNoScreenOrClockCanGive) {
 TEST(UnipenReaderTest, ReadsDigitsStrokesAndPauses) {
     const char* text =
         ".INCLUDE dene.doc\n.SEGMENT DIGIT 0 ? \"4\"\n.COMMENT 4 12 7\n.PEN_DOWN\n 1 2\n 3 4\n 5 6\n.PEN_UP\n"
-        ".DT 100\n.PEN_DOWN\n 7 8\n.PEN_UP\n.DT 40\n.SEGMENT DIGIT 1 ? \"0\"\n.COMMENT 0 13 1\n.PEN_DOWN\n 9 9\n"
+        ".DT 100\n.PEN_DOWN\n 7 8\n.PEN_UP\n.DT 40\n.SEGMENT DIGIT 1 ? \"0\"\n.COMMENT 0 13 1\n.PEN_DOWN\n 9 "
+        "9\n"
         ".PEN_UP\n";
     std::string error;
     const auto digits = UnipenReader::Parse(text, error);

@@ -12,9 +12,16 @@ namespace {
 using TaskType = MyAchievements::TaskType;
 
 nlohmann::json Task(const std::string& id, const std::string& type, int total, int reward = 5) {
-    return {{"id", id},          {"description", "Goal " + id}, {"icon", "task_star"}, {"isUnlocked", false},
-            {"totalStep", total}, {"currentStep", 0},           {"type", type},        {"reward_type", "ruby"},
-            {"reward_number", reward}, {"isRewardReceived", false}};
+    return {{"id", id},
+            {"description", "Goal " + id},
+            {"icon", "task_star"},
+            {"isUnlocked", false},
+            {"totalStep", total},
+            {"currentStep", 0},
+            {"type", type},
+            {"reward_type", "ruby"},
+            {"reward_number", reward},
+            {"isRewardReceived", false}};
 }
 
 // A fresh MyAchievements on a small list: two star goals (10, 20), two score

@@ -12,7 +12,8 @@ class CurrencyTest : public PrefsTestServices {
 protected:
     CurrencyTest()
         : changedId_(CurrencyController::onBalanceChanged().Add([this] { ++changed; })),
-          increasedId_(CurrencyController::onBallanceIncreased().Add([this](std::int32_t value) { increases.push_back(value); })) {}
+          increasedId_(CurrencyController::onBallanceIncreased().Add(
+              [this](std::int32_t value) { increases.push_back(value); })) {}
     ~CurrencyTest() override {
         CurrencyController::onBalanceChanged().Remove(changedId_);
         CurrencyController::onBallanceIncreased().Remove(increasedId_);

@@ -111,7 +111,8 @@ TEST_F(PetShopTest, EquippingMarksTheWornOneAndDressesThePet) {
     hats[0]->BuyClick();
     hats[2]->BuyClick();
     hats[1]->EquipClick();
-    EXPECT_EQ(PetItem::GetEquippedIndex(Type::Hat), PetItem::NOT_EQUIPPED) << "an entry not owned cannot be worn";
+    EXPECT_EQ(PetItem::GetEquippedIndex(Type::Hat), PetItem::NOT_EQUIPPED)
+        << "an entry not owned cannot be worn";
 
     hats[2]->EquipClick();
     EXPECT_EQ(hats[2]->equipText->text, "Equipped");

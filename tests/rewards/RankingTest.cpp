@@ -16,7 +16,8 @@ TEST_P(RankingTest, TitleAndEnlargedBadgeFollowTheTotalScore) {
     Utils::AddScore(GetParam().totalScore);
     Node screen("Ranking");
     Ranking& ranking = screen.AddComponent<Ranking>();
-    for (int i = 0; i < 5; ++i) ranking.rankings.emplace_back(screen.CreateChild("Badge" + std::to_string(i)));
+    for (int i = 0; i < 5; ++i)
+        ranking.rankings.emplace_back(screen.CreateChild("Badge" + std::to_string(i)));
     ranking.rankTitleTxt = screen.CreateChild("Title").AddComponent<Text>();
 
     ranking.UpdateRank();
@@ -29,14 +30,15 @@ TEST_P(RankingTest, TitleAndEnlargedBadgeFollowTheTotalScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, RankingTest,
-                         ::testing::Values(RankCase{-50, "BRONZE"}, RankCase{0, "BRONZE"}, RankCase{19999, "BRONZE"},
-                                           RankCase{20000, "SILVER"}, RankCase{49999, "SILVER"},
-                                           RankCase{50000, "GOLD"}, RankCase{100000, "PLATINUM"},
-                                           RankCase{149999, "PLATINUM"}, RankCase{150000, "DIAMOND"},
-                                           RankCase{1000000, "DIAMOND"}),
+                         ::testing::Values(RankCase{-50, "BRONZE"}, RankCase{0, "BRONZE"},
+                                           RankCase{19999, "BRONZE"}, RankCase{20000, "SILVER"},
+                                           RankCase{49999, "SILVER"}, RankCase{50000, "GOLD"},
+                                           RankCase{100000, "PLATINUM"}, RankCase{149999, "PLATINUM"},
+                                           RankCase{150000, "DIAMOND"}, RankCase{1000000, "DIAMOND"}),
                          [](const auto& instance) {
                              const int score = instance.param.totalScore;
-                             return (score < 0 ? "Minus" + std::to_string(-score) : std::to_string(score)) + "Points";
+                             return (score < 0 ? "Minus" + std::to_string(-score) : std::to_string(score)) +
+                                    "Points";
                          });
 
 }  // namespace

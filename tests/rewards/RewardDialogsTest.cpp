@@ -50,12 +50,14 @@ protected:
 
     static std::string Text(const Node& root, const std::string& name) {
         const Node* node = root.FindDescendant(name);
-        return node && node->GetComponent<Orvane::Text>() ? node->GetComponent<Orvane::Text>()->text : "<none>";
+        return node && node->GetComponent<Orvane::Text>() ? node->GetComponent<Orvane::Text>()->text
+                                                          : "<none>";
     }
 
 private:
     OpenSslStringCipher cipher_{CipherSettings::Load(resources).Value().cipherSalt};
-    ScopedServices withCipher_{ScopedServices::CurrentWith([this](Services::Set& set) { set.cipher = &cipher_; })};
+    ScopedServices withCipher_{
+        ScopedServices::CurrentWith([this](Services::Set& set) { set.cipher = &cipher_; })};
 };
 
 TEST_F(RewardDialogsTest, AClaimShowsItsAmountAndGrantsOnlyOnItsClaimButton) {
@@ -77,8 +79,10 @@ TEST_F(RewardDialogsTest, AClaimClosedAnyOtherWayGrantsNothing) {
         int grants = 0;
         Ref<ClaimDialog> claim = ShowClaim(50, grants);
         ASSERT_TRUE(claim);
-        if (useBackKey) PressBack();
-        else Click(*claim, "CloseButton");
+        if (useBackKey)
+            PressBack();
+        else
+            Click(*claim, "CloseButton");
         RunSeconds(CLOSED);
         EXPECT_EQ(claim.Get(), nullptr) << (useBackKey ? "back key" : "close button");
         EXPECT_EQ(grants, 0);

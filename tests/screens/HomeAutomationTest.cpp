@@ -26,7 +26,8 @@ TEST_F(HomeAutomationTest, AScriptOpensTopicOneAndStartsItsFirstLesson) {
         {"do": "tap", "node": "LessonStart_0"},
         {"do": "wait", "seconds": 1.0},
         {"do": "dump"}
-    ]})", "home script");
+    ]})",
+                                                                    "home script");
     ASSERT_TRUE(script) << script.ErrorMessage();
     std::ostringstream console;
     AutomationRunner runner(runtime, Stage(), {folder.Path(), {}, &console});

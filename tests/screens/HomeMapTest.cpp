@@ -42,7 +42,8 @@ TEST_F(HomeMapTest, RowsAlternateOneAndTwoTilesAndALastTopicJoinsAOneTileRow) {
         for (std::size_t t = 1; t < blocks[g]->topics.size(); ++t) {
             const Vector2 before = blocks[g]->topics[t - 1]->GetNode().LocalToWorld({0, 0});
             const Vector2 after = blocks[g]->topics[t]->GetNode().LocalToWorld({0, 0});
-            EXPECT_TRUE(after.y < before.y - 1.0f || (std::fabs(after.y - before.y) < 1.0f && after.x > before.x))
+            EXPECT_TRUE(after.y < before.y - 1.0f ||
+                        (std::fabs(after.y - before.y) < 1.0f && after.x > before.x))
                 << cases[g].topics << " topics, tile " << t;
         }
     }
@@ -160,7 +161,8 @@ Rect WorldRect(const Node& node) {
 std::vector<std::string> Overlaps(const Node& map) {
     std::vector<std::pair<std::string, Rect>> parts;
     for (const auto& child : map.Children())
-        if (child->ActiveSelf()) parts.emplace_back(child->name + "#" + std::to_string(parts.size()), WorldRect(*child));
+        if (child->ActiveSelf())
+            parts.emplace_back(child->name + "#" + std::to_string(parts.size()), WorldRect(*child));
     std::vector<std::string> found;
     for (std::size_t i = 0; i < parts.size(); ++i)
         for (std::size_t j = i + 1; j < parts.size(); ++j) {
@@ -187,7 +189,8 @@ TEST_F(HomeMapTest, AWideScreenSetsGroupBlocksSideBySideAndTurningRestacksThem) 
         runtime.RunFrames(2);
         EXPECT_NEAR(rect(0).Center().x, rect(1).Center().x, 0.5f) << screen;
         EXPECT_NEAR(rect(0).Center().x, Stage().ScreenSize().x / 2.0f, 0.5f) << screen << ": in the middle";
-        EXPECT_LE(rect(1).y + rect(1).height, rect(0).y + 0.5f) << screen << ": the second block under the first";
+        EXPECT_LE(rect(1).y + rect(1).height, rect(0).y + 0.5f)
+            << screen << ": the second block under the first";
         EXPECT_EQ(Overlaps(map), std::vector<std::string>{}) << screen;
     };
     auto expectSideBySide = [&](const char* screen) {
@@ -235,7 +238,8 @@ TEST_F(HomeMapTest, TurningTheScreenKeepsThePlaceOnTheMap) {
     map.anchoredPosition.y += under() - 10.0f;
     runtime.RunFrames(2);
     ASSERT_NEAR(under(), 10.0f, 0.5f);
-    for (const Vector2 screen : {Vector2{800.0f, 1280.0f}, Vector2{1280.0f, 800.0f}, Vector2{390.0f, 844.0f}}) {
+    for (const Vector2 screen :
+         {Vector2{800.0f, 1280.0f}, Vector2{1280.0f, 800.0f}, Vector2{390.0f, 844.0f}}) {
         Stage().Resize(screen, 2.0f);
         runtime.RunFrames(3);
         EXPECT_NEAR(under(), 10.0f, 0.5f) << screen.x << "x" << screen.y;

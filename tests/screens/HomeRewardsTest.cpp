@@ -52,7 +52,8 @@ TEST_F(HomeRewardsTest, TheRankCardShowsTheTitleTheBadgeAndTheTotalScore) {
         EXPECT_EQ(Stage().Find("RankTitle")->GetComponent<Text>()->text, c.title);
         EXPECT_EQ(HomeController::instance->scoreText->text, std::to_string(c.score) + " points");
         for (int rank = 0; rank < 5; ++rank)
-            EXPECT_FLOAT_EQ(Stage().Find("Rank_" + std::to_string(rank))->localScale.x, rank == c.badge ? 1.5f : 1.0f)
+            EXPECT_FLOAT_EQ(Stage().Find("Rank_" + std::to_string(rank))->localScale.x,
+                            rank == c.badge ? 1.5f : 1.0f)
                 << c.score << ", badge " << rank;
     }
 }

@@ -9,13 +9,13 @@
 #include "course/screens/TopicButton.h"
 #include "platform/CipherSettings.h"
 #include "platform/FileResourceReader.h"
-#include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/ManualWallClock.h"
 #include "platform/MemoryPreferencesStore.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/ScopedServices.h"
 #include "platform/SeededRandomSource.h"
 #include "platform/Stage.h"
+#include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 #include <gtest/gtest.h>
@@ -46,8 +46,13 @@ protected:
     }
     void Install() {
         services.reset();
-        services = std::make_unique<ScopedServices>(
-            Services::Set{.preferences = &store, .resources = resources.get(), .clock = &clock, .random = &random, .cipher = &cipher, .analytics = &events, .rewardedVideos = rewardedVideos});
+        services = std::make_unique<ScopedServices>(Services::Set{.preferences = &store,
+                                                                  .resources = resources.get(),
+                                                                  .clock = &clock,
+                                                                  .random = &random,
+                                                                  .cipher = &cipher,
+                                                                  .analytics = &events,
+                                                                  .rewardedVideos = rewardedVideos});
     }
     void Write(const std::string& relativePath, const std::string& text) {
         const auto path = folder.Path() / relativePath;
@@ -63,13 +68,14 @@ protected:
     }
     // One class of `type` with one group per list of topic ids.
     void WriteCourse(int type, const std::vector<std::vector<std::string>>& groups) {
-        std::string text = R"({"classes": [{"class_type": )" + std::to_string(type) + R"(, "class_name": "C", "groups": [)";
+        std::string text =
+            R"({"classes": [{"class_type": )" + std::to_string(type) + R"(, "class_name": "C", "groups": [)";
         for (std::size_t g = 0; g < groups.size(); ++g) {
             text += std::string(g ? "," : "") + R"({"group_type": 0, "group_name": "G)" + std::to_string(g) +
                     R"(", "topics": [)";
             for (std::size_t t = 0; t < groups[g].size(); ++t)
-                text += std::string(t ? "," : "") + R"({"topic_name": "T", "topic_desc": "D", "topic_id": ")" +
-                        groups[g][t] + R"("})";
+                text += std::string(t ? "," : "") +
+                        R"({"topic_name": "T", "topic_desc": "D", "topic_id": ")" + groups[g][t] + R"("})";
             text += "]}";
         }
         Write("classes.json", text + "]}]}");
@@ -98,7 +104,9 @@ protected:
             if (auto* group = child->GetComponent<GroupItem>()) found.push_back(group);
         return found;
     }
-    LessonButton& Card(int index) { return *Stage().Find("Lesson_" + std::to_string(index))->GetComponent<LessonButton>(); }
+    LessonButton& Card(int index) {
+        return *Stage().Find("Lesson_" + std::to_string(index))->GetComponent<LessonButton>();
+    }
 
     // A tap in the middle of the named node, through the pointer.
     void Tap(std::string_view name) {
@@ -116,7 +124,8 @@ protected:
     }
     bool Logged(const std::string& name, const std::string& parameter, int value) const {
         for (const AnalyticsEvent& event : events.Events())
-            if (event.name == name && event.parameterName == parameter && event.parameterValue == value) return true;
+            if (event.name == name && event.parameterName == parameter && event.parameterValue == value)
+                return true;
         return false;
     }
 
@@ -124,7 +133,8 @@ protected:
     MemoryPreferencesStore store;
     ManualWallClock clock{1'798'016'400.0};  // 2026-12-23 09:00 local
     SeededRandomSource random{7};
-    OpenSslStringCipher cipher{CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR)).Value().cipherSalt};
+    OpenSslStringCipher cipher{
+        CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR)).Value().cipherSalt};
     RecordingAnalytics events;
     RewardedVideoService* rewardedVideos = nullptr;  // none: the app's own reward clips
     std::unique_ptr<ResourceReader> resources = std::make_unique<FileResourceReader>(ORVANE_RESOURCE_DIR);

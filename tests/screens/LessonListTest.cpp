@@ -11,7 +11,9 @@ namespace {
 
 using LessonListTest = HomeStage;
 
-SnapScrollRect& Pager() { return *HomeController::instance->lessonScrollView->GetComponent<SnapScrollRect>(); }
+SnapScrollRect& Pager() {
+    return *HomeController::instance->lessonScrollView->GetComponent<SnapScrollRect>();
+}
 
 TEST_F(LessonListTest, OpensOnTheHighestOpenLessonWithStarsAndLocks) {
     UseOwnCourse();

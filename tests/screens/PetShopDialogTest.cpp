@@ -27,7 +27,8 @@ TEST_F(PetShopDialogTest, BuyingTakesExactlyThePriceAndWearingShowsOnThePet) {
         Tap("ShopButton");
         runtime.RunSeconds(0.5f);
         ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::PetShop));
-        EXPECT_EQ(Stage().Find("Hat_2_Buy")->Find("Label")->GetComponent<Text>()->text, std::to_string(price));
+        EXPECT_EQ(Stage().Find("Hat_2_Buy")->Find("Label")->GetComponent<Text>()->text,
+                  std::to_string(price));
         Tap("Hat_2_Buy");
         EXPECT_EQ(PetItem::IsOwned(Type::Hat, 2), c.bought) << c.balance;
         EXPECT_EQ(CurrencyController::GetBalance(), c.bought ? 0 : c.balance);

@@ -37,7 +37,9 @@ protected:
         return false;
     }
     // The claim recorded `seconds` ago (the clock is the wall clock the app reads).
-    void ClaimedAgo(double seconds) { CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, clock.LocalSecondsSince1970() - seconds); }
+    void ClaimedAgo(double seconds) {
+        CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, clock.LocalSecondsSince1970() - seconds);
+    }
 
     TestRewardedVideos videos;
 };
@@ -63,7 +65,8 @@ TEST_F(RewardedVideoTest, TheCountdownShowsTheTimeLeftUntilTheButtonIsPressableA
         runtime.RunFrame();
         EXPECT_EQ(TimeShown(), c.shown) << c.period << " s, claimed " << c.claimedAgo << " s ago";
         EXPECT_EQ(Interactable(), c.interactable) << c.period << " s, claimed " << c.claimedAgo << " s ago";
-        EXPECT_EQ(Stage().Find("VideoTimeBadge")->ActiveSelf(), !c.interactable) << "the badge shows only a time";
+        EXPECT_EQ(Stage().Find("VideoTimeBadge")->ActiveSelf(), !c.interactable)
+            << "the badge shows only a time";
     }
 }
 
@@ -94,8 +97,9 @@ TEST_F(RewardedVideoTest, AVideoThatIsNotWatchedToItsEndGrantsNothingAndStartsNo
         EXPECT_FALSE(CPlayerPrefs::HasKey(COOLDOWN_KEY)) << c.what;
         EXPECT_TRUE(Interactable()) << c.what;
         EXPECT_FALSE(RewardedVideoCallBack::InScene(Stage())->Listening()) << c.what << ": listening ends";
-        EXPECT_EQ(Toast::instance->text->text == RewardedVideoButton::NOT_AVAILABLE && Toast::instance->isShowing,
-                  c.notice)
+        EXPECT_EQ(
+            Toast::instance->text->text == RewardedVideoButton::NOT_AVAILABLE && Toast::instance->isShowing,
+            c.notice)
             << c.what;
         EXPECT_TRUE(Logged(RewardedVideoButton::CLICK_EVENT)) << c.what;
         EXPECT_FALSE(Logged(RewardedVideoCallBack::EARNED_EVENT)) << c.what;

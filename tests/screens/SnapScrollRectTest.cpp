@@ -64,11 +64,9 @@ TEST_F(SnapScrollRectTest, ReleasedDragsSnapToTheNearestPageAndFastFlingsOneFurt
         {0.6f, 0.0f, 2},       // slow: the nearest
         {0.45f, 1500.0f, 1},   // toward +x, the nearest page still ahead of the view: one back
         {0.45f, -1500.0f, 2},  // the nearest page already behind the fling: stays
-        {0.55f, -1500.0f, 3},
-        {0.45f, 999.0f, 2},    // below the fling speed
-        {0.01f, 3000.0f, 0},   // clamped at the ends
-        {0.99f, -3000.0f, 4},
-        {0.375f, 0.0f, 1},     // half way: the first of the two
+        {0.55f, -1500.0f, 3}, {0.45f, 999.0f, 2},  // below the fling speed
+        {0.01f, 3000.0f, 0},                       // clamped at the ends
+        {0.99f, -3000.0f, 4}, {0.375f, 0.0f, 1},   // half way: the first of the two
     };
     for (const auto& c : cases)
         EXPECT_EQ(pager->NearestPage(c.position, c.velocity), c.page) << c.position << " at " << c.velocity;
@@ -77,14 +75,13 @@ TEST_F(SnapScrollRectTest, ReleasedDragsSnapToTheNearestPageAndFastFlingsOneFurt
 TEST_F(SnapScrollRectTest, SetPageClampsAndJumpsMoveToPageGlides) {
     int changed = -1;
     pager->onPageChanged = [&](int page) { changed = page; };
-    const struct {
-        int asked, page;
-    } cases[] = {{99, 4}, {-1, 0}, {2, 2}, {4, 4}};
+    const struct { int asked, page; } cases[] = {{99, 4}, {-1, 0}, {2, 2}, {4, 4}};
     for (const auto& c : cases) {
         pager->SetPage(c.asked);
         EXPECT_EQ(pager->index, c.page) << c.asked;
         EXPECT_EQ(changed, c.page);
-        EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(), pager->points[static_cast<std::size_t>(c.page)]);
+        EXPECT_FLOAT_EQ(scroll.HorizontalNormalizedPosition(),
+                        pager->points[static_cast<std::size_t>(c.page)]);
         EXPECT_FALSE(pager->lerp);
     }
     pager->MoveToPage(1);
@@ -124,7 +121,8 @@ TEST_F(SnapScrollRectTest, IndicatorsCaptionAndPageScaleFollowThePage) {
     pager->tabNamePrefix = "Page ";
     pager->selectedIindicator = "dot_on";
     pager->unselectedIndicator = "dot_off";
-    for (int i = 0; i < 5; ++i) pager->indicators.emplace_back(driver.Scene().CreateChild("dot").AddComponent<Image>());
+    for (int i = 0; i < 5; ++i)
+        pager->indicators.emplace_back(driver.Scene().CreateChild("dot").AddComponent<Image>());
     pager->scaleItem.enabled = true;
     pager->SetPage(3);
     for (int i = 0; i < 5; ++i) {

@@ -1,5 +1,5 @@
-#include "tests/platform/LoopbackHttpServer.h"
 #include "ShellStage.h"
+#include "tests/platform/LoopbackHttpServer.h"
 
 #include "platform/Log.h"
 #include "platform/desktop/CurlWebRequest.h"
@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 // through libcurl, frame by frame as the app runs, timing every frame.
 class ConfigControllerTest : public ShellStage {
 protected:
-    ConfigControllerTest() : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
+    ConfigControllerTest()
+        : previousSink_(SetLogSink([this](std::string_view line) { logLines.emplace_back(line); })) {}
     ~ConfigControllerTest() override { SetLogSink(previousSink_); }
 
     static GameConfig SceneConfig() {
@@ -48,7 +49,8 @@ protected:
         while (holder.IsWaiting() && std::chrono::steady_clock::now() < deadline) {
             const auto start = std::chrono::steady_clock::now();
             stage.Frame(FRAME);
-            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start));
             std::this_thread::sleep_for(1ms);
         }
         EXPECT_FALSE(holder.IsWaiting()) << "no outcome within 20 s";
@@ -66,7 +68,8 @@ protected:
 
 private:
     LogSink previousSink_;
-    ScopedServices withWeb_{ScopedServices::CurrentWith([this](Services::Set& set) { set.webRequest = &web; })};
+    ScopedServices withWeb_{
+        ScopedServices::CurrentWith([this](Services::Set& set) { set.webRequest = &web; })};
 };
 
 TEST_F(ConfigControllerTest, AReceivedConfigurationIsAppliedStoredUnchangedAndReadByTheNextScene) {
@@ -88,7 +91,8 @@ TEST_F(ConfigControllerTest, AReceivedConfigurationIsAppliedStoredUnchangedAndRe
     RunFrames(1);
     ConfigController& next = AddHolder("");
     RunFrames(1);
-    EXPECT_EQ(next.config.rewardedVideoAmount, 9) << "the stored configuration is read when the holder is created";
+    EXPECT_EQ(next.config.rewardedVideoAmount, 9)
+        << "the stored configuration is read when the holder is created";
     EXPECT_EQ(server.Requests(), 1) << "an empty rootUrl asks nothing";
 }
 
@@ -121,13 +125,14 @@ TEST_P(ConfigFaultTest, LeavesTheConfigurationAndTheStoreAsTheyWereWithoutASlowF
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ConfigFaultTest,
-    ::testing::Values(FaultCase{"Malformed", {200, "{\"rewardedVideoAmount\": 4,"}, "not a JSON object"},
-                      FaultCase{"TenMegabytes", {200, std::string(10 * 1024 * 1024, 'x')}, "larger than 64 KiB"},
-                      FaultCase{"NeverAnswers", {200, "", true}, "Error: GetDataFromServer - "},
-                      FaultCase{"WrongType", {200, R"({"rewardedVideoAmount": "nine"})"}, "not a 32-bit integer"},
-                      FaultCase{"NestedWrongType", {200, R"({"adUnits": "unit"})"}, "\"adUnits\" is not an object"},
-                      FaultCase{"NotFound", {404, "{}"}, "Error: GetDataFromServer - http"},
-                      FaultCase{"Empty", {200, ""}, "empty answer"}),
+    ::testing::Values(
+        FaultCase{"Malformed", {200, "{\"rewardedVideoAmount\": 4,"}, "not a JSON object"},
+        FaultCase{"TenMegabytes", {200, std::string(10 * 1024 * 1024, 'x')}, "larger than 64 KiB"},
+        FaultCase{"NeverAnswers", {200, "", true}, "Error: GetDataFromServer - "},
+        FaultCase{"WrongType", {200, R"({"rewardedVideoAmount": "nine"})"}, "not a 32-bit integer"},
+        FaultCase{"NestedWrongType", {200, R"({"adUnits": "unit"})"}, "\"adUnits\" is not an object"},
+        FaultCase{"NotFound", {404, "{}"}, "Error: GetDataFromServer - http"},
+        FaultCase{"Empty", {200, ""}, "empty answer"}),
     [](const auto& tested) { return tested.param.name; });
 
 TEST_F(ConfigControllerTest, AStoredConfigurationThatDoesNotParseLeavesTheSceneValues) {

@@ -46,7 +46,8 @@ TEST_P(ShowModeTest, DecidesWhatHappensToTheCurrentDialog) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ShowModeTest,
-    ::testing::Values(ModeCase{"DontShowIfOthersShowing", DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, false, true, true, true},
+    ::testing::Values(ModeCase{"DontShowIfOthersShowing", DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, false,
+                               true, true, true},
                       ModeCase{"ReplaceCurrent", DialogShow::REPLACE_CURRENT, true, true, false, true},
                       ModeCase{"StackCurrent", DialogShow::STACK_CURRENT, true, false, true, false},
                       ModeCase{"OverCurrent", DialogShow::OVER_CURRENT, true, true, true, true}),
@@ -164,7 +165,8 @@ TEST_P(EscapeTest, TheBackKeyClosesOnlyWhenEscapeIsEnabled) {
     EXPECT_EQ(Clicks(), clicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Escape, EscapeTest, ::testing::Values(EscapeCase{"Enabled", true}, EscapeCase{"Disabled", false}),
+INSTANTIATE_TEST_SUITE_P(Escape, EscapeTest,
+                         ::testing::Values(EscapeCase{"Enabled", true}, EscapeCase{"Disabled", false}),
                          ParamName());
 
 TEST_F(DialogTest, TheCloseControlClicksAndCloses) {
@@ -258,8 +260,9 @@ TEST_F(DialogTest, TheOverlayDimsTheScreenAndClearsAgain) {
 
 TEST_F(DialogTest, YesNoDialogSetsItsLabelsAndRunsTheChosenListener) {
     std::vector<std::string> chosen;
-    controller->ShowYesNoDialog("Title?", "Some words", [&chosen] { chosen.push_back("yes"); },
-                                [&chosen] { chosen.push_back("no"); }, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    controller->ShowYesNoDialog(
+        "Title?", "Some words", [&chosen] { chosen.push_back("yes"); }, [&chosen] { chosen.push_back("no"); },
+        DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     auto* dialog = dynamic_cast<YesNoDialog*>(controller->current.Get());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->title->text, "Title?");
@@ -273,7 +276,8 @@ TEST_F(DialogTest, YesNoDialogSetsItsLabelsAndRunsTheChosenListener) {
 
 TEST_F(DialogTest, ASecondTapWhileClosingRunsNoListenerAgain) {
     int yes = 0;
-    controller->ShowYesNoDialog("", "Again?", [&yes] { ++yes; }, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    controller->ShowYesNoDialog(
+        "", "Again?", [&yes] { ++yes; }, nullptr, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     Ref<Dialog> dialog = controller->current;
     RunSeconds(SHOWN);
     Node& face = *dialog->GetNode().FindDescendant("YesButton")->FindDescendant("Face");
@@ -290,8 +294,8 @@ TEST_F(DialogTest, ASecondTapWhileClosingRunsNoListenerAgain) {
 
 TEST_F(DialogTest, OkDialogClicksAroundItsListenerAndCloses) {
     std::size_t clicksInListener = 0;
-    controller->ShowOkDialog("Done", "All done", [&] { clicksInListener = Clicks(); },
-                             DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    controller->ShowOkDialog(
+        "Done", "All done", [&] { clicksInListener = Clicks(); }, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     Ref<Dialog> dialog = controller->current;
     const std::size_t clicks = Clicks();
     Click(*dialog, "OkButton");

@@ -72,7 +72,7 @@ protected:
         return clicks;
     }
 
-    static constexpr float SHOWN = 0.4f;   // longer than any show animation
+    static constexpr float SHOWN = 0.4f;    // longer than any show animation
     static constexpr float CLOSED = 0.35f;  // longer than any hide animation
 
     DialogController* controller = nullptr;  // the loaded scene's

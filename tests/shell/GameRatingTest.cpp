@@ -32,7 +32,9 @@ protected:
 
 TEST_F(GameRatingTest, RateGameRaisesItsHookThenOpensOneStorePageThenRemembers) {
     std::vector<std::string> order;
-    GameRating::onRateGame = [&] { order.push_back("hook with " + std::to_string(Opened().size()) + " opened"); };
+    GameRating::onRateGame = [&] {
+        order.push_back("hook with " + std::to_string(Opened().size()) + " opened");
+    };
     EXPECT_FALSE(GameRating::IsGameRated());
     GameRating::RateGame();
     EXPECT_EQ(order, std::vector<std::string>{"hook with 0 opened"});
@@ -52,11 +54,13 @@ TEST_F(GameRatingTest, AHostileIdentifierOpensExactlyTheTemplatesPage) {
         const std::string prefix = "https://play.google.com/store/apps/details?id=";
         ASSERT_EQ(url.rfind(prefix, 0), 0u) << url;
         const std::string value = url.substr(prefix.size());
-        EXPECT_EQ(value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%"),
-                  std::string::npos)
+        EXPECT_EQ(
+            value.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~%"),
+            std::string::npos)
             << "only unreserved characters and escapes: " << url;
     }
-    EXPECT_EQ(Opened()[0], "https://play.google.com/store/apps/details?id=x%22%3B%20rm%20-rf%20~%3B%20echo%20%22");
+    EXPECT_EQ(Opened()[0],
+              "https://play.google.com/store/apps/details?id=x%22%3B%20rm%20-rf%20~%3B%20echo%20%22");
     EXPECT_EQ(Opened()[1], "https://play.google.com/store/apps/details?id=a%26b%23c%2F..%2Fd");
 }
 

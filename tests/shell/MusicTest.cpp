@@ -145,7 +145,8 @@ TEST_P(MusicSupersedeTest, NewestRequestWinsOverAChangeStillFading) {
     EXPECT_FLOAT_EQ(music.Volume(), param.volume);
     EXPECT_TRUE(music.audioSource->IsPlaying());
     EXPECT_EQ(MusicPlays().size(), 2u) << "one switch after the first track";
-    EXPECT_EQ(MusicPlays().back().clip, param.second == Music::Type::HomeMusic ? "music_home" : "music_lesson");
+    EXPECT_EQ(MusicPlays().back().clip,
+              param.second == Music::Type::HomeMusic ? "music_home" : "music_lesson");
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, MusicSupersedeTest,

@@ -159,7 +159,8 @@ TEST_P(SoundMusicToggleTest, ShowsOnWhileEitherIsOnAndSetsBothTogether) {
         EXPECT_EQ(Music::IsEnabled(), expected);
         auto played = RecordsOf(AudioRecord::Action::OneShot);
         ASSERT_EQ(played.size(), shots + 1);
-        EXPECT_EQ(played.back().muted, !soundBefore) << "the click plays before the switch: silent when turning sound on";
+        EXPECT_EQ(played.back().muted, !soundBefore)
+            << "the click plays before the switch: silent when turning sound on";
         soundBefore = expected;
     }
 }

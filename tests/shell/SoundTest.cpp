@@ -44,8 +44,8 @@ TEST_P(SoundSettingTest, PlayersApplyTheStoredSwitchWhenTheyStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SoundSettingTest,
-                         ::testing::Values(SettingCase{"Absent", std::nullopt, true}, SettingCase{"On", true, true},
-                                           SettingCase{"Off", false, false}),
+                         ::testing::Values(SettingCase{"Absent", std::nullopt, true},
+                                           SettingCase{"On", true, true}, SettingCase{"Off", false, false}),
                          ParamName());
 
 TEST_F(SoundTest, SetEnabledStoresTheSwitchAndMutesBothChannelsAtOnce) {
@@ -97,7 +97,8 @@ TEST_F(SoundTest, EveryClipOfTheTemplateIsPackaged) {
     EXPECT_EQ(Sound::instance->otherClips.size(), static_cast<std::size_t>(Sound::Others::Failed) + 1);
     EXPECT_EQ(music.size(), static_cast<std::size_t>(Music::Type::MainMusic) + 1);
     for (const std::string& clip : clips)
-        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ORVANE_RESOURCE_DIR) / "sounds" / (clip + ".wav")))
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ORVANE_RESOURCE_DIR) / "sounds" /
+                                                     (clip + ".wav")))
             << clip;
 }
 

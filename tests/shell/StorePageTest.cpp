@@ -26,7 +26,8 @@ TEST_P(StorePageTest, EncodesTheIdentifierIntoTheTemplate) {
 INSTANTIATE_TEST_SUITE_P(
     Identifiers, StorePageTest,
     ::testing::Values(
-        EncodeCase{"Plain", "org.orvane.trainer", "https://store.example/apps/details?id=org.orvane.trainer&hl=en"},
+        EncodeCase{"Plain", "org.orvane.trainer",
+                   "https://store.example/apps/details?id=org.orvane.trainer&hl=en"},
         EncodeCase{"ShellCommand", R"(x"; rm -rf ~; echo ")",
                    "https://store.example/apps/details?id=x%22%3B%20rm%20-rf%20~%3B%20echo%20%22&hl=en"},
         EncodeCase{"QueryFragmentAndPath", "a&b#c/../d",
@@ -60,14 +61,16 @@ const std::string DEFAULT_ID(StoreSettings::DEFAULT_PACKAGE_ID);
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StoreSettingsTest,
-    ::testing::Values(
-        SettingsCase{"Both", R"({"urlTemplate": "https://s.example/{id}", "androidPackageID": "a.b"})",
-                     "https://s.example/{id}", "a.b"},
-        SettingsCase{"NoPlaceholder", R"({"urlTemplate": "https://s.example/", "androidPackageID": "a.b"})",
-                     DEFAULT_TEMPLATE, "a.b"},
-        SettingsCase{"WrongKinds", R"({"urlTemplate": 5, "androidPackageID": ["a"]})", DEFAULT_TEMPLATE, DEFAULT_ID},
-        SettingsCase{"NotAnObject", "[1, 2]", DEFAULT_TEMPLATE, DEFAULT_ID},
-        SettingsCase{"Malformed", "{\"urlTemplate\": ", DEFAULT_TEMPLATE, DEFAULT_ID}),
+    ::testing::Values(SettingsCase{"Both",
+                                   R"({"urlTemplate": "https://s.example/{id}", "androidPackageID": "a.b"})",
+                                   "https://s.example/{id}", "a.b"},
+                      SettingsCase{"NoPlaceholder",
+                                   R"({"urlTemplate": "https://s.example/", "androidPackageID": "a.b"})",
+                                   DEFAULT_TEMPLATE, "a.b"},
+                      SettingsCase{"WrongKinds", R"({"urlTemplate": 5, "androidPackageID": ["a"]})",
+                                   DEFAULT_TEMPLATE, DEFAULT_ID},
+                      SettingsCase{"NotAnObject", "[1, 2]", DEFAULT_TEMPLATE, DEFAULT_ID},
+                      SettingsCase{"Malformed", "{\"urlTemplate\": ", DEFAULT_TEMPLATE, DEFAULT_ID}),
     [](const auto& testInfo) { return testInfo.param.name; });
 
 }  // namespace

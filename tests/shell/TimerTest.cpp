@@ -45,13 +45,14 @@ TEST_P(TimerTest, TaskRunsAfterItsDelayOnlyWhileTheOwnerLives) {
     EXPECT_NEAR(ranAt, std::max(param.delay, FRAME), FRAME + 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Owners, TimerTest,
-                         ::testing::Values(TimerCase{"Kept", 1.5f, TimerCase::Fate::Kept, true},
-                                           TimerCase{"ZeroDelay", 0.0f, TimerCase::Fate::Kept, true},
-                                           TimerCase{"OwnerDestroyed", 0.25f, TimerCase::Fate::Destroyed, false},
-                                           TimerCase{"NodeDestroyed", 0.25f, TimerCase::Fate::NodeDestroyed, false},
-                                           TimerCase{"Deactivated", 0.25f, TimerCase::Fate::Deactivated, false}),
-                         ParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Owners, TimerTest,
+    ::testing::Values(TimerCase{"Kept", 1.5f, TimerCase::Fate::Kept, true},
+                      TimerCase{"ZeroDelay", 0.0f, TimerCase::Fate::Kept, true},
+                      TimerCase{"OwnerDestroyed", 0.25f, TimerCase::Fate::Destroyed, false},
+                      TimerCase{"NodeDestroyed", 0.25f, TimerCase::Fate::NodeDestroyed, false},
+                      TimerCase{"Deactivated", 0.25f, TimerCase::Fate::Deactivated, false}),
+    ParamName());
 
 }  // namespace
 }  // namespace Orvane

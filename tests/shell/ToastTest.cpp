@@ -75,17 +75,18 @@ TEST_P(ToastQueueTest, ShowsInOrderAndDropsRequestsThatWaitedTooLong) {
 // A notice occupies the screen for its duration plus the 0.75 s hide.
 INSTANTIATE_TEST_SUITE_P(
     Queue, ToastQueueTest,
-    ::testing::Values(
-        QueueCase{"SecondOfTwoTogetherWaitsTooLong", {{0.0, "first", 2.0f}, {0.0, "second", 2.0f}}, {{"first", 0.0}}},
-        QueueCase{"ShortNoticeLetsTheNextOneThrough",
-                  {{0.0, "first", 1.0f}, {0.5, "second", 2.0f}},
-                  {{"first", 0.0}, {"second", 1.75}}},
-        QueueCase{"OnlyTheTooOldAreDropped",
-                  {{0.0, "first", 1.5f}, {0.0, "old", 2.0f}, {1.0, "young", 2.0f}},
-                  {{"first", 0.0}, {"young", 2.25}}},
-        QueueCase{"ShownAtOnceWhenFreeAfterDrops",
-                  {{0.0, "first", 2.0f}, {0.0, "dropped", 2.0f}, {4.0, "later", 1.0f}},
-                  {{"first", 0.0}, {"later", 4.0}}}),
+    ::testing::Values(QueueCase{"SecondOfTwoTogetherWaitsTooLong",
+                                {{0.0, "first", 2.0f}, {0.0, "second", 2.0f}},
+                                {{"first", 0.0}}},
+                      QueueCase{"ShortNoticeLetsTheNextOneThrough",
+                                {{0.0, "first", 1.0f}, {0.5, "second", 2.0f}},
+                                {{"first", 0.0}, {"second", 1.75}}},
+                      QueueCase{"OnlyTheTooOldAreDropped",
+                                {{0.0, "first", 1.5f}, {0.0, "old", 2.0f}, {1.0, "young", 2.0f}},
+                                {{"first", 0.0}, {"young", 2.25}}},
+                      QueueCase{"ShownAtOnceWhenFreeAfterDrops",
+                                {{0.0, "first", 2.0f}, {0.0, "dropped", 2.0f}, {4.0, "later", 1.0f}},
+                                {{"first", 0.0}, {"later", 4.0}}}),
     ParamName());
 
 class ToastTest : public ToastQueueTest {};

@@ -71,8 +71,10 @@ private:
     [[noreturn]] void Exec(const std::filesystem::path& program, const std::vector<std::string>& args,
                            const Environment& environment) const {
         for (const auto& [name, value] : environment) {
-            if (value) setenv(name.c_str(), value->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
         }
         Redirect("out", STDOUT_FILENO);
         Redirect("err", STDERR_FILENO);

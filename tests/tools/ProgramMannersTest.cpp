@@ -20,7 +20,8 @@ std::vector<std::filesystem::path> Programs() {
     const std::filesystem::path tools = std::filesystem::path(ORVANE_SOURCE_DIR) / "tools";
     for (const auto& entry : std::filesystem::directory_iterator(tools)) {
         const auto permissions = entry.status().permissions();
-        if (entry.is_directory()) programs.push_back(BUILD / "tools" / entry.path().filename());
+        if (entry.is_directory())
+            programs.push_back(BUILD / "tools" / entry.path().filename());
         else if ((permissions & std::filesystem::perms::owner_exec) != std::filesystem::perms::none)
             programs.push_back(entry.path());
     }
@@ -54,8 +55,11 @@ TEST(ProgramManners, OrvanePrintsTheVersionOfTheBuild) {
 
 // The environment of a machine without a display; tests otherwise run with SDL's offscreen driver.
 ChildProgram::Environment NoDisplay(std::optional<std::string> askedDriver) {
-    return {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"XDG_RUNTIME_DIR", std::nullopt},
-            {"SDL_VIDEODRIVER", askedDriver}, {"SDL_AUDIODRIVER", "dummy"}};
+    return {{"DISPLAY", std::nullopt},
+            {"WAYLAND_DISPLAY", std::nullopt},
+            {"XDG_RUNTIME_DIR", std::nullopt},
+            {"SDL_VIDEODRIVER", askedDriver},
+            {"SDL_AUDIODRIVER", "dummy"}};
 }
 
 TEST(OrvaneWithoutDisplay, EndsAtOnceSayingWhatToUseInstead) {
@@ -95,11 +99,12 @@ TEST(OrvaneWithoutDisplay, QuitsAfterItsFirstFrameWhenAskedAndSaysSo) {
 }
 
 TEST(RecognizerEval, WritesOneLinePerStageToALogFile) {
-    const std::filesystem::path unipen = std::filesystem::path(ORVANE_SHARED_DATA_DIR) / "pendigits-train.unipen";
+    const std::filesystem::path unipen =
+        std::filesystem::path(ORVANE_SHARED_DATA_DIR) / "pendigits-train.unipen";
     if (!std::filesystem::exists(unipen)) GTEST_SKIP() << "no handwriting data at " << unipen;
     ChildProgram eval(BUILD / "tools/recognizer_eval",
-                      {"--patterns", std::string(ORVANE_RESOURCE_DIR) + "/Numbers", "--unipen", unipen, "--size",
-                       "160", "--size", "80", "--writers", "3"});
+                      {"--patterns", std::string(ORVANE_RESOURCE_DIR) + "/Numbers", "--unipen", unipen,
+                       "--size", "160", "--size", "80", "--writers", "3"});
     ASSERT_EQ(eval.Wait(120s), 0) << eval.Err();
     EXPECT_EQ(eval.Err(), "size 160: 250 of 250 done\nsize 80: 250 of 250 done\n");
     EXPECT_NE(eval.Out().find("size 160 px: 250 digits"), std::string::npos) << eval.Out();

@@ -6,12 +6,12 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "layouts/WriteBox.h"
+#include "platform/CommandLine.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
 #include "platform/ScopedServices.h"
 #include "platform/Stage.h"
-#include "platform/CommandLine.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -31,8 +31,9 @@ constexpr const char* DEFAULT_UNIPEN = ORVANE_SHARED_DATA_DIR "/pendigits-train.
 
 const CommandLine::Grammar GRAMMAR{
     .program = "box_gallery",
-    .usage = "usage: box_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
-             "  UNIPEN_FILE: the handwriting to draw with (default: the shared training file)\n",
+    .usage =
+        "usage: box_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
+        "  UNIPEN_FILE: the handwriting to draw with (default: the shared training file)\n",
     .minPositional = 1,
     .maxPositional = 2,
 };
@@ -61,13 +62,15 @@ void BuildGallery(Node& root, const BoxTemplates& templates) {
 }
 
 // The digit's screen strokes inside `box` (y up), as canvas positions (y down).
-std::vector<std::vector<Vector2>> CanvasStrokes(const UnipenReader::Digit& digit, Rect box, float canvasHeight) {
+std::vector<std::vector<Vector2>> CanvasStrokes(const UnipenReader::Digit& digit, Rect box,
+                                                float canvasHeight) {
     std::vector<std::vector<Vector2>> strokes;
     const float size = box.height * 0.7f;
     for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, size)) {
         auto& out = strokes.emplace_back();
         for (const TimedPoint& p : stroke) {
-            const Vector2 at = p.position + Vector2{box.x + box.width * 0.5f - size * 0.4f, box.y + box.height * 0.15f};
+            const Vector2 at =
+                p.position + Vector2{box.x + box.width * 0.5f - size * 0.4f, box.y + box.height * 0.15f};
             out.push_back({at.x, canvasHeight - at.y});
         }
     }
@@ -77,7 +80,9 @@ std::vector<std::vector<Vector2>> CanvasStrokes(const UnipenReader::Digit& digit
 class Gallery {
 public:
     Gallery(const Screen& screen, const std::filesystem::path& resources)
-        : reader_(resources), services_({.resources = &reader_}), runtime_({screen.size, screen.pixelRatio, resources}) {
+        : reader_(resources),
+          services_({.resources = &reader_}),
+          runtime_({screen.size, screen.pixelRatio, resources}) {
         stage_.AddScene([this](Node& root) { BuildGallery(root, templates_); });
         stage_.LoadScene(0);
         runtime_.Attach(stage_);
@@ -94,7 +99,8 @@ public:
         for (size_t s = 0; s < strokes.size(); ++s) {
             const size_t count = lift || s + 1 < strokes.size() ? strokes[s].size() : strokes[s].size() / 2;
             for (size_t i = 0; i < count; ++i) {
-                runtime_.Pointer({i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move, 0, strokes[s][i]});
+                runtime_.Pointer(
+                    {i == 0 ? PointerEvent::Type::Press : PointerEvent::Type::Move, 0, strokes[s][i]});
                 runtime_.RunFrame();
             }
             if (count == strokes[s].size()) {
@@ -167,8 +173,8 @@ int main(int argc, char** argv) {
         done.Box("Wrong").UpdateAnswer(8);
         done.Scribble();
         done.Save(output / (std::string("boxes_") + screen.name + ".png"));
-        std::printf("%s: recognised %d, wrong box read %d\n", screen.name, done.Box("Recognised").recognizeNumber,
-                    done.Box("Wrong").recognizeNumber);
+        std::printf("%s: recognised %d, wrong box read %d\n", screen.name,
+                    done.Box("Recognised").recognizeNumber, done.Box("Wrong").recognizeNumber);
     }
     return 0;
 }

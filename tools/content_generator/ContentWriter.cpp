@@ -19,7 +19,9 @@ Json GroupEntry(const CoursePlan::Group& group) {
 }
 
 Json QuestionEntry(const GameController::Question& question) {
-    return {{"A", question.A}, {"B", question.B}, {"operation", GameController::OperationToString(question.operation)}};
+    return {{"A", question.A},
+            {"B", question.B},
+            {"operation", GameController::OperationToString(question.operation)}};
 }
 
 }  // namespace
@@ -39,7 +41,8 @@ std::string ContentWriter::TopicFile(const std::vector<LessonMaker::Lesson>& les
     for (std::size_t l = 0; l < lessons.size(); ++l) {
         text += "    {\"questions\": [\n";
         for (std::size_t q = 0; q < lessons[l].size(); ++q)
-            text += "      " + QuestionEntry(lessons[l][q]).dump() + (q + 1 < lessons[l].size() ? ",\n" : "\n");
+            text +=
+                "      " + QuestionEntry(lessons[l][q]).dump() + (q + 1 < lessons[l].size() ? ",\n" : "\n");
         text += l + 1 < lessons.size() ? "    ]},\n" : "    ]}\n";
     }
     return text + "  ]\n}\n";

@@ -38,13 +38,16 @@ std::string LessonSummary(const LessonMaker::Lesson& lesson) {
         case Operation::Add:
             return text + Counted(RangeOf(lesson, QuestionMeasure::WrittenCarries), "carry", "carries");
         case Operation::Sub: {
-            const auto zeros = std::count_if(lesson.begin(), lesson.end(), QuestionMeasure::BorrowsThroughZero);
+            const auto zeros =
+                std::count_if(lesson.begin(), lesson.end(), QuestionMeasure::BorrowsThroughZero);
             return text + Counted(RangeOf(lesson, QuestionMeasure::Borrows), "borrow", "borrows") +
                    (zeros > 0 ? ", " + std::to_string(zeros) + " across 0" : "");
         }
-        case Operation::Mul: return text + Counted(RangeOf(lesson, QuestionMeasure::Regroupings), "carry", "carries");
+        case Operation::Mul:
+            return text + Counted(RangeOf(lesson, QuestionMeasure::Regroupings), "carry", "carries");
         default: {
-            const auto left = std::count_if(lesson.begin(), lesson.end(), [](const Question& q) { return q.remainder > 0; });
+            const auto left = std::count_if(lesson.begin(), lesson.end(),
+                                            [](const Question& q) { return q.remainder > 0; });
             return text + std::to_string(left) + "/10 with a remainder";
         }
     }
@@ -63,12 +66,16 @@ std::string CurriculumTable::Text(const std::vector<CoursePlan::Class>& plan,
                                   const std::map<std::string, LessonMaker::Made>& made) {
     std::string text =
         "# The curriculum, topic by topic\n\n"
-        "Written by `content_generator` with the topic files, from the questions it wrote: do not edit by hand.\n"
-        "Carries of a sum are those that land in a column holding a digit (the carry out of the highest column\n"
-        "only writes the answer's leading digit); a product's carries include those of adding its working rows.\n"
+        "Written by `content_generator` with the topic files, from the questions it wrote: do not edit by "
+        "hand.\n"
+        "Carries of a sum are those that land in a column holding a digit (the carry out of the highest "
+        "column\n"
+        "only writes the answer's leading digit); a product's carries include those of adding its working "
+        "rows.\n"
         "Each topic introduces at most one skill to its class, every question of the topic shows it, and no\n"
         "question needs a skill that a later topic of its class introduces.\n\n"
-        "| id | class / group | topic | what its lessons drill | per lesson: digits of A and B, regroupings |\n"
+        "| id | class / group | topic | what its lessons drill | per lesson: digits of A and B, regroupings "
+        "|\n"
         "|---|---|---|---|---|\n";
     for (const auto& each : plan)
         for (const auto& group : each.groups)
@@ -78,8 +85,8 @@ std::string CurriculumTable::Text(const std::vector<CoursePlan::Class>& plan,
                     for (std::size_t i = 0; i < found->second.lessons.size(); ++i)
                         lessons += (i > 0 ? "<br>" : "") + std::to_string(i + 1) + ": " +
                                    LessonSummary(found->second.lessons[i]);
-                text += "| " + topic.id + " | " + each.name + " / " + group.name + " | " + topic.name + " | " +
-                        Drill(topic) + " | " + lessons + " |\n";
+                text += "| " + topic.id + " | " + each.name + " / " + group.name + " | " + topic.name +
+                        " | " + Drill(topic) + " | " + lessons + " |\n";
             }
     return text;
 }

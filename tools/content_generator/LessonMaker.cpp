@@ -38,9 +38,11 @@ std::optional<Error> CheckRising(const LessonMaker::Made& made) {
     const auto& difficulty = made.difficulty;
     for (std::size_t i = 1; i < difficulty.size(); ++i)
         if (difficulty[i] < difficulty[i - 1])
-            return Error{"lesson " + std::to_string(i + 1) + " is easier than lesson " + std::to_string(i) + " (" +
-                         std::to_string(difficulty[i]) + " after " + std::to_string(difficulty[i - 1]) + ")"};
-    if (made.effort.back() <= made.effort.front()) return Error{"the last lesson is no harder than the first"};
+            return Error{"lesson " + std::to_string(i + 1) + " is easier than lesson " + std::to_string(i) +
+                         " (" + std::to_string(difficulty[i]) + " after " +
+                         std::to_string(difficulty[i - 1]) + ")"};
+    if (made.effort.back() <= made.effort.front())
+        return Error{"the last lesson is no harder than the first"};
     return std::nullopt;
 }
 
@@ -54,11 +56,13 @@ std::optional<Error> CheckSkills(const CoursePlan::Topic& topic, const std::vect
     for (const auto& question : lesson) {
         if (topic.teaches && !QuestionMeasure::Shows(question, *topic.teaches))
             return Error{Text(question) + " does not show " + QuestionMeasure::Name(*topic.teaches)};
-        if (!topic.aDigits.Contains(Utils::GetLength(question.A)) || !topic.bDigits.Contains(Utils::GetLength(question.B)))
+        if (!topic.aDigits.Contains(Utils::GetLength(question.A)) ||
+            !topic.bDigits.Contains(Utils::GetLength(question.B)))
             return Error{Text(question) + " has other digit counts than the topic names"};
         for (Skill need : QuestionMeasure::Needs(question))
             if (std::find(known.begin(), known.end(), need) == known.end())
-                return Error{Text(question) + " needs " + QuestionMeasure::Name(need) + ", which a later topic introduces"};
+                return Error{Text(question) + " needs " + QuestionMeasure::Name(need) +
+                             ", which a later topic introduces"};
     }
     return std::nullopt;
 }

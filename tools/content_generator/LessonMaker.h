@@ -31,7 +31,8 @@ public:
     // when a question does not show the skill or the digit counts the topic
     // names, or when it needs a skill its class has not introduced (`known`:
     // those of the topics before, and the topic's own).
-    static Result<Made> Make(const CoursePlan::Topic& topic, const std::vector<Skill>& known, RandomSource& random);
+    static Result<Made> Make(const CoursePlan::Topic& topic, const std::vector<Skill>& known,
+                             RandomSource& random);
 };
 
 }  // namespace Orvane

@@ -24,11 +24,11 @@ struct LessonRule {
     Span a;  // first operand; for a division the dividend
     Span b;  // second operand; for a division the divisor
     Span regroupings{0, 99};
-    Span answer{0, 99999};  // the column layouts hold at most five answer digits
-    Span quotient{1, 9999};  // division only
+    Span answer{0, 99999};               // the column layouts hold at most five answer digits
+    Span quotient{1, 9999};              // division only
     Leftover leftover = Leftover::None;  // division only
-    bool throughZero = false;  // subtraction only: a borrow passes a 0 of the minuend, or none does
-    bool carryEveryColumn = false;  // addition only: every column but the highest carries
+    bool throughZero = false;            // subtraction only: a borrow passes a 0 of the minuend, or none does
+    bool carryEveryColumn = false;       // addition only: every column but the highest carries
 };
 
 }  // namespace Orvane

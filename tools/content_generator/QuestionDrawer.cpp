@@ -51,7 +51,8 @@ std::optional<Question> QuestionDrawer::Draw(const LessonRule& rule, RandomSourc
 
 bool QuestionDrawer::Satisfies(const LessonRule& rule, const Question& question) {
     if (question.operation != rule.operation) return false;
-    if (!rule.a.Contains(question.A) || !rule.b.Contains(question.B) || !rule.answer.Contains(question.answer))
+    if (!rule.a.Contains(question.A) || !rule.b.Contains(question.B) ||
+        !rule.answer.Contains(question.answer))
         return false;
     const int regroupings = question.operation == Operation::Add ? QuestionMeasure::WrittenCarries(question)
                                                                  : QuestionMeasure::Regroupings(question);
@@ -59,7 +60,8 @@ bool QuestionDrawer::Satisfies(const LessonRule& rule, const Question& question)
     switch (question.operation) {
         case Operation::Add: return !rule.carryEveryColumn || QuestionMeasure::CarriesEveryColumn(question);
         case Operation::Sub:
-            return question.A > question.B && rule.throughZero == QuestionMeasure::BorrowsThroughZero(question);
+            return question.A > question.B &&
+                   rule.throughZero == QuestionMeasure::BorrowsThroughZero(question);
         case Operation::Div: return DivisionMatches(rule, question);
         default: return true;
     }

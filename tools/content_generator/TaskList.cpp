@@ -26,13 +26,29 @@ struct Chain {
 
 std::vector<Chain> Chains() {
     return {
-        {"CollectStar", "collect_star", "task_star", "Collect 1 star", "Collect # stars",
+        {"CollectStar",
+         "collect_star",
+         "task_star",
+         "Collect 1 star",
+         "Collect # stars",
          {{10, 5}, {30, 10}, {75, 20}, {150, 30}, {300, 50}, {500, 100}}},
-        {"CollectCrown", "collect_crown", "task_crown", "Win 1 crown", "Win # crowns",
+        {"CollectCrown",
+         "collect_crown",
+         "task_crown",
+         "Win 1 crown",
+         "Win # crowns",
          {{5, 5}, {15, 10}, {40, 20}, {80, 40}, {150, 80}}},
-        {"NoMistake", "no_mistake", "task_perfect", "No mistakes in 1 lesson", "No mistakes in # lessons",
+        {"NoMistake",
+         "no_mistake",
+         "task_perfect",
+         "No mistakes in 1 lesson",
+         "No mistakes in # lessons",
          {{1, 5}, {5, 10}, {15, 20}, {30, 40}, {60, 80}}},
-        {"EarnScore", "earn_score", "task_score", "Earn 1 point", "Earn # points",
+        {"EarnScore",
+         "earn_score",
+         "task_score",
+         "Earn 1 point",
+         "Earn # points",
          {{1000, 5}, {5000, 10}, {15000, 20}, {40000, 40}, {100000, 80}}},
         {"BuyItem", "buy_item", "task_shop", "Buy 1 pet item", "Buy # pet items", {{1, 5}, {3, 10}, {6, 20}}},
     };
@@ -59,11 +75,12 @@ Json Entry(const Chain& chain, std::size_t index) {
 }
 
 std::optional<Error> CheckChain(const Chain& chain, const TaskList::Limits& limits) {
-    const int ceiling = chain.type == "CollectStar" ? limits.stars
+    const int ceiling = chain.type == "CollectStar"    ? limits.stars
                         : chain.type == "CollectCrown" ? limits.crowns
                                                        : chain.steps.back().total;
     for (std::size_t i = 1; i < chain.steps.size(); ++i)
-        if (chain.steps[i].total <= chain.steps[i - 1].total || chain.steps[i].rubies < chain.steps[i - 1].rubies)
+        if (chain.steps[i].total <= chain.steps[i - 1].total ||
+            chain.steps[i].rubies < chain.steps[i - 1].rubies)
             return Error{chain.type + ": totals and rewards must rise along the chain"};
     if (chain.steps.back().total > ceiling)
         return Error{chain.type + ": the last total " + std::to_string(chain.steps.back().total) +

@@ -6,8 +6,8 @@
 #include "CurriculumTable.h"
 #include "LessonMaker.h"
 #include "TaskList.h"
-#include "platform/SeededRandomSource.h"
 #include "platform/CommandLine.h"
+#include "platform/SeededRandomSource.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -23,9 +23,10 @@ constexpr std::uint32_t SEED = 20240917;
 
 const CommandLine::Grammar GRAMMAR{
     .program = "content_generator",
-    .usage = "usage: content_generator RESOURCES_DIR [CURRICULUM_TABLE]\n"
-             "  writes classes.json, tasks.json and Topics/ into RESOURCES_DIR, and the curriculum's\n"
-             "  table (Markdown) to CURRICULUM_TABLE when given\n",
+    .usage =
+        "usage: content_generator RESOURCES_DIR [CURRICULUM_TABLE]\n"
+        "  writes classes.json, tasks.json and Topics/ into RESOURCES_DIR, and the curriculum's\n"
+        "  table (Markdown) to CURRICULUM_TABLE when given\n",
     .minPositional = 1,
     .maxPositional = 2,
 };
@@ -58,7 +59,8 @@ Result<Generated> GenerateTopics(const std::vector<CoursePlan::Class>& plan) {
                 PrintTopic(topic, *made);
                 generated.topicFiles[topic.id] = ContentWriter::TopicFile(made->lessons);
                 generated.lessons += static_cast<int>(made->lessons.size());
-                generated.questions += static_cast<int>(made->lessons.size()) * LessonMaker::QUESTIONS_PER_LESSON;
+                generated.questions +=
+                    static_cast<int>(made->lessons.size()) * LessonMaker::QUESTIONS_PER_LESSON;
                 generated.made.emplace(topic.id, std::move(made).Value());
             }
     }
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     }
     if (!WriteAll(given[0], plan, *generated, *tasks)) return 1;
     if (given.size() == 2 && !WriteText(given[1], CurriculumTable::Text(plan, generated->made))) return 1;
-    std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(), generated->lessons,
-                generated->questions);
+    std::printf("%zu topic files, %d lessons, %d questions\n", generated->topicFiles.size(),
+                generated->lessons, generated->questions);
     return 0;
 }

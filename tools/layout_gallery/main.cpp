@@ -10,9 +10,9 @@
 #include "app/Widgets.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
-#include "platform/CommandLine.h"
 #include "lesson/GameController.h"
 #include "lesson/LessonLoader.h"
+#include "platform/CommandLine.h"
 #include "platform/FileResourceReader.h"
 #include "platform/Image.h"
 #include "platform/MemoryPreferencesStore.h"
@@ -38,8 +38,9 @@ using namespace Orvane;
 constexpr const char* DEFAULT_UNIPEN = ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen";
 const CommandLine::Grammar GRAMMAR{
     .program = "layout_gallery",
-    .usage = "usage: layout_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
-             "  UNIPEN_FILE: the handwriting to answer with (default: the shared training file)\n",
+    .usage =
+        "usage: layout_gallery OUTPUT_DIR [UNIPEN_FILE]\n"
+        "  UNIPEN_FILE: the handwriting to answer with (default: the shared training file)\n",
     .minPositional = 1,
     .maxPositional = 2,
 };
@@ -65,7 +66,9 @@ std::vector<Entry> Digits(const std::string& name, int number, int columns, int 
     return entries;
 }
 
-void Append(std::vector<Entry>& to, const std::vector<Entry>& more) { to.insert(to.end(), more.begin(), more.end()); }
+void Append(std::vector<Entry>& to, const std::vector<Entry>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
 
 class Gallery {
 public:
@@ -147,8 +150,10 @@ private:
             LiveProtocol::ToScreen(digit.strokes, std::min(rect.width, rect.height) * 0.7f);
         Vector2 extent;
         for (const TimedStroke& stroke : strokes)
-            for (const TimedPoint& p : stroke) extent = {std::max(extent.x, p.position.x), std::max(extent.y, p.position.y)};
-        const Vector2 corner{rect.x + (rect.width - extent.x) * 0.5f, rect.y + (rect.height + extent.y) * 0.5f};
+            for (const TimedPoint& p : stroke)
+                extent = {std::max(extent.x, p.position.x), std::max(extent.y, p.position.y)};
+        const Vector2 corner{rect.x + (rect.width - extent.x) * 0.5f,
+                             rect.y + (rect.height + extent.y) * 0.5f};
         for (const TimedStroke& stroke : strokes) {
             for (std::size_t i = 0; i < stroke.size(); ++i) {
                 const Vector2 at{corner.x + stroke[i].position.x, corner.y - stroke[i].position.y};
@@ -206,10 +211,11 @@ Question Densest(const Screen& screen, const std::vector<UnipenReader::Digit>& d
             }
         }
     }
-    std::printf("%s: densest question %d %s %d (%d half-cell rows x columns); questions that scroll in a %gx%g "
-                "area: basic %d of %d, multiplication %d of %d, long division %d of %d, bracket division %d of %d\n",
-                screen.name, densest.A, OperationToString(densest.operation).c_str(), densest.B, most, area.x, area.y,
-                scrolling[0], total[0], scrolling[1], total[1], scrolling[2], total[2], scrolling[3], total[3]);
+    std::printf(
+        "%s: densest question %d %s %d (%d half-cell rows x columns); questions that scroll in a %gx%g "
+        "area: basic %d of %d, multiplication %d of %d, long division %d of %d, bracket division %d of %d\n",
+        screen.name, densest.A, OperationToString(densest.operation).c_str(), densest.B, most, area.x, area.y,
+        scrolling[0], total[0], scrolling[1], total[1], scrolling[2], total[2], scrolling[3], total[3]);
     return densest;
 }
 
@@ -228,7 +234,8 @@ std::vector<Entry> Working(const Question& q) {
         Append(entries, Digits("Work_" + std::to_string(2 * i), product, Utils::GetLength(product), units));
         if (i + 1 == steps) break;
         partial = (partial - product) * 10 + (dividend[lead + i] - '0');
-        Append(entries, Digits("Work_" + std::to_string(2 * i + 1), partial, Utils::GetLength(partial), units - 1));
+        Append(entries,
+               Digits("Work_" + std::to_string(2 * i + 1), partial, Utils::GetLength(partial), units - 1));
     }
     return entries;
 }
@@ -258,8 +265,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (const Screen& screen : screens) {
         const std::string suffix = std::string("_") + screen.name + ".png";
-        auto shot = [&](const std::string& name, const Question& q, int style, const std::vector<Entry>& entries,
-                        bool check) {
+        auto shot = [&](const std::string& name, const Question& q, int style,
+                        const std::vector<Entry>& entries, bool check) {
             Gallery gallery(screen, *digits);
             gallery.Show(q, style);
             gallery.Write(entries);

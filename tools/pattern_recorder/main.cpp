@@ -4,11 +4,11 @@
 // (named after the file). Stops at the first bad model digit; the files
 // written before it stay.
 #include "platform/CommandLine.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
+#include "recognition/StrokeFile.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/PatternRecorder.h"
 #include "recognition/offline/ProgressBar.h"
-#include "recognition/StrokeFile.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <cstdint>
@@ -27,20 +27,23 @@ struct ModelDigit {
 
 const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "pattern_recorder",
-    .usage = "usage: pattern_recorder --out DIR [--size S] [--unipen FILE ...] [STROKES.json ...]\n"
-             "  --size S   larger side in pixels of UNIPEN digits (default 360)\n",
+    .usage =
+        "usage: pattern_recorder --out DIR [--size S] [--unipen FILE ...] [STROKES.json ...]\n"
+        "  --size S   larger side in pixels of UNIPEN digits (default 360)\n",
     .valued = {"--out", "--size", "--unipen"},
     .required = {"--out"},
     .maxPositional = SIZE_MAX,
 };
 
-bool Collect(const Orvane::CommandLine& line, float size, std::vector<ModelDigit>& digits, std::string& error) {
+bool Collect(const Orvane::CommandLine& line, float size, std::vector<ModelDigit>& digits,
+             std::string& error) {
     for (const std::string& file : line.Values("--unipen")) {
         const auto recorded = Orvane::UnipenReader::Load(file, error);
         if (!recorded) return false;
         for (const auto& d : *recorded) {
-            digits.push_back({std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index),
-                              Orvane::LiveProtocol::ToScreen(d.strokes, size)});
+            digits.push_back(
+                {std::to_string(d.label) + "-w" + std::to_string(d.writer) + "-" + std::to_string(d.index),
+                 Orvane::LiveProtocol::ToScreen(d.strokes, size)});
         }
     }
     for (const std::string& file : line.Positional()) {

@@ -9,7 +9,8 @@ namespace {
 // recording. A phase starts the stroke that fraction of a sample later, so the
 // screen's samples fall elsewhere along the path.
 Orvane::TimedStroke Retimed(const Orvane::TimedStroke& stroke, float speed, float phase) {
-    if ((speed == 1.0f && phase == 0.0f) || stroke.size() < 2 || phase >= static_cast<float>(stroke.size() - 1)) {
+    if ((speed == 1.0f && phase == 0.0f) || stroke.size() < 2 ||
+        phase >= static_cast<float>(stroke.size() - 1)) {
         return stroke;
     }
     const float last = static_cast<float>(stroke.size() - 1);
@@ -20,28 +21,34 @@ Orvane::TimedStroke Retimed(const Orvane::TimedStroke& stroke, float speed, floa
         const float fraction = at - static_cast<float>(i);
         Orvane::Vector2 position = stroke[i].position;
         if (fraction > 0.0f) position += (stroke[i + 1].position - position) * fraction;
-        retimed.push_back({position, stroke.front().t + static_cast<float>(j) / Orvane::LiveProtocol::TABLET_RATE});
+        retimed.push_back(
+            {position, stroke.front().t + static_cast<float>(j) / Orvane::LiveProtocol::TABLET_RATE});
     }
     if (!(retimed.back().position == stroke.back().position)) {
-        retimed.push_back({stroke.back().position, retimed.back().t + 1.0f / Orvane::LiveProtocol::TABLET_RATE});
+        retimed.push_back(
+            {stroke.back().position, retimed.back().t + 1.0f / Orvane::LiveProtocol::TABLET_RATE});
     }
     return retimed;
 }
 
 }  // namespace
 
-std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes, DrawingVariant variant) {
+std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes,
+                                        DrawingVariant variant) {
     std::vector<Orvane::TimedStroke> varied;
     for (const Orvane::TimedStroke& stroke : strokes) {
         Orvane::TimedStroke copy = Retimed(stroke, variant.speed, variant.phase);
-        for (Orvane::TimedPoint& p : copy) p.position.x = p.position.x * variant.width + variant.shear * p.position.y;
+        for (Orvane::TimedPoint& p : copy)
+            p.position.x = p.position.x * variant.width + variant.shear * p.position.y;
         varied.push_back(std::move(copy));
     }
     return varied;
 }
 
-std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears, const std::vector<float>& speeds,
-                                            const std::vector<float>& widths, const std::vector<float>& phases) {
+std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears,
+                                            const std::vector<float>& speeds,
+                                            const std::vector<float>& widths,
+                                            const std::vector<float>& phases) {
     std::vector<DrawingVariant> variants;
     for (float shear : shears) variants.push_back({shear, 1.0f, 1.0f});
     for (float speed : speeds) {

@@ -13,9 +13,12 @@ struct DrawingVariant {
     float phase = 0.0f;  // touch-down that many tablet samples later: other sampling instants
 };
 
-std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes, DrawingVariant variant);
+std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes,
+                                        DrawingVariant variant);
 
 // Every shear at the recorded speed, width and phase, then every other speed,
 // width and phase alone, unslanted.
-std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears, const std::vector<float>& speeds,
-                                            const std::vector<float>& widths, const std::vector<float>& phases);
+std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears,
+                                            const std::vector<float>& speeds,
+                                            const std::vector<float>& widths,
+                                            const std::vector<float>& phases);

@@ -109,7 +109,8 @@ private:
         return gain;
     }
 
-    int BestCandidate(const std::vector<State>& base, const std::vector<float>& baseMargins, double& gain) const {
+    int BestCandidate(const std::vector<State>& base, const std::vector<float>& baseMargins,
+                      double& gain) const {
         std::vector<float> thresholds(base.size());
         for (size_t d = 0; d < base.size(); ++d) thresholds[d] = counted_[d] ? base[d].Threshold() : INFINITY;
         std::vector<double> gains(candidateLabels_.size(), -INFINITY);

@@ -62,8 +62,9 @@ ScoreTable::ScoreTable(const std::vector<ScoreSample>& candidates, const std::ve
         for (size_t d = 0; d < drawings_; ++d) {
             const ScoreSample& drawing = drawings[d];
             // A block usually holds one writer's patterns: its own drawings need no scores.
-            const bool anyOther = std::any_of(candidates.begin() + begin, candidates.begin() + end,
-                                              [&](const ScoreSample& c) { return c.writer != drawing.writer; });
+            const bool anyOther =
+                std::any_of(candidates.begin() + begin, candidates.begin() + end,
+                            [&](const ScoreSample& c) { return c.writer != drawing.writer; });
             const LaneScores scores = anyOther ? ScoreBlock(drawing.features, block) : LaneScores{};
             for (size_t c = begin; c < end; ++c) {
                 const bool own = drawing.writer == candidates[c].writer;

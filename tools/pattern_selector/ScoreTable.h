@@ -31,7 +31,9 @@ public:
     float Unshifted(size_t candidate, size_t drawing) const {
         return Decoded(unshifted_[candidate * drawings_ + drawing]);
     }
-    float Shifted(size_t candidate, size_t drawing) const { return Decoded(shifted_[candidate * drawings_ + drawing]); }
+    float Shifted(size_t candidate, size_t drawing) const {
+        return Decoded(shifted_[candidate * drawings_ + drawing]);
+    }
     // How many finite scores lay outside the stored range.
     size_t Clamped() const { return clamped_; }
 
@@ -40,7 +42,8 @@ private:
     static constexpr int16_t OWN_WRITER = std::numeric_limits<int16_t>::min();
 
     static float Decoded(int16_t stored) {
-        return stored == OWN_WRITER ? -std::numeric_limits<float>::infinity() : static_cast<float>(stored) / STEPS;
+        return stored == OWN_WRITER ? -std::numeric_limits<float>::infinity()
+                                    : static_cast<float>(stored) / STEPS;
     }
     static int16_t Encoded(float score, size_t& clampedHere);
 

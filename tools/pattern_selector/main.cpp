@@ -15,8 +15,8 @@
 #include "PoolReading.h"
 #include "ScoreTable.h"
 #include "platform/CommandLine.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternFile.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/PatternRecorder.h"
 #include "recognition/offline/UnipenReader.h"
 
@@ -57,8 +57,10 @@ const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "pattern_selector",
     .usage =
         "usage: pattern_selector --unipen FILE --out DIR [--count N] [--sweeps N] [--clip M]\n"
-        "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] [--author-angles A,...]\n"
-        "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit none|drawings]\n"
+        "                        [--holdout W1,W2,...] [--validation-writers W1,...] [--author-sizes S,...] "
+        "[--author-angles A,...]\n"
+        "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit "
+        "none|drawings]\n"
         "                        [--drawing-shears K,...] [--drawing-speeds F,...] [--drawing-widths F,...]\n"
         "                        [--drawing-phases P,...]\n",
     .valued = {"--unipen", "--out", "--count", "--sweeps", "--clip", "--holdout", "--validation-writers",
@@ -71,7 +73,8 @@ template <typename T>
 std::vector<T> ParseList(const std::string& text) {
     std::vector<T> values;
     std::istringstream list(text);
-    for (std::string item; std::getline(list, item, ',');) values.push_back(static_cast<T>(std::atof(item.c_str())));
+    for (std::string item; std::getline(list, item, ',');)
+        values.push_back(static_cast<T>(std::atof(item.c_str())));
     return values;
 }
 
@@ -97,13 +100,15 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& o) {
     ReadList(line, "--drawing-speeds", o.drawingSpeeds);
     ReadList(line, "--drawing-widths", o.drawingWidths);
     ReadList(line, "--drawing-phases", o.drawingPhases);
-    const std::string objective = line.Value("--objective", "first-pass"), edit = line.Value("--edit", "none");
+    const std::string objective = line.Value("--objective", "first-pass"),
+                      edit = line.Value("--edit", "none");
     if (objective != "first-pass" && objective != "whole-set") return "--objective: first-pass or whole-set";
     if (edit != "none" && edit != "drawings") return "--edit: none or drawings";
     o.wholeSet = objective == "whole-set";
     o.edit = edit == "drawings";
     if (o.count < 5) return "--count: at least 5 patterns";
-    if (o.authorSizes.empty() || o.drawingSizes.empty()) return "--author-sizes and --drawing-sizes need a size";
+    if (o.authorSizes.empty() || o.drawingSizes.empty())
+        return "--author-sizes and --drawing-sizes need a size";
     return {};
 }
 
@@ -133,8 +138,8 @@ std::vector<int> Select(Selection selection, const Options& o) {
     while (static_cast<int>(selection.Chosen().size()) < o.count && selection.Grow()) {
         const size_t n = selection.Chosen().size();
         if (n % 10 == 0) {
-            std::fprintf(stderr, "%4zu patterns: objective %.0f, validation %.2f %%\n", n, selection.Objective(),
-                         100.0 * selection.Accuracy());
+            std::fprintf(stderr, "%4zu patterns: objective %.0f, validation %.2f %%\n", n,
+                         selection.Objective(), 100.0 * selection.Accuracy());
         }
     }
     for (int sweep = 1; sweep <= o.sweeps; ++sweep) {
@@ -168,14 +173,16 @@ int main(int argc, char** argv) {
         for (float size : o.validationOnly.contains(d.writer) ? std::vector<float>{} : o.authorSizes) {
             const auto screen = Orvane::LiveProtocol::ToScreen(d.strokes, size);
             for (int angle : o.authorAngles) {
-                auto pattern = Orvane::PatternRecorder::Record(PatternName(d, size, angle), screen, error, angle);
+                auto pattern =
+                    Orvane::PatternRecorder::Record(PatternName(d, size, angle), screen, error, angle);
                 if (!pattern) continue;
                 candidates.push_back({Orvane::GroupedFeatures(*pattern), d.label, d.writer});
                 patterns.push_back(std::move(*pattern));
             }
         }
-        for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer) ? o.drawingSizes
-                                                                                         : std::vector<float>{}) {
+        for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer)
+                              ? o.drawingSizes
+                              : std::vector<float>{}) {
             for (const DrawingVariant& variant : variants) {
                 auto features = Orvane::LiveProtocol::DrawingFeatures(
                     Orvane::LiveProtocol::ToScreen(Varied(d.strokes, variant), size));
@@ -185,7 +192,8 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "%zu candidates, %zu validation drawings\n", candidates.size(), drawings.size());
     const ScoreTable table(candidates, drawings);
-    if (table.Clamped() > 0) std::fprintf(stderr, "%zu scores beyond the stored range, clamped\n", table.Clamped());
+    if (table.Clamped() > 0)
+        std::fprintf(stderr, "%zu scores beyond the stored range, clamped\n", table.Clamped());
     std::vector<int> candidateLabels, drawingLabels;
     for (const ScoreSample& c : candidates) candidateLabels.push_back(c.label);
     for (const ScoreSample& d : drawings) drawingLabels.push_back(d.label);
@@ -195,8 +203,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "edited out: %td drawings\n", std::count(counted.begin(), counted.end(), 0));
     }
     const std::vector<int> picked =
-        o.wholeSet ? Select(GreedySelection<WholeSetState>(table, candidateLabels, drawingLabels, o.clip, counted), o)
-                   : Select(GreedySelection<FirstPassState>(table, candidateLabels, drawingLabels, o.clip, counted), o);
+        o.wholeSet
+            ? Select(GreedySelection<WholeSetState>(table, candidateLabels, drawingLabels, o.clip, counted),
+                     o)
+            : Select(GreedySelection<FirstPassState>(table, candidateLabels, drawingLabels, o.clip, counted),
+                     o);
     std::vector<Orvane::NumberData> chosen;
     std::map<int, int> perDigit;
     for (int c : picked) {

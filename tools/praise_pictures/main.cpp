@@ -35,7 +35,7 @@ constexpr Word WORDS[] = {
     {"praise_oh_no", "Oh no!", "#5C6378", "#2D3142"},
 };
 
-constexpr float SIZE = 120.0f;     // letter size in pixels
+constexpr float SIZE = 120.0f;  // letter size in pixels
 constexpr float BASELINE = 130.0f;
 constexpr float HEIGHT = 180.0f;
 constexpr float PADDING = 24.0f;
@@ -44,14 +44,16 @@ std::string Svg(const Word& word, const GlyphOutlines::Outline& outline) {
     const float width = outline.width + 2 * PADDING;
     char header[256];
     std::snprintf(header, sizeof header,
-                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" height=\"%.0f\">\n",
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 %.0f %.0f\" width=\"%.0f\" "
+                  "height=\"%.0f\">\n",
                   width, HEIGHT, width, HEIGHT);
-    const std::string shape = "<path transform=\"translate(" + std::to_string(PADDING) + " 0)\" d=\"" +
-                              outline.pathData + "\"";
+    const std::string shape =
+        "<path transform=\"translate(" + std::to_string(PADDING) + " 0)\" d=\"" + outline.pathData + "\"";
     std::string svg = header;
     svg += "  <g transform=\"translate(0 6)\" opacity=\"0.18\">" + shape +
            " fill=\"#000000\" stroke=\"#000000\" stroke-width=\"22\" stroke-linejoin=\"round\"/></g>\n";
-    svg += "  " + shape + " fill=\"#FFFFFF\" stroke=\"#FFFFFF\" stroke-width=\"22\" stroke-linejoin=\"round\"/>\n";
+    svg += "  " + shape +
+           " fill=\"#FFFFFF\" stroke=\"#FFFFFF\" stroke-width=\"22\" stroke-linejoin=\"round\"/>\n";
     svg += "  " + shape + " fill=\"" + word.fill + "\" stroke=\"" + word.edge +
            "\" stroke-width=\"4\" stroke-linejoin=\"round\"/>\n";
     svg += "</svg>\n";
@@ -78,7 +80,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path output = argv[1];
-    const std::filesystem::path font = argc == 3 ? argv[2] : "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    const std::filesystem::path font =
+        argc == 3 ? argv[2] : "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
     for (const Word& word : WORDS) {
         auto outline = GlyphOutlines::Trace(font, word.text, SIZE, BASELINE);
         if (!outline) return 1;

@@ -2,9 +2,9 @@
 // the packaged digit patterns and prints the digit, or -1 when none is read.
 #include "platform/CommandLine.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
 #include "recognition/StrokeFile.h"
+#include "recognition/offline/LiveProtocol.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +13,9 @@
 namespace {
 const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "recognize_drawing",
-    .usage = "usage: recognize_drawing [STROKES.json [PATTERN_DIR]]\n"
-             "  defaults: the packaged sample drawing and the packaged patterns\n",
+    .usage =
+        "usage: recognize_drawing [STROKES.json [PATTERN_DIR]]\n"
+        "  defaults: the packaged sample drawing and the packaged patterns\n",
     .maxPositional = 2,
 };
 }  // namespace
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
     if (auto status = line.EarlyExit()) return *status;
     const std::filesystem::path resources = ORVANE_RESOURCE_DIR;
     const auto& given = line.Positional();
-    const std::filesystem::path drawing = given.size() > 0 ? std::filesystem::path(given[0]) : resources / "samples" / "digit.json";
-    const std::filesystem::path patterns = given.size() > 1 ? std::filesystem::path(given[1]) : resources / "Numbers";
+    const std::filesystem::path drawing =
+        given.size() > 0 ? std::filesystem::path(given[0]) : resources / "samples" / "digit.json";
+    const std::filesystem::path patterns =
+        given.size() > 1 ? std::filesystem::path(given[1]) : resources / "Numbers";
     std::string error;
     const auto strokes = Orvane::StrokeFile::Load(drawing, error);
     if (!strokes) {

@@ -2,10 +2,10 @@
 // prints, per digit size, accuracy, rejection, the confusion table and the time
 // of one recognition (features plus classification, single-threaded).
 #include "platform/CommandLine.h"
-#include "recognition/offline/ClassifierCrossCheck.h"
 #include "recognition/DigitClassifier.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/PatternSet.h"
+#include "recognition/offline/ClassifierCrossCheck.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/ProgressBar.h"
 #include "recognition/offline/UnipenReader.h"
 
@@ -33,8 +33,10 @@ struct Options {
 
 const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "recognizer_eval",
-    .usage = "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
-             "                       [--cross-check]   also prove the indexed classifier equal to the literal one\n",
+    .usage =
+        "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
+        "                       [--cross-check]   also prove the indexed classifier equal to the literal "
+        "one\n",
     .valued = {"--patterns", "--unipen", "--size", "--writers"},
     .flags = {"--cross-check"},
     .required = {"--patterns", "--unipen", "--size"},
@@ -75,7 +77,8 @@ SizeResult Measure(const Orvane::DigitClassifier& classifier, const std::vector<
         const auto stop = std::chrono::steady_clock::now();
         if (crossCheck && features) {
             if (const auto difference = Orvane::CrossCheckClassifier(classifier, *features)) {
-                std::fprintf(stderr, "\nwriter %d sample %d: %s\n", digit.writer, digit.index, difference->c_str());
+                std::fprintf(stderr, "\nwriter %d sample %d: %s\n", digit.writer, digit.index,
+                             difference->c_str());
                 ++result.differences;
             }
         }
@@ -97,11 +100,12 @@ double Percentile(std::vector<double> values, double fraction) {
 
 void Print(float size, const SizeResult& r, bool crossCheck) {
     const double total = std::max(1, r.total);
-    std::printf("size %g px: %d digits, accuracy %.2f %%, rejection %.2f %%, median %.1f us, p99 %.1f us\n", size,
-                r.total, 100.0 * r.right / total, 100.0 * r.rejected / total, Percentile(r.micros, 0.5),
+    std::printf("size %g px: %d digits, accuracy %.2f %%, rejection %.2f %%, median %.1f us, p99 %.1f us\n",
+                size, r.total, 100.0 * r.right / total, 100.0 * r.rejected / total, Percentile(r.micros, 0.5),
                 Percentile(r.micros, 0.99));
     if (crossCheck) {
-        std::printf("cross-check: %d of %d drawings differ from the literal classifier\n", r.differences, r.total);
+        std::printf("cross-check: %d of %d drawings differ from the literal classifier\n", r.differences,
+                    r.total);
     }
     std::printf("truth\\read    0    1    2    3    4    5    6    7    8    9   -1\n");
     for (int truth = 0; truth < 10; ++truth) {
@@ -126,7 +130,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!options.writers.empty()) {
-        std::erase_if(*digits, [&](const UnipenReader::Digit& d) { return !options.writers.contains(d.writer); });
+        std::erase_if(*digits,
+                      [&](const UnipenReader::Digit& d) { return !options.writers.contains(d.writer); });
     }
     const auto patterns = Orvane::PatternSet::Shared(options.patterns);
     std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),

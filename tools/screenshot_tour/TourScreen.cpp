@@ -8,12 +8,16 @@ constexpr double TOUR_TIME = 1'798'016'400.0;
 
 }  // namespace
 
-TourScreen::TourScreen(const Screen& screen, const std::filesystem::path& resources, const CipherSettings& settings)
+TourScreen::TourScreen(const Screen& screen, const std::filesystem::path& resources,
+                       const CipherSettings& settings)
     : reader_(resources),
       clock_(TOUR_TIME),
       cipher_(settings.cipherSalt),
       runtime_({screen.size, screen.pixelRatio, resources}),
-      services_({.preferences = &store_, .resources = &reader_, .clock = &clock_, .random = &random_,
+      services_({.preferences = &store_,
+                 .resources = &reader_,
+                 .clock = &clock_,
+                 .random = &random_,
                  .cipher = &cipher_}) {}
 
 Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const Screen& screen,
@@ -23,7 +27,7 @@ Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const
     if (!settings) return Error{settings.ErrorMessage()};
     std::unique_ptr<TourScreen> shown(new TourScreen(screen, resources, *settings));
     shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), shown->runtime_.Urls(),
-                                              static_cast<SceneIndex>(shot.sceneIndex));
+                                               static_cast<SceneIndex>(shot.sceneIndex));
     shown->runtime_.Attach(shown->GetStage());
     shown->runtime_.RunFrame();  // builds the scene
     if (shot.prepare) shot.prepare(shown->GetStage());

@@ -14,10 +14,10 @@
 #include "platform/Instantiate.h"
 #include "platform/RewardClip.h"
 #include "platform/Stage.h"
-#include "shell/ButtonReplay.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
 #include "rewards/RewardedVideoButton.h"
+#include "shell/ButtonReplay.h"
 #include "shell/DialogController.h"
 #include "shell/Toast.h"
 
@@ -71,9 +71,11 @@ TourShot LessonShot(std::string name, std::string topic, int lessonIndex, int di
 void WriteAnswer(Stage& stage, int value) {
     std::vector<WriteBox*> boxes;
     for (WriteBox* box : stage.SceneRoot().GetComponentsInChildren<WriteBox>())
-        if (box->GetNode().ActiveInHierarchy() && box->GetNode().name.rfind("Answer_", 0) == 0) boxes.push_back(box);
-    std::sort(boxes.begin(), boxes.end(),
-              [](WriteBox* a, WriteBox* b) { return a->GetNode().WorldPosition().x > b->GetNode().WorldPosition().x; });
+        if (box->GetNode().ActiveInHierarchy() && box->GetNode().name.rfind("Answer_", 0) == 0)
+            boxes.push_back(box);
+    std::sort(boxes.begin(), boxes.end(), [](WriteBox* a, WriteBox* b) {
+        return a->GetNode().WorldPosition().x > b->GetNode().WorldPosition().x;
+    });
     for (std::size_t i = 0; i < boxes.size() && (value > 0 || i == 0); ++i, value /= 10) {
         boxes[i]->recognizeNumber = value % 10;
         boxes[i]->SetText(std::to_string(value % 10));
@@ -126,30 +128,37 @@ std::vector<TourShot> TourShot::All() {
          },
          1.0f},
         DialogShot("dialog_gift",
-                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT); }),
+                   [](DialogController& dialogs) {
+                       dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+                   }),
         DialogShot("dialog_pet_shop",
-                   [](DialogController& dialogs) { dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT); }),
+                   [](DialogController& dialogs) {
+                       dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT);
+                   }),
         // The video's cooldown running, a minute after the last claim.
         {"home_video_waiting", home,
-         [](Stage&) { CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, CUtils::GetCurrentTime() - 61.0); },
+         [](Stage&) {
+             CUtils::SetActionTime(RewardedVideoButton::RUBY_ACTION, CUtils::GetCurrentTime() - 61.0);
+         },
          0.2f},
         {"video_playing", home, StartVideo, RewardClip::DURATION / 2.0f},
         {"video_played", home, StartVideo, RewardClip::DURATION + 0.5f},
         {"home_notice", home,
          [](Stage&) {
-             if (Toast* toast = Toast::instance.Get()) toast->ShowMessage("Please complete the previous lesson!", 2.0f);
+             if (Toast* toast = Toast::instance.Get())
+                 toast->ShowMessage("Please complete the previous lesson!", 2.0f);
          },
          0.5f},
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
         DialogShot("dialog_yes_no",
                    [](DialogController& dialogs) {
-                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr, nullptr,
-                                               DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr,
+                                               nullptr, DialogShow::REPLACE_CURRENT);
                    }),
         DialogShot("dialog_ok",
                    [](DialogController& dialogs) {
-                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.", nullptr,
-                                            DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.",
+                                            nullptr, DialogShow::REPLACE_CURRENT);
                    }),
         PreviewShot("dialog_rate", "RateDialog"),
         PreviewShot("dialog_quit", "QuitGameDialog"),
@@ -162,16 +171,20 @@ std::vector<TourShot> TourShot::All() {
         LessonShot("lesson_multiplication", "24", 0, 0),
         LessonShot("lesson_division_style_0", "32", 0, 0),
         LessonShot("lesson_division_style_1", "32", 0, 1),
-        LessonShot("lesson_densest_style_0", "30", 5, 0, GameController::MakeQuestion(9981, 5, Operation::Div)),
-        LessonShot("lesson_densest_style_1", "30", 5, 1, GameController::MakeQuestion(9981, 5, Operation::Div)),
+        LessonShot("lesson_densest_style_0", "30", 5, 0,
+                   GameController::MakeQuestion(9981, 5, Operation::Div)),
+        LessonShot("lesson_densest_style_1", "30", 5, 1,
+                   GameController::MakeQuestion(9981, 5, Operation::Div)),
         // 5799 + 396 answered 6185 (one carry forgotten): the wrong digits marked, the right ones shown.
-        LessonShot("lesson_wrong", "8", 0, 0).Then(
-            [](Stage& stage) {
-                WriteAnswer(stage, 6185);
-                if (GameController* controller = GameController::instance.Get(); controller && controller->doneBtn)
-                    controller->doneBtn->onClick();
-            },
-            2.0f),
+        LessonShot("lesson_wrong", "8", 0, 0)
+            .Then(
+                [](Stage& stage) {
+                    WriteAnswer(stage, 6185);
+                    if (GameController* controller = GameController::instance.Get();
+                        controller && controller->doneBtn)
+                        controller->doneBtn->onClick();
+                },
+                2.0f),
         {"lesson_praise", lesson, [](Stage&) { ShowPraise(Compliment::RightType::Excellent); }, 0.35f},
         {"lesson_pause", lesson,
          [](Stage&) {

@@ -13,8 +13,12 @@ class Stage;
 // One picture of the tour: a scene, what to do on it once loaded (open a
 // dialog, show a notice), and how long to let it settle before the picture.
 struct TourShot {
-    TourShot(std::string shotName, int scene, std::function<void(Stage&)> prepareScene = {}, float settle = 1.0f)
-        : name(std::move(shotName)), sceneIndex(scene), prepare(std::move(prepareScene)), settleSeconds(settle) {}
+    TourShot(std::string shotName, int scene, std::function<void(Stage&)> prepareScene = {},
+             float settle = 1.0f)
+        : name(std::move(shotName)),
+          sceneIndex(scene),
+          prepare(std::move(prepareScene)),
+          settleSeconds(settle) {}
     // Adds the second step.
     TourShot Then(std::function<void(Stage&)> step, float seconds) && {
         then = std::move(step);

@@ -29,9 +29,10 @@ using namespace Orvane;
 
 const CommandLine::Grammar GRAMMAR{
     .program = "screenshot_tour",
-    .usage = "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
-             "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
-             "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
+    .usage =
+        "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
+        "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
+        "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
     .valued = {"--resources", "--size"},
     .minPositional = 1,
     .maxPositional = 1,
@@ -42,8 +43,9 @@ const CommandLine::Grammar GRAMMAR{
 bool WriteDump(Stage& stage, const std::filesystem::path& file) {
     const float height = stage.ScreenSize().y;
     const nlohmann::json dump{{"screen", {stage.ScreenSize().x, height}},
-                              {"roots", {NodeState::Describe(stage.PersistentRoot(), height, true),
-                                         NodeState::Describe(stage.SceneRoot(), height, true)}}};
+                              {"roots",
+                               {NodeState::Describe(stage.PersistentRoot(), height, true),
+                                NodeState::Describe(stage.SceneRoot(), height, true)}}};
     std::ofstream out(file);
     out << dump.dump(1) << '\n';
     if (out) return true;
@@ -90,7 +92,8 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(output, error);
     if (error) {
-        std::fprintf(stderr, "screenshot_tour: cannot create %s: %s\n", output.c_str(), error.message().c_str());
+        std::fprintf(stderr, "screenshot_tour: cannot create %s: %s\n", output.c_str(),
+                     error.message().c_str());
         return 1;
     }
 

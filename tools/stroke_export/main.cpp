@@ -1,8 +1,8 @@
 // Writes one UNIPEN digit as a JSON stroke file, drawn as a finger would on a
 // touch screen (live protocol at --size pixels, moved to --at x,y).
 #include "platform/CommandLine.h"
-#include "recognition/offline/LiveProtocol.h"
 #include "recognition/StrokeFile.h"
+#include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <cstdio>
@@ -12,7 +12,8 @@
 namespace {
 const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "stroke_export",
-    .usage = "usage: stroke_export --unipen FILE --writer W --sample N --out FILE.json [--size S] [--at X,Y]\n",
+    .usage =
+        "usage: stroke_export --unipen FILE --writer W --sample N --out FILE.json [--size S] [--at X,Y]\n",
     .valued = {"--unipen", "--writer", "--sample", "--out", "--size", "--at"},
     .required = {"--unipen", "--writer", "--sample", "--out"},
 };
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     const Orvane::CommandLine line(GRAMMAR, argc, argv);
     if (auto status = line.EarlyExit()) return *status;
     const std::string unipen = line.Value("--unipen"), out = line.Value("--out");
-    const int writer = std::atoi(line.Value("--writer").c_str()), sample = std::atoi(line.Value("--sample").c_str());
+    const int writer = std::atoi(line.Value("--writer").c_str()),
+              sample = std::atoi(line.Value("--sample").c_str());
     const float size = std::strtof(line.Value("--size", "160").c_str(), nullptr);
     float atX = 0.0f, atY = 0.0f;
     if (!(size > 0.0f)) return line.Misuse("--size needs a positive size");
@@ -44,7 +46,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "stroke_export: %s\n", error.c_str());
             return 1;
         }
-        std::printf("%s: digit %d of writer %d, %zu strokes\n", out.c_str(), digit.label, writer, strokes.size());
+        std::printf("%s: digit %d of writer %d, %zu strokes\n", out.c_str(), digit.label, writer,
+                    strokes.size());
         return 0;
     }
     std::fprintf(stderr, "stroke_export: no sample %d of writer %d in %s\n", sample, writer, unipen.c_str());

@@ -60,7 +60,8 @@ void Report(Run& run) {
     report["longestFrameMs"] = run.longest;
     report["frames"] = run.frames;
     report["log"] = run.logLines;
-    std::printf("web config checks: %s\n", report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+    std::printf("web config checks: %s\n",
+                report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
 
 void Frame() {

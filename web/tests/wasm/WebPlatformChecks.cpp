@@ -34,7 +34,8 @@ void Check(bool ok, const std::string& what) {
 
 std::array<std::uint8_t, 13> Salt(const std::string& hex) {
     std::array<std::uint8_t, 13> salt{};
-    for (std::size_t i = 0; i < salt.size(); ++i) salt[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < salt.size(); ++i)
+        salt[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
     return salt;
 }
 
@@ -49,42 +50,52 @@ void CheckCipherVector(const nlohmann::json& vector) {
         Check(back.Ok() && *back == plain, "decrypt under " + password);
     }
     for (const auto& digest : vector["md5"])
-        Check(cipher.Md5Hex(digest["text"].get<std::string>()) == digest["hex"].get<std::string>(), "md5 of " + digest["text"].dump());
+        Check(cipher.Md5Hex(digest["text"].get<std::string>()) == digest["hex"].get<std::string>(),
+              "md5 of " + digest["text"].dump());
     const auto& stored = vector["storedValue"];
-    const std::string password = cipher.Md5Hex(stored["key"].get<std::string>() + std::to_string(stored["salt"].get<int>()));
-    Check(cipher.Encrypt(Orvane::Utf16::FromUtf8(std::to_string(stored["value"].get<int>())), password) == stored["stored"].get<std::string>(),
+    const std::string password =
+        cipher.Md5Hex(stored["key"].get<std::string>() + std::to_string(stored["salt"].get<int>()));
+    Check(cipher.Encrypt(Orvane::Utf16::FromUtf8(std::to_string(stored["value"].get<int>())), password) ==
+              stored["stored"].get<std::string>(),
           "stored ruby balance");
     const std::u16string masked{0xD800, 0x0000, 0xFFFF, 0xDFFF};
     const auto unmasked = cipher.Decrypt(cipher.Encrypt(masked, "pw"), "pw");
     Check(unmasked.Ok() && *unmasked == masked, "lone surrogates and NUL round-trip");
     for (const char* bad : {"", "250", "AAAAAAAAAAAAAAAAAAAAAA==", "=AAAAAAAAAAAAAAAAAAAAAA=", "AAAA\nAAA"})
         Check(!cipher.Decrypt(bad, "pw").Ok(), std::string("refuses ") + nlohmann::json(bad).dump());
-    Check(!cipher.Decrypt(vector["vectors"][0]["cipherText"].get<std::string>(), "another password").Ok(), "wrong password refused");
+    Check(!cipher.Decrypt(vector["vectors"][0]["cipherText"].get<std::string>(), "another password").Ok(),
+          "wrong password refused");
 }
 
 void CheckStore() {
     Orvane::WebPreferencesStore store;
     store.DeleteAll();
-    const std::int32_t ints[] = {0, -1, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+    const std::int32_t ints[] = {0, -1, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max()};
     for (std::int32_t value : ints) {
         store.SetInt("numstar_topic1_lesson0", value);
         Check(store.GetInt("numstar_topic1_lesson0") == value, "int " + std::to_string(value));
     }
-    for (float value : {0.1f, -3.5e-20f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+    for (float value :
+         {0.1f, -3.5e-20f, std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
         store.SetFloat("volume", value);
         Check(store.GetFloat("volume") == value, "float " + std::to_string(value));
     }
     const struct {
         std::string text;
         const char* what;
-    } texts[] = {{"", "empty"}, {"Grüße 🦊", "UTF-8"}, {std::string("a\0b", 3), "NUL inside"},
-                 {"\xff\xfe not UTF-8", "not UTF-8"}, {"\xed\xa0\x80 lone surrogate", "WTF-8 surrogate"}};
+    } texts[] = {{"", "empty"},
+                 {"Grüße 🦊", "UTF-8"},
+                 {std::string("a\0b", 3), "NUL inside"},
+                 {"\xff\xfe not UTF-8", "not UTF-8"},
+                 {"\xed\xa0\x80 lone surrogate", "WTF-8 surrogate"}};
     for (const auto& [text, what] : texts) {
         store.SetString("config", text);
         Check(store.GetString("config") == text, std::string("string, ") + what);
     }
     store.SetInt("coins", 5);
-    Check(!store.GetString("coins") && !store.GetFloat("coins") && store.HasKey("coins"), "another kind reads as absent");
+    Check(!store.GetString("coins") && !store.GetFloat("coins") && store.HasKey("coins"),
+          "another kind reads as absent");
     store.DeleteKey("coins");
     Check(!store.HasKey("coins") && !store.GetInt("coins"), "deleted key is gone");
     store.DeleteAll();
@@ -117,7 +128,8 @@ void CheckEventLog() {
     log.LogEvent("Topic_Click", "3x", 1);
     for (int i = 0; i < 4; ++i) log.LogEvent("Reward video click: Ruby");
     const std::vector<Orvane::AnalyticsEvent> events = log.Events();
-    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS, "the event log keeps its limit");
+    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS,
+          "the event log keeps its limit");
     if (events.empty()) return;
     Check(events.front().name == "Old_3", "the oldest events are dropped first");
     const Orvane::AnalyticsEvent& topic = events[events.size() - 5];
@@ -131,8 +143,10 @@ void CheckEventLog() {
 void StartFetches(Orvane::WebFetchRequest& web) {
     for (const char* address : {"index.html", "no-such-file.txt"}) {
         web.Get(address, [address](Orvane::Result<std::string> answer) {
-            if (answer) std::printf("web platform checks: fetched %s, %zu bytes\n", address, answer->size());
-            else std::printf("web platform checks: fetch failed: %s\n", answer.ErrorMessage().c_str());
+            if (answer)
+                std::printf("web platform checks: fetched %s, %zu bytes\n", address, answer->size());
+            else
+                std::printf("web platform checks: fetch failed: %s\n", answer.ErrorMessage().c_str());
         });
     }
 }
