@@ -144,10 +144,13 @@ void CairoCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tin
     cairo_matrix_t m;
     cairo_get_matrix(cr_, &m);
     cairo_save(cr_);
-    // Unrotated and unflipped, the raster (rendered at the rectangle's device
-    // size, rounded up) goes on whole device pixels unscaled: a plain copy, where
-    // a fractional position or scale would resample it on every frame.
-    if (m.xy == 0.0 && m.yx == 0.0 && m.xx > 0.0 && m.yy > 0.0) {
+    // Unrotated and unflipped, a raster of exactly the rectangle's device size
+    // goes on whole device pixels unscaled: a plain copy, where a fractional
+    // position or scale would resample it on every frame. The cache rounds sizes
+    // up to share rasters, so any other raster is scaled to the rectangle.
+    const bool exact = cairo_image_surface_get_width(raster) == pixelWidth &&
+                       cairo_image_surface_get_height(raster) == pixelHeight;
+    if (exact && m.xy == 0.0 && m.yx == 0.0 && m.xx > 0.0 && m.yy > 0.0) {
         cairo_identity_matrix(cr_);
         cairo_scale(cr_, 1.0 / pixelRatio_, 1.0 / pixelRatio_);
         cairo_set_source_surface(cr_, raster, std::round((m.xx * dest.x + m.x0) * pixelRatio_),

@@ -33,6 +33,9 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
                R"(<rect x="10" y="10" width="20" height="20" fill="#ff0000"/></svg>)";
         std::ofstream(root_ / "pictures" / "broken.svg") << "<svg";
+        std::ofstream(root_ / "pictures" / "full.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+               R"(<rect width="40" height="40" fill="#ff0000"/></svg>)";
         std::filesystem::copy(std::filesystem::path(ORVANE_RESOURCE_DIR) / "fonts", root_ / "fonts");
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
@@ -231,6 +234,18 @@ TEST_F(CanvasFixture, PictureIsStretchedTintedAndFaded) {
     ExpectColor(r.PixelAt({70, 20}), {0, 0, 0, 1}, "red times blue tint");
     ExpectColor(r.PixelAt({52, 20}), WHITE, "stretched frame stays transparent");
     ExpectColor(r.PixelAt({20, 60}), {1, 0.5f, 0.5f, 1}, "half alpha");
+}
+
+// The cache hands out rasters rounded up in size (69 px wide gets 72): drawn
+// on whole pixels or not, a picture covers its rectangle and nothing beyond.
+TEST_F(CanvasFixture, PictureCoversExactlyItsRectangleWhateverTheRasterSize) {
+    for (const float ratio : {1.0f, 2.0f}) {
+        SCOPED_TRACE(ratio);
+        auto& r = Render([](Canvas& c) { c.DrawPicture("full", {10, 10, 59, 37}, WHITE); }, ratio);
+        ExpectColor(r.PixelAt({67.5f, 45.5f}), RED, "inside, by the far corner");
+        ExpectColor(r.PixelAt({70.5f, 30}), WHITE, "right of the rectangle");
+        ExpectColor(r.PixelAt({30, 48.5f}), WHITE, "below the rectangle");
+    }
 }
 
 TEST_F(CanvasFixture, MissingOrBrokenPictureDrawsNothingAndLogsOnce) {
