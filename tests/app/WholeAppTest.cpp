@@ -326,5 +326,24 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     }
 }
 
+// The example that docs/automation.md and the README point at replays on a
+// fresh install: home, the lesson list, a digit written and checked, the pause
+// dialog and home again.
+TEST(DocumentedExampleTest, ReplaysOnAFreshInstall) {
+    TemporaryFolder folder;
+    for (const char* file : {"automation-example.json", "automation-seven.json"})
+        std::filesystem::copy_file(std::filesystem::path(ORVANE_SOURCE_DIR) / "docs" / file,
+                                   folder.Path() / file);
+    const AppRun run = RunApp(folder.Path() / "data", folder.Path() / "automation-example.json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json lesson = run.Read("lesson.json");
+    ASSERT_TRUE(lesson.is_object());
+    EXPECT_EQ(lesson["components"][0]["numWrong"], 1) << "a seven is not 2 + 3";
+    for (const char* shot : {"home.png", "lessons.png", "lesson.png", "home-again.png"}) {
+        std::error_code error;
+        EXPECT_GT(std::filesystem::file_size(run.output / shot, error), 0u) << shot;
+    }
+}
+
 }  // namespace
 }  // namespace Orvane
