@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Result<DesktopOptions> desktop = DesktopOptions::Parse(args);
     if (!desktop) return 0;
     const Result<LaunchOptions> launch = LaunchOptions::Parse(desktop->otherArguments);
-    if (!launch) return 0;
+    // --help and --version end the parse where they stand: the program prints and
+    // exits without a canvas, so what came before them is never checked or used.
+    if (!launch || launch->help || launch->version) return 0;
     const double pixels = static_cast<double>(launch->headlessSize.x * launch->pixelRatio) *
                           static_cast<double>(launch->headlessSize.y * launch->pixelRatio);
     if (!(pixels <= static_cast<double>(LaunchOptions::MAX_DEVICE_PIXELS) * 1.01)) std::abort();
