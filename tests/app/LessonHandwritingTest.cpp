@@ -67,6 +67,7 @@ protected:
         MyAchievements::instance().LoadFile("tasks");
         MyAchievements::instance().UpdateData();
     }
+    void SetUp() override { SKIP_WITHOUT_REAL_DIGITS(); }
 
     void StartLesson(const std::string& topic, int lesson) {
         Utils::SetCurrentTopic(topic);

@@ -6,6 +6,7 @@
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
+#include "tests/recognition/RealDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,8 @@ const std::vector<UnipenReader::Digit>& Recordings() {
 
 class LayoutHandwritingTest : public LayoutStage {
 protected:
+    void SetUp() override { SKIP_WITHOUT_REAL_DIGITS(); }
+
     // The digit fitted into the box's middle, world positions on a 1/8 px grid
     // so that the runtime's conversions to device pixels are exact.
     std::vector<std::vector<Vector2>> Fit(const UnipenReader::Digit& digit, const Node& box) const {
