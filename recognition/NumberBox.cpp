@@ -3,6 +3,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Sequence.h"
 #include "platform/Stage.h"
+#include "platform/Transform2D.h"
 #include "platform/Tween.h"
 #include "recognition/PackagedPatterns.h"
 
@@ -123,7 +124,7 @@ void NumberBox::EndStroke() {
     stroking_ = false;
     IEClearDrawing();
     FinishStroke();
-    currentData = DigitFeatures();
+    currentData = DigitFeatures(MinimumDigitSide());
     LoadPatterns();
     const int number = CheckNumber();
     if (number == -1) {
@@ -132,6 +133,15 @@ void NumberBox::EndStroke() {
     }
     AnimateNumberText(number);
     recognizeNumber = number;
+}
+
+float NumberBox::MinimumDigitSide() const {
+    // The parent's frame leaves out the box's own press enlargement.
+    const Node& node = GetNode();
+    const Transform2D toWorld = node.Parent() ? node.Parent()->LocalToWorld() : Transform2D{};
+    const float height = (toWorld.Apply({0.0f, node.Size().y}) - toWorld.Apply({0.0f, 0.0f})).Magnitude();
+    const Stage* stage = GetStage();
+    return height * (stage ? stage->PixelRatio() : 1.0f) * MIN_DIGIT_SHARE;
 }
 
 void NumberBox::AbandonStroke() {
@@ -150,7 +160,7 @@ void NumberBox::IEClearDrawing() {
     clearDrawing.Cancel();
     clearDrawing = Schedule(CLEAR_DELAY, [this] {
         ClearDrawing();
-        finalPositions.clear();
+        ClearDigit();
     });
 }
 

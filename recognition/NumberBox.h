@@ -31,6 +31,11 @@ public:
     static constexpr float SECOND_COLOR_SECONDS = 0.3f;
     static constexpr float LAST_COLOR_SECONDS = 0.1f;
     static constexpr int FRAME_RATE = 60;
+    // A drawing whose larger side is under this share of the box's height is
+    // no digit (a tap, a dot, a slip). Writers of the handwriting data filled at
+    // least 10.6 % of their writing area with a digit (1 % of digits under 18 %);
+    // half of the smallest keeps every such digit and rejects a dot.
+    static constexpr float MIN_DIGIT_SHARE = 0.05f;
 
     Color firstTextColor{0.0f, 0.0f, 0.0f, 1.0f};
     Color secondTextColor{0.0f, 0.0f, 0.0f, 1.0f};
@@ -97,6 +102,8 @@ private:
     void AbandonStroke();
     // The digit label shows exactly what the box holds: the last digit read, or nothing.
     void ShowHeldDigit();
+    // MIN_DIGIT_SHARE of the box's unpressed height, in the device pixels its strokes are in.
+    float MinimumDigitSide() const;
 
     std::optional<DigitClassifier> classifier_;
     bool stroking_ = false;  // a stroke began and has not ended

@@ -3,8 +3,8 @@
 #include "platform/CloneMap.h"
 #include "platform/Log.h"
 #include "platform/Stage.h"
+#include "recognition/CanonicalDigit.h"
 #include "recognition/LinePooler.h"
-#include "recognition/NumberDetectionUtils.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,13 +66,17 @@ void StrokeBox::FinishStroke() {
         if (localPositions.size() == 1) currentLine->points = {localPositions[0], localPositions[0]};
         lineRenderers.push_back(currentLine);
     }
-    positions = NumberDetection::Utils::SmoothStroke(positions);
-    finalPositions.insert(finalPositions.end(), positions.begin(), positions.end());
+    strokes_.push_back(positions);
+    finalPositions = CanonicalDigit::SmoothedPoints(strokes_);
 }
 
-std::optional<NumberData> StrokeBox::DigitFeatures() const {
-    std::vector<Vector3> copy = finalPositions;
-    return NumberDetection::Utils::GetNumberData(copy, 0);
+void StrokeBox::ClearDigit() {
+    strokes_.clear();
+    finalPositions.clear();
+}
+
+std::optional<NumberData> StrokeBox::DigitFeatures(float minimumSide) const {
+    return CanonicalDigit::Features(strokes_, minimumSide);
 }
 
 void StrokeBox::RemapReferences(const CloneMap& map) {

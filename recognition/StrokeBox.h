@@ -24,8 +24,8 @@ namespace Orvane {
 class StrokeBox : public Component {
 public:
     Ref<Text> numberText;
-    std::vector<Vector3> positions;       // the stroke in device pixels; smoothed once it ends
-    std::vector<Vector3> finalPositions;  // smoothed strokes of the current digit, in drawing order
+    std::vector<Vector3> positions;       // the stroke under way (or the last one), in device pixels
+    std::vector<Vector3> finalPositions;  // the digit's strokes as the recogniser reads them (CanonicalDigit)
     std::vector<Vector2> localPositions;  // the stroke in the box's own frame, for drawing
     std::vector<Ref<UILineRenderer>> lineRenderers;  // finished strokes of the current digit
     std::optional<NumberData> currentData;
@@ -45,13 +45,20 @@ protected:
     void BeginStroke();
     // Shows the raw samples once there are two of them.
     void ExtendLine();
-    // Keeps the current polyline and smooths the stroke into finalPositions.
+    // Keeps the current polyline and adds the stroke to the digit, whose
+    // strokes are then read again at the canonical size into finalPositions.
     // A stroke of one sample shows as a dot.
     void FinishStroke();
+    // Forgets the digit's strokes: the next stroke starts a new digit.
+    void ClearDigit();
     // Gives the polyline of the stroke under way back to the pool.
     void ReleaseCurrentLine();
-    // Features of a copy of finalPositions (finalPositions itself is kept).
-    std::optional<NumberData> DigitFeatures() const;
+    // Features of the digit's strokes; none when their larger side is under
+    // `minimumSide` device pixels.
+    std::optional<NumberData> DigitFeatures(float minimumSide) const;
+
+private:
+    std::vector<std::vector<Vector3>> strokes_;  // the digit's strokes as the screen delivered them
 };
 
 }  // namespace Orvane

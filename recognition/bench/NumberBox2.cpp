@@ -66,7 +66,7 @@ float NumberBox2::Now() const {
 
 void NumberBox2::HandleDragStart(const PointerEventData& event) {
     if (Now() - lastPointerUpTime > JOIN_SECONDS) {
-        finalPositions.clear();
+        ClearDigit();
         ClearDrawing();
     }
     BeginStroke();

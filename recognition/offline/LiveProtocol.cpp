@@ -54,15 +54,14 @@ std::vector<TimedStroke> LiveProtocol::ToScreen(const std::vector<TimedStroke>& 
 }
 
 std::optional<NumberData> LiveProtocol::DrawingFeatures(const std::vector<TimedStroke>& screenStrokes,
-                                                        int rotateAngle) {
-    std::vector<Vector3> finalPositions;
+                                                        int rotateAngle, float side) {
+    CanonicalDigit::Strokes strokes;
     for (const TimedStroke& stroke : screenStrokes) {
-        std::vector<Vector3> positions;
+        std::vector<Vector3>& positions = strokes.emplace_back();
         positions.reserve(stroke.size());
         for (const TimedPoint& p : stroke) positions.emplace_back(p.position);
-        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(positions);
-        finalPositions.insert(finalPositions.end(), smoothed.begin(), smoothed.end());
     }
+    std::vector<Vector3> finalPositions = CanonicalDigit::SmoothedPoints(strokes, side);
     return NumberDetection::Utils::GetNumberData(finalPositions, rotateAngle);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recognition/CanonicalDigit.h"
 #include "recognition/NumberData.h"
 #include "recognition/TimedPoint.h"
 
@@ -29,10 +30,12 @@ public:
     // Scale, then resample every stroke: the drawing as a screen would deliver it.
     static std::vector<TimedStroke> ToScreen(const std::vector<TimedStroke>& tabletStrokes, float size);
 
-    // The digit pipeline of a box: each stroke smoothed, all concatenated in
-    // order, reduced to features (none below 3 points).
+    // The digit pipeline of a box: the strokes brought to the canonical side
+    // (CanonicalDigit), each smoothed, all concatenated in order, reduced to
+    // features (none below 3 points). `side` other than the box's is for
+    // measuring which side to choose.
     static std::optional<NumberData> DrawingFeatures(const std::vector<TimedStroke>& screenStrokes,
-                                                     int rotateAngle = 0);
+                                                     int rotateAngle = 0, float side = CanonicalDigit::SIDE);
 };
 
 }  // namespace Orvane

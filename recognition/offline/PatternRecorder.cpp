@@ -18,13 +18,13 @@ std::optional<int> PatternRecorder::NumberOfName(const std::string& name) {
 
 std::optional<NumberData> PatternRecorder::Record(const std::string& name,
                                                   const std::vector<TimedStroke>& strokes, std::string& error,
-                                                  int rotateAngle) {
+                                                  int rotateAngle, float side) {
     const std::optional<int> number = NumberOfName(name);
     if (!number) {
         error = "model digit \"" + name + "\": the name before its first \"-\" is not a digit 0-9";
         return std::nullopt;
     }
-    std::optional<NumberData> data = LiveProtocol::DrawingFeatures(strokes, rotateAngle);
+    std::optional<NumberData> data = LiveProtocol::DrawingFeatures(strokes, rotateAngle, side);
     if (!data) {
         error = "model digit \"" + name + "\": its strokes give fewer than 3 distinct points";
         return std::nullopt;

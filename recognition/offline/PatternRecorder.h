@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recognition/CanonicalDigit.h"
 #include "recognition/NumberData.h"
 #include "recognition/TimedPoint.h"
 
@@ -20,9 +21,11 @@ public:
 
     // The pattern `name`, or none with `error` naming the digit when the name
     // has no integer digit or the strokes give fewer than 3 usable points.
-    // `rotateAngle` (degrees) authors a turned variant through GetNumberData.
+    // `rotateAngle` (degrees) authors a turned variant through GetNumberData;
+    // `side` is the canonical side of the boxes that will read the pattern.
     static std::optional<NumberData> Record(const std::string& name, const std::vector<TimedStroke>& strokes,
-                                            std::string& error, int rotateAngle = 0);
+                                            std::string& error, int rotateAngle = 0,
+                                            float side = CanonicalDigit::SIDE);
 };
 
 }  // namespace Orvane

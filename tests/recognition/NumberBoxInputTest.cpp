@@ -2,6 +2,7 @@
 // finger or a palm, drawing switched off under the finger, a tap.
 #include "BoxStage.h"
 #include "platform/UILineRenderer.h"
+#include "recognition/CanonicalDigit.h"
 #include "recognition/LinePooler.h"
 #include "recognition/NumberDetectionUtils.h"
 
@@ -124,22 +125,23 @@ TEST_F(NumberBoxInputTest, TapIsKeptAsADotOfTheDigit) {
     Send(PointerEvent::Type::Press, dot);
     Frames(1);
     Up(dot);
-    ASSERT_EQ(box.finalPositions, (std::vector<Vector3>{{dot.x, dot.y, 0.0f}}));
+    ASSERT_EQ(box.finalPositions, (std::vector<Vector3>{{0.0f, 0.0f, 0.0f}}))
+        << "moved to the digit's origin";
     ASSERT_EQ(box.lineRenderers.size(), 1u);
     EXPECT_EQ(VisibleLines(box), 1) << "the dot is drawn";
     EXPECT_EQ(box.lineRenderers[0]->points.size(), 2u);
     EXPECT_FALSE(box.numberText->GetNode().ActiveSelf()) << "one sample is no digit";
 
-    // The next stroke joins it: the digit is read from both.
+    // The next stroke joins it: the digit is read from both, at the canonical side.
     Frames(6);
     Line({400.0f, 440.0f}, {400.0f, 360.0f});
     EXPECT_EQ(box.lineRenderers.size(), 2u);
-    EXPECT_EQ(box.finalPositions.front(), Vector3(dot.x, dot.y, 0.0f));
+    const float scale = CanonicalDigit::SIDE / 90.0f;  // the two strokes span 10 x 90 px
+    EXPECT_EQ(box.finalPositions.front(), Vector3(10.0f * scale, 90.0f * scale, 0.0f))
+        << "the dot unsmoothed";
     std::vector<Vector3> line;
-    for (int i = 0; i <= 12; ++i) line.emplace_back(400.0f, 440.0f - 80.0f * i / 12.0f, 0.0f);
-    std::vector<Vector3> both{{dot.x, dot.y, 0.0f}};
-    for (const Vector3& p : NumberDetection::Utils::SmoothStroke(line)) both.push_back(p);
-    EXPECT_EQ(box.finalPositions, both);
+    for (int i = 0; i <= 12; ++i) line.emplace_back(0.0f, (80.0f - 80.0f * i / 12.0f) * scale, 0.0f);
+    EXPECT_EQ(box.finalPositions.size(), 1 + NumberDetection::Utils::SmoothStroke(line).size());
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST_F(NumberBoxTest, OneSampleStrokeIsKeptUnsmoothedAndReadsAsNothing) {
     box.HandleDragStart(at);
     box.HandleDragEnd(at);
     ASSERT_EQ(box.finalPositions.size(), 1u);
-    EXPECT_EQ(box.finalPositions[0], Vector3(410.0f, 420.0f, 0.0f));
+    EXPECT_EQ(box.finalPositions[0], Vector3(0.0f, 0.0f, 0.0f)) << "moved to the digit's origin, not scaled";
     EXPECT_FALSE(box.currentData.has_value());
     EXPECT_EQ(box.recognizeNumber, 0);
     EXPECT_FALSE(box.numberText->GetNode().ActiveSelf());
@@ -250,14 +250,19 @@ protected:
     NumberBoxOnPhoneTest() : BoxStage(3.0f) {}
 };
 
-TEST_F(NumberBoxOnPhoneTest, RecognisesInDevicePixels) {
+TEST_F(NumberBoxOnPhoneTest, ReadsTheSameFeaturesAsAtOneDevicePixelPerPoint) {
     SKIP_WITHOUT_REAL_DIGITS();
     NumberBox& box = AddNumberBox(BOX_CENTRE);
     const auto strokes = WorldStrokes(RealDigits(1).front());
     for (const auto& stroke : strokes) Stroke(stroke);
     EXPECT_EQ(box.recognizeNumber, Expected(strokes, 3.0f));
-    const Vector2 first = strokes.front().front();
-    EXPECT_EQ(box.finalPositions.front(), Vector3(first.x * 3.0f, first.y * 3.0f, 0.0f));
+    std::vector<TimedStroke> unscaled;
+    for (const auto& stroke : strokes) {
+        auto& out = unscaled.emplace_back();
+        for (Vector2 p : stroke) out.push_back({p, 0.0f});
+    }
+    EXPECT_EQ(box.currentData, LiveProtocol::DrawingFeatures(unscaled))
+        << "three device pixels a point change nothing";
 }
 
 }  // namespace

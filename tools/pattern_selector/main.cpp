@@ -43,10 +43,12 @@ struct Options {
     bool wholeSet = false;  // margins over the whole set instead of the first pass's five
     bool edit = false;
     std::set<int> holdout;
-    std::set<int> validationOnly;  // writers that give drawings but no candidates
-    std::vector<float> authorSizes{360.0f};
+    std::set<int> validationOnly;               // writers that give drawings but no candidates
+    float side = Orvane::CanonicalDigit::SIDE;  // the canonical side drawings and patterns are read at
+    std::vector<float> authorSizes{160.0f};
     std::vector<int> authorAngles{0};
-    std::vector<float> drawingSizes{80.0f, 120.0f, 160.0f, 240.0f};
+    // Drawings are read at the canonical side, so one size stands for every size.
+    std::vector<float> drawingSizes{160.0f};
     std::vector<float> drawingShears{0.0f};  // slant variants of every validation drawing
     std::vector<float> drawingSpeeds;        // and speed variants, unslanted
     std::vector<float> drawingWidths;        // and width variants, unslanted
@@ -62,10 +64,10 @@ const Orvane::CommandLine::Grammar GRAMMAR{
         "                        [--drawing-sizes S,...] [--objective first-pass|whole-set] [--edit "
         "none|drawings]\n"
         "                        [--drawing-shears K,...] [--drawing-speeds F,...] [--drawing-widths F,...]\n"
-        "                        [--drawing-phases P,...]\n",
+        "                        [--drawing-phases P,...] [--side L]\n",
     .valued = {"--unipen", "--out", "--count", "--sweeps", "--clip", "--holdout", "--validation-writers",
                "--author-sizes", "--author-angles", "--drawing-sizes", "--drawing-shears", "--drawing-speeds",
-               "--drawing-widths", "--drawing-phases", "--objective", "--edit"},
+               "--drawing-widths", "--drawing-phases", "--objective", "--edit", "--side"},
     .required = {"--unipen", "--out"},
 };
 
@@ -91,6 +93,8 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& o) {
     o.count = std::atoi(line.Value("--count", "200").c_str());
     o.sweeps = std::atoi(line.Value("--sweeps", "2").c_str());
     o.clip = std::strtof(line.Value("--clip", "50").c_str(), nullptr);
+    o.side = std::strtof(line.Value("--side", std::to_string(o.side)).c_str(), nullptr);
+    if (!(o.side > 0.0f)) return "--side: a positive length";
     for (int w : ParseList<int>(line.Value("--holdout"))) o.holdout.insert(w);
     for (int w : ParseList<int>(line.Value("--validation-writers"))) o.validationOnly.insert(w);
     ReadList(line, "--author-sizes", o.authorSizes);
@@ -173,8 +177,8 @@ int main(int argc, char** argv) {
         for (float size : o.validationOnly.contains(d.writer) ? std::vector<float>{} : o.authorSizes) {
             const auto screen = Orvane::LiveProtocol::ToScreen(d.strokes, size);
             for (int angle : o.authorAngles) {
-                auto pattern =
-                    Orvane::PatternRecorder::Record(PatternName(d, size, angle), screen, error, angle);
+                auto pattern = Orvane::PatternRecorder::Record(PatternName(d, size, angle), screen, error,
+                                                               angle, o.side);
                 if (!pattern) continue;
                 candidates.push_back({Orvane::GroupedFeatures(*pattern), d.label, d.writer});
                 patterns.push_back(std::move(*pattern));
@@ -185,7 +189,7 @@ int main(int argc, char** argv) {
                               : std::vector<float>{}) {
             for (const DrawingVariant& variant : variants) {
                 auto features = Orvane::LiveProtocol::DrawingFeatures(
-                    Orvane::LiveProtocol::ToScreen(Varied(d.strokes, variant), size));
+                    Orvane::LiveProtocol::ToScreen(Varied(d.strokes, variant), size), 0, o.side);
                 if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
             }
         }

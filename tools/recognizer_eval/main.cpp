@@ -1,6 +1,9 @@
 // Runs the live protocol over a UNIPEN digit file against a pattern folder and
-// prints, per digit size, accuracy, rejection, the confusion table and the time
-// of one recognition (features plus classification, single-threaded).
+// prints, per digit size, accuracy, rejection, the accuracy of each digit and of
+// the weakest writer, the confusion table and the time of one recognition
+// (features plus classification, single-threaded). --own K replays each writer
+// with the first K drawings of each digit as own patterns; --learn N also adds
+// drawings of answers read right (see WriterReplay).
 #include "platform/CommandLine.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternSet.h"
@@ -8,12 +11,15 @@
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/ProgressBar.h"
 #include "recognition/offline/UnipenReader.h"
+#include "recognition/offline/WriterReplay.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +35,7 @@ struct Options {
     std::vector<float> sizes;
     std::set<int> writers;  // empty: every writer
     bool crossCheck = false;
+    Orvane::WriterReplay::Options replay;
 };
 
 const Orvane::CommandLine::Grammar GRAMMAR{
@@ -36,8 +43,14 @@ const Orvane::CommandLine::Grammar GRAMMAR{
     .usage =
         "usage: recognizer_eval --patterns DIR --unipen FILE --size S [--size S2 ...] [--writers W1,W2,...]\n"
         "                       [--cross-check]   also prove the indexed classifier equal to the literal "
-        "one\n",
-    .valued = {"--patterns", "--unipen", "--size", "--writers"},
+        "one\n"
+        "                       [--side L]        the canonical side drawings are read at\n"
+        "                       [--own K]         the first K drawings of each digit of a writer are own "
+        "patterns\n"
+        "                       [--learn N --learn-margin M --answer-digits A]\n"
+        "                                         keep up to N drawings per digit of answers read right\n",
+    .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--learn",
+               "--learn-margin", "--answer-digits"},
     .flags = {"--cross-check"},
     .required = {"--patterns", "--unipen", "--size"},
 };
@@ -51,6 +64,17 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
         options.sizes.push_back(std::strtof(size.c_str(), nullptr));
         if (!(options.sizes.back() > 0.0f)) return "--size: \"" + size + "\" is not a positive size";
     }
+    auto& r = options.replay;
+    r.side = std::strtof(line.Value("--side", std::to_string(r.side)).c_str(), nullptr);
+    r.own = std::atoi(line.Value("--own", "0").c_str());
+    r.learn.perDigit = std::atoi(line.Value("--learn", "0").c_str());
+    r.learn.margin = std::strtof(line.Value("--learn-margin", "1e9").c_str(), nullptr);
+    r.learn.answerDigits = std::atoi(line.Value("--answer-digits", "3").c_str());
+    if (!(r.side > 0.0f)) return "--side: a positive length";
+    if (r.own < 0 || r.learn.perDigit < 0 || r.learn.answerDigits < 1)
+        return "--own, --learn, --answer-digits: counts";
+    if (options.crossCheck && (r.own > 0 || r.learn.perDigit > 0))
+        return "--cross-check reads with the set alone";
     std::istringstream list(line.Value("--writers"));
     for (std::string w; std::getline(list, w, ',');) options.writers.insert(std::atoi(w.c_str()));
     return {};
@@ -63,31 +87,59 @@ struct SizeResult {
     int total = 0;
     int right = 0;
     int rejected = 0;
+    double worstWriter = 100.0;
+    int worstWriterId = 0;
 };
 
-SizeResult Measure(const Orvane::DigitClassifier& classifier, const std::vector<UnipenReader::Digit>& digits,
-                   float size, bool crossCheck) {
+using Writers = std::map<int, std::vector<const UnipenReader::Digit*>>;
+
+// Each writer's digits in the order they were written.
+Writers ByWriter(const std::vector<UnipenReader::Digit>& digits) {
+    Writers writers;
+    for (const UnipenReader::Digit& d : digits) writers[d.writer].push_back(&d);
+    for (auto& [writer, list] : writers) {
+        std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    }
+    return writers;
+}
+
+void CrossCheck(const Orvane::DigitClassifier& classifier, const UnipenReader::Digit& digit,
+                const Orvane::WriterReplay::Options& o, SizeResult& result) {
+    const auto features = Orvane::LiveProtocol::DrawingFeatures(
+        Orvane::LiveProtocol::ToScreen(digit.strokes, o.size), 0, o.side);
+    if (!features) return;
+    if (const auto difference = Orvane::CrossCheckClassifier(classifier, *features)) {
+        std::fprintf(stderr, "\nwriter %d sample %d: %s\n", digit.writer, digit.index, difference->c_str());
+        ++result.differences;
+    }
+}
+
+SizeResult Measure(const std::shared_ptr<const Orvane::PatternSet>& patterns, const Writers& writers,
+                   size_t digitCount, const Orvane::WriterReplay::Options& o, bool crossCheck) {
     SizeResult result;
-    Orvane::ProgressBar progress("size " + std::to_string(static_cast<int>(size)), digits.size());
-    for (const UnipenReader::Digit& digit : digits) {
-        const auto strokes = Orvane::LiveProtocol::ToScreen(digit.strokes, size);
-        const auto start = std::chrono::steady_clock::now();
-        const auto features = Orvane::LiveProtocol::DrawingFeatures(strokes);
-        const int answer = classifier.CheckNumber(features);
-        const auto stop = std::chrono::steady_clock::now();
-        if (crossCheck && features) {
-            if (const auto difference = Orvane::CrossCheckClassifier(classifier, *features)) {
-                std::fprintf(stderr, "\nwriter %d sample %d: %s\n", digit.writer, digit.index,
-                             difference->c_str());
-                ++result.differences;
-            }
+    Orvane::ProgressBar progress("size " + std::to_string(static_cast<int>(o.size)), digitCount);
+    const Orvane::DigitClassifier classifier(patterns);
+    for (const auto& [writer, digits] : writers) {
+        int right = 0;
+        const auto readings = Orvane::WriterReplay::Replay(*patterns, digits, o);
+        for (const auto& reading : readings) {
+            result.micros.push_back(reading.micros);
+            ++result.total;
+            right += reading.answer == reading.label;
+            result.rejected += reading.answer < 0;
+            if (reading.label >= 0 && reading.label <= 9)
+                ++result.confusion[reading.label][reading.answer < 0 ? 10 : reading.answer];
         }
-        result.micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
-        ++result.total;
-        result.right += answer == digit.label;
-        result.rejected += answer < 0;
-        if (digit.label >= 0 && digit.label <= 9) ++result.confusion[digit.label][answer < 0 ? 10 : answer];
-        progress.Advance();
+        result.right += right;
+        const double share = readings.empty() ? 100.0 : 100.0 * right / static_cast<double>(readings.size());
+        if (share < result.worstWriter) {
+            result.worstWriter = share;
+            result.worstWriterId = writer;
+        }
+        if (crossCheck) {
+            for (const auto* digit : digits) CrossCheck(classifier, *digit, o, result);
+        }
+        progress.Advance(digits.size());
     }
     return result;
 }
@@ -107,6 +159,13 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
         std::printf("cross-check: %d of %d drawings differ from the literal classifier\n", r.differences,
                     r.total);
     }
+    std::printf("per digit:");
+    for (int truth = 0; truth < 10; ++truth) {
+        int all = 0;
+        for (int count : r.confusion[truth]) all += count;
+        std::printf(" %d %.1f", truth, all ? 100.0 * r.confusion[truth][truth] / all : 0.0);
+    }
+    std::printf("\nweakest writer: %d, %.1f %%\n", r.worstWriterId, r.worstWriter);
     std::printf("truth\\read    0    1    2    3    4    5    6    7    8    9   -1\n");
     for (int truth = 0; truth < 10; ++truth) {
         std::printf("%10d", truth);
@@ -136,9 +195,15 @@ int main(int argc, char** argv) {
     const auto patterns = Orvane::PatternSet::Shared(options.patterns);
     std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),
                 options.patterns.c_str(), digits->size(), options.unipen.c_str());
-    const Orvane::DigitClassifier classifier(patterns);
+    const Writers writers = ByWriter(*digits);
+    std::printf(
+        "side %g, own patterns %d per digit, learning %d per digit below margin %g in answers of %d\n\n",
+        options.replay.side, options.replay.own, options.replay.learn.perDigit, options.replay.learn.margin,
+        options.replay.learn.answerDigits);
     for (float size : options.sizes) {
-        Print(size, Measure(classifier, *digits, size, options.crossCheck), options.crossCheck);
+        Orvane::WriterReplay::Options o = options.replay;
+        o.size = size;
+        Print(size, Measure(patterns, writers, digits->size(), o, options.crossCheck), options.crossCheck);
     }
     return 0;
 }

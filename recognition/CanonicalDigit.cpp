@@ -1,0 +1,77 @@
+#include "recognition/CanonicalDigit.h"
+
+#include "recognition/NumberDetectionUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Orvane {
+namespace {
+
+struct Bounds {
+    float minX = std::numeric_limits<float>::max();
+    float minY = std::numeric_limits<float>::max();
+    float maxX = std::numeric_limits<float>::lowest();
+    float maxY = std::numeric_limits<float>::lowest();
+    bool finite = true;
+    bool any = false;
+};
+
+Bounds BoundsOf(const CanonicalDigit::Strokes& strokes) {
+    Bounds b;
+    for (const auto& stroke : strokes) {
+        for (const Vector3& p : stroke) {
+            b.finite = b.finite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+            b.minX = std::min(b.minX, p.x);
+            b.minY = std::min(b.minY, p.y);
+            b.maxX = std::max(b.maxX, p.x);
+            b.maxY = std::max(b.maxY, p.y);
+            b.any = true;
+        }
+    }
+    return b;
+}
+
+bool OnScreen(const Bounds& b) {
+    constexpr float LIMIT = NumberDetection::Utils::MAX_COORDINATE;
+    return b.finite && b.minX >= -LIMIT && b.minY >= -LIMIT && b.maxX <= LIMIT && b.maxY <= LIMIT;
+}
+
+}  // namespace
+
+float CanonicalDigit::Extent(const Strokes& strokes) {
+    const Bounds b = BoundsOf(strokes);
+    if (!b.any) return 0.0f;
+    if (!b.finite) return std::numeric_limits<float>::quiet_NaN();
+    return std::max(b.maxX - b.minX, b.maxY - b.minY);
+}
+
+std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, float side) {
+    const Bounds b = BoundsOf(strokes);
+    const float extent = std::max(b.maxX - b.minX, b.maxY - b.minY);
+    std::vector<Vector3> points;
+    if (!b.any || !OnScreen(b)) return points;
+    // A digit without extent (a tap) is only moved: nothing to scale by.
+    const float scale = extent > 0.0f ? side / extent : 1.0f;
+    const Vector3 origin(b.minX, b.minY, 0.0f);
+    std::vector<Vector3> moved;
+    for (const auto& stroke : strokes) {
+        moved.clear();
+        // Subtracting first keeps the place out of the result: the corner and
+        // every sample are screen positions, so their difference is exact for
+        // whole and half pixels wherever the digit was drawn.
+        for (const Vector3& p : stroke) moved.emplace_back((p.x - origin.x) * scale, (p.y - origin.y) * scale, 0.0f);
+        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(moved);
+        points.insert(points.end(), smoothed.begin(), smoothed.end());
+    }
+    return points;
+}
+
+std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, float minimumSide, float side) {
+    if (!(Extent(strokes) >= minimumSide)) return std::nullopt;
+    std::vector<Vector3> points = SmoothedPoints(strokes, side);
+    return NumberDetection::Utils::GetNumberData(points, 0);
+}
+
+}  // namespace Orvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "recognition/CanonicalDigit.h"
+#include "recognition/NumberData.h"
+#include "recognition/PatternSet.h"
+#include "recognition/offline/UnipenReader.h"
+
+#include <memory>
+#include <vector>
+
+namespace Orvane {
+
+// One writer's digits replayed in their order through the live protocol, read
+// with the shipped set plus that writer's own patterns: the first `own`
+// drawings of each digit become patterns (as the teaching screen makes them)
+// and are not read. With `learn`, a drawing of an answer read wholly right is
+// added as a further own pattern when it was read with a small margin.
+class WriterReplay {
+public:
+    struct Learning {
+        int perDigit = 0;       // learned patterns kept per digit, oldest replaced; 0 learns nothing
+        float margin = 0.0f;    // added only when the best right score beats every other digit by less
+        int answerDigits = 1;   // digits of one checked answer, taken in writing order
+    };
+
+    struct Options {
+        float size = 160.0f;  // drawn size, px
+        int own = 0;
+        Learning learn;
+        float side = CanonicalDigit::SIDE;
+    };
+
+    struct Reading {
+        int label = 0;
+        int answer = -1;
+        double micros = 0.0;  // features plus classification
+    };
+
+    // The own pattern of a drawing: its features, labelled `digit`.
+    static std::optional<NumberData> OwnPattern(const UnipenReader::Digit& digit, const Options& options);
+
+    // The readings of the digits of one writer (in the order given) that are not own patterns.
+    static std::vector<Reading> Replay(const PatternSet& shipped, const std::vector<const UnipenReader::Digit*>& digits,
+                                       const Options& options);
+
+    // The set a box reads with: the shipped patterns, then `own`.
+    static std::unique_ptr<PatternSet> WithOwn(const PatternSet& shipped, const std::vector<NumberData>& own);
+};
+
+}  // namespace Orvane
