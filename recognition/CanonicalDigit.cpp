@@ -61,7 +61,8 @@ std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, floa
         // Subtracting first keeps the place out of the result: the corner and
         // every sample are screen positions, so their difference is exact for
         // whole and half pixels wherever the digit was drawn.
-        for (const Vector3& p : stroke) moved.emplace_back((p.x - origin.x) * scale, (p.y - origin.y) * scale, 0.0f);
+        for (const Vector3& p : stroke)
+            moved.emplace_back((p.x - origin.x) * scale, (p.y - origin.y) * scale, 0.0f);
         const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(moved);
         points.insert(points.end(), smoothed.begin(), smoothed.end());
     }

@@ -18,14 +18,17 @@ namespace Orvane {
 class WriterReplay {
 public:
     struct Learning {
-        int perDigit = 0;       // learned patterns kept per digit, oldest replaced; 0 learns nothing
-        float margin = 0.0f;    // added only when the best right score beats every other digit by less
-        int answerDigits = 1;   // digits of one checked answer, taken in writing order
+        int perDigit = 0;      // learned patterns kept per digit, oldest replaced; 0 learns nothing
+        float margin = 0.0f;   // added only when the best right score beats every other digit by less
+        int answerDigits = 1;  // digits of one checked answer, taken in writing order
     };
 
     struct Options {
         float size = 160.0f;  // drawn size, px
         int own = 0;
+        std::vector<float> ownShears{0.0f};  // each own drawing is also authored slanted by these
+        std::vector<float> ownWidths;        // and, unslanted, made narrower or wider by these
+        int askAgain = 0;  // times a drawing the shipped set misreads is put aside for the next one
         Learning learn;
         float side = CanonicalDigit::SIDE;
     };
@@ -36,11 +39,12 @@ public:
         double micros = 0.0;  // features plus classification
     };
 
-    // The own pattern of a drawing: its features, labelled `digit`.
-    static std::optional<NumberData> OwnPattern(const UnipenReader::Digit& digit, const Options& options);
+    // The own patterns of a drawing: its features, labelled with its digit, once per slant.
+    static std::vector<NumberData> OwnPatterns(const UnipenReader::Digit& digit, const Options& options);
 
     // The readings of the digits of one writer (in the order given) that are not own patterns.
-    static std::vector<Reading> Replay(const PatternSet& shipped, const std::vector<const UnipenReader::Digit*>& digits,
+    static std::vector<Reading> Replay(const PatternSet& shipped,
+                                       const std::vector<const UnipenReader::Digit*>& digits,
                                        const Options& options);
 
     // The set a box reads with: the shipped patterns, then `own`.

@@ -37,7 +37,8 @@ TEST(SizeFreeReadingTest, ADrawingAt50100And200PxHasTheSameFeaturesAndDigitWhere
         const int digitRead = classifier.CheckNumber(reference);
         for (float size : {50.0f, 200.0f}) {
             const auto features = LiveProtocol::DrawingFeatures(LiveProtocol::ToScreen(digit.strokes, size));
-            EXPECT_EQ(features, reference) << "writer " << digit.writer << " sample " << digit.index << " at " << size;
+            EXPECT_EQ(features, reference)
+                << "writer " << digit.writer << " sample " << digit.index << " at " << size;
             EXPECT_EQ(classifier.CheckNumber(features), digitRead);
         }
         // Touch positions moved anywhere on the screen: the place never reaches the features.
@@ -59,7 +60,8 @@ TEST(SizeFreeReadingTest, TheCanonicalSideStandsForEveryDrawnSize) {
     for (const Vector3& p : points) top = std::max(top, p.y);
     EXPECT_FLOAT_EQ(top, CanonicalDigit::SIDE) << "the larger side becomes the canonical side";
     EXPECT_EQ(points.front(), Vector3(0.0f, 0.0f, 0.0f)) << "the lower-left corner becomes the origin";
-    EXPECT_TRUE(CanonicalDigit::SmoothedPoints({{{NAN, 1, 0}, {2, 2, 0}}}).empty()) << "not a screen position";
+    EXPECT_TRUE(CanonicalDigit::SmoothedPoints({{{NAN, 1, 0}, {2, 2, 0}}}).empty())
+        << "not a screen position";
     EXPECT_TRUE(CanonicalDigit::SmoothedPoints({{{1e9f, 1, 0}, {2, 2, 0}}}).empty());
 }
 
@@ -81,7 +83,8 @@ TEST_F(SizeFreeBoxTest, ADotOrATwoPixelScribbleIsNoDigitInABoxOfAnySize) {
     const std::vector<Case> cases{
         {"a tap", {{c}}},
         {"a finger resting", {{c, c, c, c, c}}},
-        {"a two-pixel scribble", {{c, c + Vector2{2, 1}, c + Vector2{0, 2}, c + Vector2{2, 2}, c + Vector2{1, 0}}}},
+        {"a two-pixel scribble",
+         {{c, c + Vector2{2, 1}, c + Vector2{0, 2}, c + Vector2{2, 2}, c + Vector2{1, 0}}}},
         {"two taps", {{c}, {c + Vector2{1, 2}}}},
     };
     for (float height : {50.0f, 100.0f, 200.0f}) {
@@ -112,7 +115,8 @@ TEST_F(SizeFreeBoxTest, ARealDigitReadsTheSameInBoxesOf50100And200Px) {
                 for (const TimedPoint& p : stroke) world.push_back(corner + p.position);
                 Stroke(world);
             }
-            ASSERT_TRUE(box.currentData) << "writer " << digit.writer << " sample " << digit.index << " in " << height;
+            ASSERT_TRUE(box.currentData)
+                << "writer " << digit.writer << " sample " << digit.index << " in " << height;
             if (!first) first = box.currentData;
             // Screen positions pass through whole-pixel events, so only the digit is compared across sizes.
             EXPECT_EQ(box.recognizeNumber, DigitClassifier(PackagedPatterns::Shared()).CheckNumber(first));

@@ -49,8 +49,8 @@ const Orvane::CommandLine::Grammar GRAMMAR{
         "patterns\n"
         "                       [--learn N --learn-margin M --answer-digits A]\n"
         "                                         keep up to N drawings per digit of answers read right\n",
-    .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--learn",
-               "--learn-margin", "--answer-digits"},
+    .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--own-shears",
+               "--own-widths", "--ask-again", "--learn", "--learn-margin", "--answer-digits"},
     .flags = {"--cross-check"},
     .required = {"--patterns", "--unipen", "--size"},
 };
@@ -67,6 +67,18 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
     auto& r = options.replay;
     r.side = std::strtof(line.Value("--side", std::to_string(r.side)).c_str(), nullptr);
     r.own = std::atoi(line.Value("--own", "0").c_str());
+    if (const std::string shears = line.Value("--own-shears"); !shears.empty()) {
+        r.ownShears.clear();
+        std::istringstream items(shears);
+        for (std::string k; std::getline(items, k, ',');)
+            r.ownShears.push_back(std::strtof(k.c_str(), nullptr));
+    }
+    if (const std::string widths = line.Value("--own-widths"); !widths.empty()) {
+        std::istringstream items(widths);
+        for (std::string w; std::getline(items, w, ',');)
+            r.ownWidths.push_back(std::strtof(w.c_str(), nullptr));
+    }
+    r.askAgain = std::atoi(line.Value("--ask-again", "0").c_str());
     r.learn.perDigit = std::atoi(line.Value("--learn", "0").c_str());
     r.learn.margin = std::strtof(line.Value("--learn-margin", "1e9").c_str(), nullptr);
     r.learn.answerDigits = std::atoi(line.Value("--answer-digits", "3").c_str());
