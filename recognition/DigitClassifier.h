@@ -41,6 +41,7 @@ public:
     explicit DigitClassifier(std::shared_ptr<const PatternSet> patterns);
 
     const std::vector<NumberData>& NumberDatas() const { return patterns_->NumberDatas(); }
+    const std::shared_ptr<const PatternSet>& Patterns() const { return patterns_; }
 
     // The digit 0-9 of the drawing, or -1 for none (no features, no patterns or
     // a best score below REJECTION).

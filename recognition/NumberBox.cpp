@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "platform/Transform2D.h"
 #include "platform/Tween.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/PackagedPatterns.h"
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,9 @@ void NumberBox::OnDisable() {
 }
 
 void NumberBox::LoadPatterns() {
-    if (!classifier_) classifier_.emplace(PackagedPatterns::Shared());
+    std::shared_ptr<const PatternSet> patterns =
+        readsOwnPatterns ? OwnPatterns::ReadingSet() : PackagedPatterns::Shared();
+    if (!classifier_ || classifier_->Patterns() != patterns) classifier_.emplace(std::move(patterns));
 }
 
 const std::vector<NumberData>& NumberBox::NumberDatas() const {

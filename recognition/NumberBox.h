@@ -46,8 +46,12 @@ public:
     RoutineHandle clearDrawing;
     bool drawingEnabled = false;
     int32_t recognizeNumber = 0;
+    // Whether the box reads with the learner's own patterns after the packaged
+    // ones (OwnPatterns), as every box of a lesson does, or with the packaged
+    // ones alone (the teaching screen shows what those make of a drawing).
+    bool readsOwnPatterns = true;
 
-    // The shared patterns, in load order (empty until the box starts).
+    // The patterns the box reads with, in load order (empty until the box starts).
     const std::vector<NumberData>& NumberDatas() const;
 
     // Switching drawing off ends a stroke under way unread; its line goes back to the pool.

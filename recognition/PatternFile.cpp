@@ -53,18 +53,28 @@ bool SortedBy(const std::vector<Vector2>& points, Key key) {
 
 }  // namespace
 
-std::string PatternFile::Write(const NumberData& data) {
+Json PatternFile::ToJson(const NumberData& data) {
     Json json = Json::object();
     json["number"] = data.number;
     json["name"] = data.name;
     json["finalX"] = PointsToJson(data.finalX);
     json["finalY"] = PointsToJson(data.finalY);
-    return json.dump() + "\n";
+    return json;
 }
+
+std::string PatternFile::Write(const NumberData& data) { return ToJson(data).dump() + "\n"; }
 
 std::optional<NumberData> PatternFile::Parse(std::string_view text, std::string& error) {
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (json.is_discarded()) {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    return FromJson(json, error);
+}
+
+std::optional<NumberData> PatternFile::FromJson(const Json& json, std::string& error) {
+    if (!json.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }

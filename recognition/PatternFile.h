@@ -2,6 +2,8 @@
 
 #include "recognition/NumberData.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,11 +22,15 @@ public:
     static constexpr double MAX_COORDINATE = 1024.0;
 
     static std::string Write(const NumberData& data);
+    // The pattern as the JSON object that Write prints, for lists of patterns kept elsewhere.
+    static nlohmann::ordered_json ToJson(const NumberData& data);
 
     // The pattern in `text`, or none with `error` saying what is wrong. Besides
     // the JSON shape, the digit must be 0-9 and both lists sorted by their key
     // coordinate, since the classifier's lookups stop early on that order.
     static std::optional<NumberData> Parse(std::string_view text, std::string& error);
+    // The same checks on one parsed JSON value.
+    static std::optional<NumberData> FromJson(const nlohmann::ordered_json& json, std::string& error);
 
     // Reads one file; `error` names the path.
     static std::optional<NumberData> Load(const std::filesystem::path& path, std::string& error);
