@@ -121,6 +121,10 @@ bool QuestionLayout::CheckAnswer(const Question& ques) {
     return layout && layout->CheckAnswer(ques);
 }
 
+void QuestionLayout::LearnWriting() const {
+    if (const TypeLayout* layout = CurrentLayout()) layout->LearnWriting();
+}
+
 void QuestionLayout::ShowText() {
     if (TypeLayout* layout = CurrentLayout()) layout->ShowTextNumberBoxes();
 }

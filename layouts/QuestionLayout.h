@@ -48,6 +48,8 @@ public:
     void UpdateAnswer(const Question& ques);
     bool CheckAnswer(const Question& ques);
     void ShowText();
+    // The current layout's LearnWriting, after a right answer.
+    void LearnWriting() const;
 
     // The active layout; null when the scene data lacks it.
     TypeLayout* CurrentLayout() const;

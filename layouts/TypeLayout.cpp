@@ -8,6 +8,7 @@
 #include "platform/LayoutGroup.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "recognition/OwnPatterns.h"
 
 #include <nlohmann/json.hpp>
 
@@ -166,6 +167,15 @@ int TypeLayout::GetNumberAtListBox(const std::vector<Ref<WriteBox>>& boxes) {
 }
 
 bool TypeLayout::CheckAnswer(const Question& ques) { return GetNumberAtListBox(numberBoxes) == ques.answer; }
+
+void TypeLayout::LearnWriting() const {
+    for (const auto* boxes : {&numberBoxes, &RemainderBoxes()}) {
+        for (const Ref<WriteBox>& box : *boxes) {
+            if (box && !box->HeldDrawing().empty())
+                OwnPatterns::Learn(box->recognizeNumber, box->HeldDrawing());
+        }
+    }
+}
 
 void TypeLayout::MarkBoxes(const std::vector<Ref<WriteBox>>& boxes, int number) {
     int rest = number;

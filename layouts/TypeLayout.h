@@ -59,6 +59,9 @@ public:
     virtual void UpdateAnswer(const Question& ques);
     virtual bool CheckAnswer(const Question& ques);
     virtual void ShowTextNumberBoxes();
+    // After an answer was checked right: every drawing it was read from is
+    // kept as a learned pattern of the digit it was read as (OwnPatterns).
+    void LearnWriting() const;
 
     TextBox& SpawnTextBox(Node& content, const std::string& text, float hRatio);
     WriteBox& SpawnAnswerBox(float ratio);

@@ -32,6 +32,7 @@ void WriteBox::ResetBox() {
     if (wrongLine) wrongLine->SetActive(false);
     SetPicture(normalSprite);
     recognizeNumber = 0;
+    ForgetHeldDrawing();
     SetText("");
     if (numberText) numberText->GetNode().SetActive(false);
     if (answerText) answerText->text.clear();

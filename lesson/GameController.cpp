@@ -151,6 +151,7 @@ void GameController::CheckQuestion() {
         return;
     }
     ++sequentCorrect;
+    questionLayout->LearnWriting();
     SetProgressQuestionState(quesIndex, Right);
     ShowCompliment(true);
     SetScore(score_ + RightAnswerScore(totalTime, pastTime));

@@ -134,6 +134,7 @@ void NumberBox::EndStroke() {
         ShowHeldDigit();
         return;
     }
+    heldDrawing_ = DigitStrokes();
     AnimateNumberText(number);
     recognizeNumber = number;
 }

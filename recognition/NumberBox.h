@@ -51,6 +51,11 @@ public:
     // ones alone (the teaching screen shows what those make of a drawing).
     bool readsOwnPatterns = true;
 
+    // The strokes that gave recognizeNumber (empty before any digit, or once
+    // forgotten): what a right answer teaches, and what a teaching box keeps.
+    const std::vector<std::vector<Vector3>>& HeldDrawing() const { return heldDrawing_; }
+    void ForgetHeldDrawing() { heldDrawing_.clear(); }
+
     // The patterns the box reads with, in load order (empty until the box starts).
     const std::vector<NumberData>& NumberDatas() const;
 
@@ -110,6 +115,7 @@ private:
     float MinimumDigitSide() const;
 
     std::optional<DigitClassifier> classifier_;
+    std::vector<std::vector<Vector3>> heldDrawing_;
     bool stroking_ = false;  // a stroke began and has not ended
     bool dragged_ = false;   // the stroke's pointer has moved, so its drag end closes the stroke
     int strokePointer_ = 0;

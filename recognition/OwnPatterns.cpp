@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Orvane {
@@ -20,6 +21,7 @@ struct Cache {
     const PreferencesStore* store = nullptr;
     std::shared_ptr<const PatternSet> packaged;
     std::vector<NumberData> own;
+    std::vector<NumberData> learned;
     std::shared_ptr<const PatternSet> reading;
     std::uint64_t version = 0;
 };
@@ -31,11 +33,12 @@ Cache& State() {
 
 void Rebuild(Cache& cache) {
     cache.packaged = PackagedPatterns::Shared();
-    if (cache.own.empty()) {
+    if (cache.own.empty() && cache.learned.empty()) {
         cache.reading = cache.packaged;
     } else {
         std::vector<NumberData> all = cache.packaged->NumberDatas();
         all.insert(all.end(), cache.own.begin(), cache.own.end());
+        all.insert(all.end(), cache.learned.begin(), cache.learned.end());
         cache.reading = std::make_shared<const PatternSet>(std::move(all));
     }
     ++cache.version;
@@ -45,9 +48,12 @@ void Rebuild(Cache& cache) {
 // there the packaged patterns are all there is.
 void Read(Cache& cache) {
     cache.store = Services::Current().preferences;
-    const std::optional<std::string> text =
-        cache.store ? cache.store->GetString(OwnPatterns::KEY) : std::nullopt;
-    cache.own = text ? OwnPatterns::Parse(*text) : std::vector<NumberData>{};
+    const auto stored = [&cache](const char* key) {
+        const std::optional<std::string> text = cache.store ? cache.store->GetString(key) : std::nullopt;
+        return text ? OwnPatterns::Parse(*text) : std::vector<NumberData>{};
+    };
+    cache.own = stored(OwnPatterns::KEY);
+    cache.learned = stored(OwnPatterns::LEARNED_KEY);
     Rebuild(cache);
 }
 
@@ -64,11 +70,15 @@ Cache& Current() {
 
 void Store(Cache& cache) {
     PreferencesStore& store = Services::Preferences();
-    if (cache.own.empty()) {
-        store.DeleteKey(OwnPatterns::KEY);
-    } else {
-        store.SetString(OwnPatterns::KEY, OwnPatterns::Serialise(cache.own));
-    }
+    const auto write = [&store](const char* key, const std::vector<NumberData>& patterns) {
+        if (patterns.empty()) {
+            store.DeleteKey(key);
+        } else {
+            store.SetString(key, OwnPatterns::Serialise(patterns));
+        }
+    };
+    write(OwnPatterns::KEY, cache.own);
+    write(OwnPatterns::LEARNED_KEY, cache.learned);
     store.Flush();
     Rebuild(cache);
 }
@@ -91,9 +101,43 @@ void OwnPatterns::SetDigit(int digit, const std::vector<NumberData>& drawings) {
     Store(cache);
 }
 
+std::vector<NumberData> OwnPatterns::FromDrawing(const CanonicalDigit::Strokes& strokes,
+                                                 const std::vector<float>& shears) {
+    float foot = std::numeric_limits<float>::max();
+    for (const auto& stroke : strokes)
+        for (const Vector3& p : stroke) foot = std::min(foot, p.y);
+    std::vector<NumberData> patterns;
+    for (float shear : shears) {
+        CanonicalDigit::Strokes slanted = strokes;
+        for (auto& stroke : slanted)
+            for (Vector3& p : stroke) p.x += shear * (p.y - foot);
+        if (std::optional<NumberData> features = CanonicalDigit::Features(slanted, 0.0f))
+            patterns.push_back(std::move(*features));
+    }
+    return patterns;
+}
+
+const std::vector<NumberData>& OwnPatterns::Learned() { return Current().learned; }
+
+void OwnPatterns::Learn(int digit, const CanonicalDigit::Strokes& strokes) {
+    std::optional<NumberData> features = CanonicalDigit::Features(strokes, 0.0f);
+    if (!features || digit < 0 || digit > 9) return;
+    Cache& cache = Current();
+    std::vector<NumberData>& learned = cache.learned;
+    const auto ofDigit = [digit](const NumberData& data) { return data.number == digit; };
+    if (std::count_if(learned.begin(), learned.end(), ofDigit) >= LEARNED_PER_DIGIT)
+        learned.erase(std::find_if(learned.begin(), learned.end(), ofDigit));
+    features->number = digit;
+    // A running number keeps the names apart; only diagnostics read them.
+    features->name = std::to_string(digit) + "-learned-" + std::to_string(cache.version);
+    learned.push_back(std::move(*features));
+    Store(cache);
+}
+
 void OwnPatterns::Forget() {
     Cache& cache = Current();
     cache.own.clear();
+    cache.learned.clear();
     Store(cache);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "recognition/CanonicalDigit.h"
 #include "recognition/NumberData.h"
 #include "recognition/PatternSet.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,7 +16,8 @@ namespace Orvane {
 // The learner's own digit patterns: drawings the child taught the app, kept in
 // the preferences store under KEY as a JSON array of pattern objects in the
 // pattern-file format. Every box reads with ReadingSet(): the packaged
-// patterns followed by the own ones, so a tie still goes to a packaged pattern.
+// patterns followed by the own ones and the learned ones, so a tie still goes
+// to a packaged pattern.
 //
 // The own patterns and the reading set are cached for the installed store and
 // rebuilt only when they change here (or the store or the packaged set is
@@ -22,13 +25,34 @@ namespace Orvane {
 class OwnPatterns {
 public:
     static constexpr const char* KEY = "own_patterns";
+    // Drawings of answers that were checked right, the newest LEARNED_PER_DIGIT
+    // of each digit: every digit of a right answer was read right, so each is a
+    // correctly labelled sample of this child's writing (docs/recognizer.md has
+    // the figures that chose this).
+    static constexpr const char* LEARNED_KEY = "learned_patterns";
+    static constexpr int LEARNED_PER_DIGIT = 2;
+    // A taught drawing is kept as written and slanted by each of these (x moved
+    // by the shear times the height above the drawing's foot), so one drawing
+    // per digit also covers the same hand written at a slightly other slant.
+    static constexpr std::array<float, 3> SHEARS{0.0f, -0.15f, 0.15f};
+
+    // The patterns of one taught drawing (strokes as the screen delivered
+    // them), once per entry of `shears`; fewer when a variant has no features.
+    static std::vector<NumberData> FromDrawing(const CanonicalDigit::Strokes& strokes,
+                                               const std::vector<float>& shears = {SHEARS.begin(),
+                                                                                   SHEARS.end()});
 
     // The own patterns of the installed store, in stored order.
     static const std::vector<NumberData>& Patterns();
     // Replaces every own pattern of `digit` by `drawings` (none: forgets that
     // digit), named "<digit>-own-<k>", and writes the store.
     static void SetDigit(int digit, const std::vector<NumberData>& drawings);
-    // Removes every own pattern and the key.
+    // The learned patterns, oldest first within each digit.
+    static const std::vector<NumberData>& Learned();
+    // Keeps the features of a drawing read as `digit` in an answer checked
+    // right, dropping that digit's oldest beyond LEARNED_PER_DIGIT.
+    static void Learn(int digit, const CanonicalDigit::Strokes& strokes);
+    // Removes every own and learned pattern and their keys.
     static void Forget();
     // Reads the store again, for a store that changed behind this cache (a
     // new app instance on the same store).

@@ -35,6 +35,8 @@ public:
     void AddAPosition(Vector2 position);
     // Returns every finished polyline, emptied, to the scene's pool.
     void ClearDrawing();
+    // The current digit's finished strokes as the screen delivered them, in device pixels.
+    const std::vector<std::vector<Vector3>>& DigitStrokes() const { return strokes_; }
 
     void RemapReferences(const CloneMap& map) override;
     void Describe(nlohmann::json& state) const override;

@@ -2,12 +2,12 @@
 
 #include "recognition/DigitClassifier.h"
 #include "recognition/GroupedFeatures.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/offline/LiveProtocol.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <deque>
 #include <limits>
 #include <string>
 
@@ -27,21 +27,27 @@ float Margin(const DigitClassifier& classifier, const NumberData& features, int 
 
 }  // namespace
 
+CanonicalDigit::Strokes WriterReplay::DeviceStrokes(const UnipenReader::Digit& digit, float size) {
+    CanonicalDigit::Strokes strokes;
+    for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, size)) {
+        auto& points = strokes.emplace_back();
+        for (const TimedPoint& p : stroke) points.emplace_back(p.position);
+    }
+    return strokes;
+}
+
 std::vector<NumberData> WriterReplay::OwnPatterns(const UnipenReader::Digit& digit, const Options& options) {
-    std::vector<Vector2> variants;  // (shear, width)
-    for (float shear : options.ownShears) variants.push_back({shear, 1.0f});
-    for (float width : options.ownWidths) variants.push_back({0.0f, width});
-    std::vector<NumberData> patterns;
-    for (Vector2 variant : variants) {
-        std::vector<TimedStroke> screen = LiveProtocol::ToScreen(digit.strokes, options.size);
-        for (TimedStroke& stroke : screen) {
-            for (TimedPoint& p : stroke) p.position.x = (p.position.x + variant.x * p.position.y) * variant.y;
-        }
-        auto pattern = LiveProtocol::DrawingFeatures(screen, 0, options.side);
-        if (!pattern) continue;
-        pattern->number = digit.label;
-        pattern->name = std::to_string(digit.label) + "-own-" + std::to_string(digit.index);
-        patterns.push_back(std::move(*pattern));
+    std::vector<NumberData> patterns =
+        Orvane::OwnPatterns::FromDrawing(DeviceStrokes(digit, options.size), options.ownShears);
+    for (float width : options.ownWidths) {
+        CanonicalDigit::Strokes wider = DeviceStrokes(digit, options.size);
+        for (auto& stroke : wider)
+            for (Vector3& p : stroke) p.x *= width;
+        if (auto features = CanonicalDigit::Features(wider, 0.0f)) patterns.push_back(std::move(*features));
+    }
+    for (NumberData& pattern : patterns) {
+        pattern.number = digit.label;
+        pattern.name = std::to_string(digit.label) + "-own-" + std::to_string(digit.index);
     }
     return patterns;
 }
@@ -75,7 +81,7 @@ std::vector<WriterReplay::Reading> WriterReplay::Replay(const PatternSet& shippe
         ++taught[digit->label];
         for (NumberData& pattern : OwnPatterns(*digit, options)) own.push_back(std::move(pattern));
     }
-    std::array<std::deque<NumberData>, 10> learned;
+    std::vector<NumberData> learned;  // kept as OwnPatterns::Learn keeps them
     auto set = WithOwn(shipped, own);
     auto classifier = std::make_unique<DigitClassifier>(std::shared_ptr<const PatternSet>(std::move(set)));
     std::vector<Reading> readings;
@@ -100,16 +106,17 @@ std::vector<WriterReplay::Reading> WriterReplay::Replay(const PatternSet& shippe
             const int label = read[i]->label;
             const auto& f = features[i - first];
             if (!f || Margin(*classifier, *f, label) >= options.learn.margin) continue;
-            NumberData pattern = *f;
+            const auto ofDigit = [label](const NumberData& data) { return data.number == label; };
+            if (std::count_if(learned.begin(), learned.end(), ofDigit) >= options.learn.perDigit)
+                learned.erase(std::find_if(learned.begin(), learned.end(), ofDigit));
+            NumberData& pattern = learned.emplace_back(*f);
             pattern.number = label;
             pattern.name = std::to_string(label) + "-learned-" + std::to_string(read[i]->index);
-            learned[label].push_back(std::move(pattern));
-            if (static_cast<int>(learned[label].size()) > options.learn.perDigit) learned[label].pop_front();
             changed = true;
         }
         if (!changed) continue;
         std::vector<NumberData> mine = own;
-        for (const auto& perDigit : learned) mine.insert(mine.end(), perDigit.begin(), perDigit.end());
+        mine.insert(mine.end(), learned.begin(), learned.end());
         classifier =
             std::make_unique<DigitClassifier>(std::shared_ptr<const PatternSet>(WithOwn(shipped, mine)));
     }

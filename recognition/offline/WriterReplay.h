@@ -2,6 +2,7 @@
 
 #include "recognition/CanonicalDigit.h"
 #include "recognition/NumberData.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
 #include "recognition/offline/UnipenReader.h"
 
@@ -26,8 +27,9 @@ public:
     struct Options {
         float size = 160.0f;  // drawn size, px
         int own = 0;
-        std::vector<float> ownShears{0.0f};  // each own drawing is also authored slanted by these
-        std::vector<float> ownWidths;        // and, unslanted, made narrower or wider by these
+        // each own drawing is authored slanted by these (as the teaching screen does)
+        std::vector<float> ownShears{OwnPatterns::SHEARS.begin(), OwnPatterns::SHEARS.end()};
+        std::vector<float> ownWidths;  // and, unslanted, made narrower or wider by these
         int askAgain = 0;  // times a drawing the shipped set misreads is put aside for the next one
         Learning learn;
         float side = CanonicalDigit::SIDE;
@@ -39,7 +41,11 @@ public:
         double micros = 0.0;  // features plus classification
     };
 
-    // The own patterns of a drawing: its features, labelled with its digit, once per slant.
+    // A recorded digit as a box of `size` px receives it, in device pixels.
+    static CanonicalDigit::Strokes DeviceStrokes(const UnipenReader::Digit& digit, float size);
+
+    // The own patterns of a drawing, labelled with its digit: once per slant
+    // (the teaching screen's OwnPatterns::FromDrawing), and per width.
     static std::vector<NumberData> OwnPatterns(const UnipenReader::Digit& digit, const Options& options);
 
     // The readings of the digits of one writer (in the order given) that are not own patterns.
