@@ -16,6 +16,7 @@
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "recognition/OwnPatterns.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 #include "tests/app/RecordedDigits.h"
@@ -172,13 +173,20 @@ protected:
             if (i != wrongAt) {
                 WriteAnswer(answer, question["remainder"]);
                 Check();
+                for (int rest = answer;; rest /= 10) {
+                    EXPECT_TRUE(Learned(rest % 10)) << "a right answer teaches its digit " << rest % 10;
+                    if (rest < 10) break;
+                }
                 EXPECT_EQ(Lesson()["buttonState"], GameController::CheckDisabled) << "question " << i;
                 Wait(GameController::NEXT_DELAY + 0.05f);
                 continue;
             }
             const int units = answer % 10;
+            const std::optional<std::string> learnedBefore = store.GetString(OwnPatterns::LEARNED_KEY);
             WriteAnswer(answer - units + (units + 1) % 10, question["remainder"]);
             Check();
+            EXPECT_EQ(store.GetString(OwnPatterns::LEARNED_KEY), learnedBefore)
+                << "a wrong answer teaches nothing";
             secondsUsed.back() = -1.0;  // earns nothing
             const Json box = ComponentOf(Dump(BoxName(AnswerRow(), 0)), "WriteBox");
             EXPECT_EQ(box["answerText"], std::to_string(units)) << "the correct digit beside the child's";
@@ -190,6 +198,14 @@ protected:
             Wait(0.2f);
         }
         Wait(GameController::END_DELAY + 2.0f);
+    }
+    // Whether the store holds a learned pattern of `digit`.
+    bool Learned(int digit) const {
+        const std::optional<std::string> text = store.GetString(OwnPatterns::LEARNED_KEY);
+        if (!text) return false;
+        for (const NumberData& pattern : OwnPatterns::Parse(*text))
+            if (pattern.number == digit) return true;
+        return false;
     }
     // The score the lesson should end with, from the seconds each right answer took.
     int ExpectedScore() const {
