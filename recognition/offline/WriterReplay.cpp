@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -44,6 +45,28 @@ std::vector<NumberData> WriterReplay::OwnPatterns(const UnipenReader::Digit& dig
         for (auto& stroke : wider)
             for (Vector3& p : stroke) p.x *= width;
         if (auto features = CanonicalDigit::Features(wider, 0.0f)) patterns.push_back(std::move(*features));
+    }
+    for (float speed : options.ownSpeeds) {
+        CanonicalDigit::Strokes faster;
+        for (const auto& stroke : DeviceStrokes(digit, options.size)) {
+            auto& out = faster.emplace_back();
+            const float last = static_cast<float>(stroke.size() - 1);
+            for (float t = 0.0f; t <= last; t += speed) {
+                const size_t i = static_cast<size_t>(t);
+                const float f = t - static_cast<float>(i);
+                out.push_back(i + 1 < stroke.size() ? stroke[i] + (stroke[i + 1] - stroke[i]) * f
+                                                    : stroke[i]);
+            }
+            if (out.back() != stroke.back()) out.push_back(stroke.back());
+        }
+        if (auto features = CanonicalDigit::Features(faster, 0.0f)) patterns.push_back(std::move(*features));
+    }
+    for (float angle : options.ownAngles) {
+        CanonicalDigit::Strokes turned = DeviceStrokes(digit, options.size);
+        const float c = std::cos(angle * 3.14159265f / 180.0f), s = std::sin(angle * 3.14159265f / 180.0f);
+        for (auto& stroke : turned)
+            for (Vector3& p : stroke) p = {p.x * c - p.y * s, p.x * s + p.y * c, 0.0f};
+        if (auto features = CanonicalDigit::Features(turned, 0.0f)) patterns.push_back(std::move(*features));
     }
     for (NumberData& pattern : patterns) {
         pattern.number = digit.label;

@@ -30,6 +30,8 @@ public:
         // each own drawing is authored slanted by these (as the teaching screen does)
         std::vector<float> ownShears{OwnPatterns::SHEARS.begin(), OwnPatterns::SHEARS.end()};
         std::vector<float> ownWidths;  // and, unslanted, made narrower or wider by these
+        std::vector<float> ownSpeeds;  // and resampled as if written this many times as fast
+        std::vector<float> ownAngles;  // and turned by these (degrees)
         int askAgain = 0;  // times a drawing the shipped set misreads is put aside for the next one
         Learning learn;
         float side = CanonicalDigit::SIDE;

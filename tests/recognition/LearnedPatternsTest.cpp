@@ -31,8 +31,8 @@ TEST_F(LearnedPatternsTest, KeepsTheNewestDrawingsOfEachDigitAfterTheTaughtOnes)
     OwnPatterns::SetDigit(7, OwnPatterns::FromDrawing(Seven(0)));
     for (float lean : {1.0f, 2.0f, 3.0f}) OwnPatterns::Learn(7, Seven(lean));
     OwnPatterns::Learn(1, {{{50, 50, 0}, {50, 100, 0}, {52, 150, 0}}});
-    OwnPatterns::Learn(4, {{{5, 5, 0}}});   // no features: nothing to learn
-    OwnPatterns::Learn(12, Seven(0));       // not a digit
+    OwnPatterns::Learn(4, {{{5, 5, 0}}});  // no features: nothing to learn
+    OwnPatterns::Learn(12, Seven(0));      // not a digit
 
     const std::vector<NumberData>& learned = OwnPatterns::Learned();
     ASSERT_EQ(learned.size(), 3u);
@@ -64,7 +64,8 @@ TEST_F(LearnedPatternsTest, ATaughtDrawingIsKeptAsWrittenAndSlanted) {
     EXPECT_NE(patterns[2], patterns[1]);
     // Slanting by -0.15 undoes a lean of 0.15 x the height (120 px) at the top.
     EXPECT_EQ(OwnPatterns::FromDrawing(Seven(18), {-0.15f})[0].finalY,
-              (*CanonicalDigit::Features({{{100, 200, 0}, {140, 200, 0}, {180, 200, 0}, {141, 140, 0}, {120, 80, 0}}}, 0))
+              (*CanonicalDigit::Features(
+                   {{{100, 200, 0}, {140, 200, 0}, {180, 200, 0}, {141, 140, 0}, {120, 80, 0}}}, 0))
                   .finalY);
 }
 

@@ -50,7 +50,8 @@ const Orvane::CommandLine::Grammar GRAMMAR{
         "                       [--learn N --learn-margin M --answer-digits A]\n"
         "                                         keep up to N drawings per digit of answers read right\n",
     .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--own-shears",
-               "--own-widths", "--ask-again", "--learn", "--learn-margin", "--answer-digits"},
+               "--own-widths", "--own-speeds", "--own-angles", "--ask-again", "--learn", "--learn-margin",
+               "--answer-digits"},
     .flags = {"--cross-check"},
     .required = {"--patterns", "--unipen", "--size"},
 };
@@ -72,6 +73,11 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
         std::istringstream items(shears);
         for (std::string k; std::getline(items, k, ',');)
             r.ownShears.push_back(std::strtof(k.c_str(), nullptr));
+    }
+    for (const auto& [option, list] :
+         {std::pair{"--own-speeds", &r.ownSpeeds}, std::pair{"--own-angles", &r.ownAngles}}) {
+        std::istringstream items(line.Value(option));
+        for (std::string v; std::getline(items, v, ',');) list->push_back(std::strtof(v.c_str(), nullptr));
     }
     if (const std::string widths = line.Value("--own-widths"); !widths.empty()) {
         std::istringstream items(widths);
