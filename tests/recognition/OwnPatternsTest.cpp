@@ -65,7 +65,8 @@ TEST_F(OwnPatternsTest, AnotherStoreHasItsOwnPatterns) {
     OwnPatterns::SetDigit(4, {Drawing(1.0f)});
     MemoryPreferencesStore other;
     {
-        const ScopedServices elsewhere(ScopedServices::CurrentWith([&](auto& set) { set.preferences = &other; }));
+        const ScopedServices elsewhere(
+            ScopedServices::CurrentWith([&](auto& set) { set.preferences = &other; }));
         EXPECT_TRUE(OwnPatterns::Patterns().empty());
     }
     EXPECT_EQ(OwnPatterns::Patterns().size(), 1u);
