@@ -15,8 +15,9 @@
 namespace Orvane {
 namespace {
 
-constexpr float EDGE = 12.0f;          // inside the card, around and between its parts
-constexpr float PICTURE_WIDTH = 72.0f;  // the model digit's tile
+constexpr float EDGE = 10.0f;           // inside the card, around and between its parts
+constexpr float GAP = 8.0f;             // between the parts of a card
+constexpr float PICTURE_WIDTH = 64.0f;  // the model digit's tile
 constexpr float STATUS_WIDTH = Theme::ICON_BUTTON;
 constexpr float CARD_BORDER = 4.0f;
 constexpr float HEADER = 120.0f;  // above the cards: the title and the close control
@@ -55,25 +56,28 @@ TeachDialog::Card AddCard(Node& grid, int digit) {
     Node& picture = Part(root.CreateChild("TeachPicture_" + n), x, 0.0f, {PICTURE_WIDTH, Theme::BOX_HEIGHT});
     Fill(picture, Theme::BACKGROUND_ALT, Theme::BOX_RADIUS);
     Widgets::Stretch(Widgets::Label(picture, "Digit", n, Theme::BOX_HEIGHT * 0.8f, Theme::PRIMARY, true));
-    x += PICTURE_WIDTH + EDGE;
+    x += PICTURE_WIDTH + GAP;
 
     Node& box = root.AddChild(BoxTemplates::BuildTeachBox());
     box.name = "TeachBox_" + n;
     Part(box, x, 0.0f, {Theme::BOX_WIDTH, Theme::BOX_HEIGHT});
     card.box = *box.GetComponent<TeachBox>();
-    x += Theme::BOX_WIDTH + EDGE;
+    x += Theme::BOX_WIDTH + GAP;
 
-    Node& reading = Widgets::Label(root, "TeachReading_" + n, "", Theme::HEADING_SIZE, Theme::SUCCESS_INK, true);
+    Node& reading =
+        Widgets::Label(root, "TeachReading_" + n, "", Theme::HEADING_SIZE, Theme::SUCCESS_INK, true);
     Part(reading, x, 34.0f, {STATUS_WIDTH, Theme::HEADING_SIZE * 1.2f});
     card.reading = *reading.GetComponent<Text>();
 
-    Node& tick = Part(root.CreateChild("TeachTick_" + n), x + (STATUS_WIDTH - TICK) / 2, -24.0f, {TICK, TICK});
+    Node& tick =
+        Part(root.CreateChild("TeachTick_" + n), x + (STATUS_WIDTH - TICK) / 2, -24.0f, {TICK, TICK});
     Fill(tick, Theme::SUCCESS, TICK / 2);
     Node& mark = Widgets::Stretch(tick.CreateChild("Mark"));
     mark.sizeDelta = {-TICK * 0.35f, -TICK * 0.35f};
     Image& check = mark.AddComponent<Image>();
     check.picture = "check";
     check.raycastTarget = false;
+    card.tick = tick;
 
     Node& again = Widgets::IconButton(root, "TeachAgain_" + n, "replay", Theme::ACCENT);
     Part(*again.Parent(), x, -22.0f, {STATUS_WIDTH, STATUS_WIDTH});
@@ -91,19 +95,22 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     dialog.againColor = Theme::ACCENT;
     Node& window = frame.Window();
 
-    Node& title = Widgets::Label(window, "Title", "Teach me your writing", Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title = Widgets::Label(window, "Title", "My writing", Theme::HEADING_SIZE, Theme::INK, true);
     title.anchorMin = title.anchorMax = {0.5f, 1.0f};
     title.sizeDelta = {Theme::REFERENCE_RESOLUTION.x, Theme::HEADING_SIZE * 1.5f};
     title.anchoredPosition = {0.0f, -HEADER / 2};
     Button& close = frame.AddCloseControl();
-    close.GetNode().Parent()->anchoredPosition = {-Theme::MARGIN - Theme::ICON_BUTTON / 2,
-                                                  -HEADER / 2};
+    close.GetNode().Parent()->anchoredPosition = {-Theme::MARGIN - Theme::ICON_BUTTON / 2, -HEADER / 2};
     dialog.closeButton = close;
 
-    Node& grid = Widgets::Stretch(window.CreateChild("TeachDigits"));
-    grid.sizeDelta = {-2 * Theme::SPACING, -(HEADER + FOOTER)};
+    // As high as its cards, centred between the title and the done button.
+    Node& grid = window.CreateChild("TeachDigits");
+    grid.anchorMin = {0.0f, 0.5f};
+    grid.anchorMax = {1.0f, 0.5f};
+    grid.sizeDelta = {-2 * GAP, CARD_HEIGHT};
     grid.anchoredPosition = {0.0f, (FOOTER - HEADER) / 2};
     ColumnFlowLayout& layout = grid.AddComponent<ColumnFlowLayout>();
+    layout.fitContent = true;
     layout.cellWidth = CARD_WIDTH;
     layout.columnSpacing = EDGE;
     layout.spacing = EDGE;

@@ -11,12 +11,12 @@
 namespace Orvane {
 void TeachDialog::Awake() {
     Dialog::Awake();
-    readings_.fill(NOT_WRITTEN);
     for (int digit = 0; digit < DIGITS; ++digit) {
         Card& card = cards[digit];
-        if (card.box) card.box->onDrawing = [this, digit](const NumberData& features, int read) {
-            OnDrawing(digit, features, read);
-        };
+        if (card.box)
+            card.box->onDrawing = [this, digit](const NumberData& features, int read) {
+                OnDrawing(digit, features, read);
+            };
         if (card.again) card.again->onClick = [this, digit] { WriteAgain(digit); };
     }
     if (doneButton) doneButton->onClick = [this] { Done(); };
@@ -68,8 +68,10 @@ void TeachDialog::ShowCard(int digit) {
         reading->color = askAgain ? againColor : rightColor;
     }
     if (Node* tick = card.tick.Get()) tick->SetActive(written && !askAgain);
-    if (Button* again = card.again.Get()) again->GetNode().SetActive(written);
-    if (Image* face = card.face.Get()) face->color = !written ? quietColor : askAgain ? againColor : rightColor;
+    if (Button* again = card.again.Get())
+        if (Node* shown = again->GetNode().Parent()) shown->SetActive(askAgain);
+    if (Image* face = card.face.Get())
+        face->color = !written ? quietColor : askAgain ? againColor : rightColor;
 }
 
 void TeachDialog::RemapReferences(const CloneMap& map) {
@@ -88,7 +90,8 @@ void TeachDialog::Describe(nlohmann::json& state) const {
     Dialog::Describe(state);
     nlohmann::json readings = nlohmann::json::array();
     for (int digit = 0; digit < DIGITS; ++digit)
-        readings.push_back(readings_[digit] == NOT_WRITTEN ? nlohmann::json() : nlohmann::json(readings_[digit]));
+        readings.push_back(readings_[digit] == NOT_WRITTEN ? nlohmann::json()
+                                                           : nlohmann::json(readings_[digit]));
     state["readings"] = readings;
     state["drawingsPerDigit"] = DRAWINGS_PER_DIGIT;
 }

@@ -31,12 +31,14 @@ public:
     static constexpr bool ASK_AGAIN_WHEN_MISREAD = true;
     static constexpr int NOT_WRITTEN = -2;
 
+    TeachDialog() { readings_.fill(NOT_WRITTEN); }
+
     // Scene data, one card per digit.
     struct Card {
         Ref<TeachBox> box;
         Ref<Text> reading;  // what the packaged patterns read, "?" for no digit
         Ref<Node> tick;     // shown for a right reading
-        Ref<Button> again;  // bound to WriteAgain
+        Ref<Button> again;  // bound to WriteAgain; its parent (face and shadow) shows when asking again
         Ref<Image> face;    // its border colour says right or write again
     };
     std::array<Card, DIGITS> cards;

@@ -8,7 +8,8 @@
 namespace Orvane {
 
 bool TeachOfferDialog::IsDue() {
-    return Utils::GetTotalScore() > 0 && !CPlayerPrefs::GetBool(OFFERED_KEY) && OwnPatterns::Patterns().empty();
+    return Utils::GetTotalScore() > 0 && !CPlayerPrefs::GetBool(OFFERED_KEY) &&
+           OwnPatterns::Patterns().empty();
 }
 
 void TeachOfferDialog::OfferIfDue() {
