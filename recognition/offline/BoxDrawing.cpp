@@ -12,12 +12,14 @@ float OnGrid(float value) { return std::round(value * 8.0f) / 8.0f; }
 
 }  // namespace
 
-BoxDrawing::CanvasStrokes BoxDrawing::Into(const std::vector<TimedStroke>& tablet, Rect box, float pixelRatio) {
+BoxDrawing::CanvasStrokes BoxDrawing::Into(const std::vector<TimedStroke>& tablet, Rect box,
+                                           float pixelRatio) {
     const float size = FILL * std::min(box.width, box.height);
     const std::vector<TimedStroke> screen = LiveProtocol::ToScreen(tablet, size * pixelRatio);
     Vector2 extent;
     for (const TimedStroke& stroke : screen)
-        for (const TimedPoint& p : stroke) extent = {std::max(extent.x, p.position.x), std::max(extent.y, p.position.y)};
+        for (const TimedPoint& p : stroke)
+            extent = {std::max(extent.x, p.position.x), std::max(extent.y, p.position.y)};
     extent = extent * (1.0f / pixelRatio);
     // The lower-left corner of the digit, y down.
     const Vector2 corner{box.x + (box.width - extent.x) / 2, box.y + (box.height + extent.y) / 2};
@@ -32,7 +34,8 @@ BoxDrawing::CanvasStrokes BoxDrawing::Into(const std::vector<TimedStroke>& table
     return canvas;
 }
 
-std::vector<TimedStroke> BoxDrawing::Delivered(const CanvasStrokes& canvas, float canvasHeight, float pixelRatio) {
+std::vector<TimedStroke> BoxDrawing::Delivered(const CanvasStrokes& canvas, float canvasHeight,
+                                               float pixelRatio) {
     std::vector<TimedStroke> screen;
     for (const auto& stroke : canvas) {
         auto& out = screen.emplace_back();

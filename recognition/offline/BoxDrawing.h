@@ -25,7 +25,8 @@ public:
     static CanvasStrokes Into(const std::vector<TimedStroke>& tablet, Rect box, float pixelRatio);
 
     // The samples as a box records them: device pixels, y up.
-    static std::vector<TimedStroke> Delivered(const CanvasStrokes& canvas, float canvasHeight, float pixelRatio);
+    static std::vector<TimedStroke> Delivered(const CanvasStrokes& canvas, float canvasHeight,
+                                              float pixelRatio);
 };
 
 }  // namespace Orvane

@@ -142,10 +142,8 @@ protected:
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{5};
     HeadlessRuntime runtime{{.size = SCREEN, .pixelRatio = PIXEL_RATIO, .resourceRoot = ORVANE_RESOURCE_DIR}};
-    ScopedServices services{{.preferences = &store,
-                             .resources = &resources,
-                             .clock = &runtime.FrameClock(),
-                             .random = &random}};
+    ScopedServices services{
+        {.preferences = &store, .resources = &resources, .clock = &runtime.FrameClock(), .random = &random}};
     std::optional<AppStartup> app;
     std::optional<AutomationRunner> runner;
     std::ostringstream console;
@@ -191,13 +189,13 @@ TEST_F(TeachWritingTest, TaughtDigitsReadAsTheEvaluationReadsThemSurviveARestart
     EXPECT_EQ(taughtReadings.same, static_cast<int>(lesson.size()));
     int rightWithoutOwn = 0;
     for (const UnipenReader::Digit* digit : lesson) {
-        const auto features = LiveProtocol::DrawingFeatures(
-            BoxDrawing::Delivered(BoxDrawing::Into(digit->strokes, runner->CanvasRect(Find("Answer_0")), PIXEL_RATIO),
-                                  SCREEN.y, PIXEL_RATIO));
+        const auto features = LiveProtocol::DrawingFeatures(BoxDrawing::Delivered(
+            BoxDrawing::Into(digit->strokes, runner->CanvasRect(Find("Answer_0")), PIXEL_RATIO), SCREEN.y,
+            PIXEL_RATIO));
         rightWithoutOwn += shipped.CheckNumber(features) == digit->label;
     }
-    std::printf("writer %d: %d of %zu lesson digits read right with the taught patterns, %d without\n", WRITER,
-                taughtReadings.right, lesson.size(), rightWithoutOwn);
+    std::printf("writer %d: %d of %zu lesson digits read right with the taught patterns, %d without\n",
+                WRITER, taughtReadings.right, lesson.size(), rightWithoutOwn);
 
     // Forgotten from the settings, after the yes/no question.
     Start(SceneIndex::Home);
