@@ -2,6 +2,7 @@
 
 #include "app/RewardClipTemplate.h"
 #include "course/Utils.h"
+#include "recognition/OwnPatterns.h"
 
 #include <charconv>
 #include <string>
@@ -29,6 +30,8 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
       clipTemplate_(RewardClipTemplate::Build()),
       clipVideos_(stage_, *clipTemplate_),
       videoService_(WithVideos(clipVideos_)) {
+    // A new start reads the learner's own patterns from the store afresh.
+    OwnPatterns::Reload();
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
 }

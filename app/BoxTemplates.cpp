@@ -2,6 +2,7 @@
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "course/screens/TeachBox.h"
 #include "layouts/DrawBox.h"
 #include "layouts/TextBox.h"
 #include "layouts/WriteBox.h"
@@ -117,6 +118,8 @@ BoxTemplates::BoxTemplates()
       textBox_(BuildTextBox()),
       drawBox_(BuildDrawBox(*scratchLine_)),
       dot_(BuildDot()) {}
+
+std::unique_ptr<Node> BoxTemplates::BuildTeachBox() { return BuildDigitBox<TeachBox>("TeachBox"); }
 
 Node& BoxTemplates::AddLinePooler(Node& parent) const {
     // Filled in before it joins the tree, so its Awake finds the template.

@@ -19,6 +19,9 @@ public:
 
     BoxTemplates();
 
+    // A digit box of the answer box's size for the teaching screen (TeachBox).
+    static std::unique_ptr<Node> BuildTeachBox();
+
     const Node& LineTemplate() const { return *line_; }
     const Node& NumberBoxTemplate() const { return *numberBox_; }
     const Node& WriteBoxTemplate() const { return *writeBox_; }

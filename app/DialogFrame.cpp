@@ -66,6 +66,16 @@ DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
     AddWindowAnimator(*window_);
 }
 
+DialogFrame DialogFrame::FullScreen(std::string name) {
+    DialogFrame frame(std::move(name), {0.0f, 0.0f});
+    Widgets::Stretch(*frame.window_);
+    Destroy(*frame.window_->Find("Shadow"));
+    Image& panel = *frame.window_->Find("Panel")->GetComponent<Image>();
+    panel.color = Theme::BACKGROUND;
+    panel.cornerRadius = 0.0f;
+    return frame;
+}
+
 void DialogFrame::Wire(Dialog& dialog) const {
     dialog.anim = *window_->GetComponent<Animator>();
     dialog.overlay = *overlay_->GetComponent<Image>();

@@ -49,6 +49,9 @@ public:
 
     // A window wider than MAX_WINDOW_WIDTH is cut to it.
     DialogFrame(std::string name, Vector2 windowSize);
+    // A window that fills the screen on the screen's background, for a dialog
+    // that is a whole screen; its contents are placed by anchors.
+    static DialogFrame FullScreen(std::string name);
 
     Node& Root() const { return *root_; }
     Node& Window() const { return *window_; }

@@ -5,6 +5,7 @@
 #include "app/PetShopDialog.h"
 #include "app/RewardDialogs.h"
 #include "app/ShellDialogs.h"
+#include "app/TeachDialogs.h"
 
 namespace Orvane {
 
@@ -21,6 +22,8 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::Achievements, RewardDialogs::Achievements());
     Add(DialogType::DailyGift, RewardDialogs::Gift());
     Add(DialogType::PetShop, PetShopDialog::Build());
+    Add(DialogType::Teach, TeachDialogs::Teach());
+    Add(DialogType::TeachOffer, ShellDialogs::TeachOffer());
     AddUntyped(ShellDialogs::QuitGame());
 }
 

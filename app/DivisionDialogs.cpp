@@ -8,6 +8,7 @@
 #include "course/screens/SettingDialog.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 #include <string>
 
@@ -17,7 +18,9 @@ namespace {
 constexpr Vector2 WINDOW{520.0f, 500.0f};
 constexpr Vector2 CARD{216.0f, 300.0f};
 constexpr float CARD_GAP = 24.0f;
-constexpr float CARD_Y = -WINDOW.y / 2 + DialogFrame::PADDING + CARD.y / 2;
+// The settings add a row of buttons for the learner's writing under the cards.
+constexpr float WRITING_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
+constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + WRITING_ROW};
 constexpr float BORDER = 4.0f;
 constexpr float TICK = 56.0f;
 
@@ -36,11 +39,12 @@ Image& Fill(Node& node, Color color, float radius) {
 
 // A white card outlined in the pressable blue, the example drawn on it, its
 // name underneath in small print for the grown-ups, and a tick on its corner.
-Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::string caption) {
+Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::string caption,
+                 float lift = 0.0f) {
     const float x = (type == 0 ? -1.0f : 1.0f) * (CARD.x + CARD_GAP) / 2;
     Node& card = frame.Window().CreateChild("DivOption" + std::to_string(type));
     card.sizeDelta = CARD;
-    card.anchoredPosition = {x, CARD_Y};
+    card.anchoredPosition = {x, -frame.WindowSize().y / 2 + DialogFrame::PADDING + CARD.y / 2 + lift};
     Node& shadow = Widgets::Stretch(card.CreateChild("Shadow"));
     shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
     Fill(shadow, Theme::SHADOW, Theme::BOX_RADIUS + BORDER);
@@ -80,7 +84,7 @@ template <class D>
 D& Frame(DialogFrame& frame, std::string title, std::string question) {
     D& dialog = frame.AddDialog<D>();
     frame.Heading(std::move(title));
-    const float headingBottom = WINDOW.y / 2 - DialogFrame::PADDING - Theme::HEADING_SIZE * 1.5f;
+    const float headingBottom = frame.WindowSize().y / 2 - DialogFrame::PADDING - Theme::HEADING_SIZE * 1.5f;
     frame.Message(std::move(question), headingBottom - Theme::BODY_SIZE, Theme::BODY_SIZE * 1.6f);
     dialog.closeButton = frame.AddCloseControl();
     return dialog;
@@ -89,14 +93,21 @@ D& Frame(DialogFrame& frame, std::string title, std::string question) {
 }  // namespace
 
 std::unique_ptr<Node> DivisionDialogs::Settings() {
-    DialogFrame frame("SettingDialog", WINDOW);
+    DialogFrame frame("SettingDialog", SETTINGS_WINDOW);
     SettingDialog& dialog = Frame<SettingDialog>(frame, "Settings", "How do you write division?");
-    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long");
-    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket");
+    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long", WRITING_ROW);
+    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket", WRITING_ROW);
     dialog.divButton0 = longForm.button;
     dialog.divButton1 = bracket.button;
     dialog.tickDiv0 = longForm.tick;
     dialog.tickDiv1 = bracket.tick;
+    DialogFrame::ButtonPair writing =
+        frame.AddButtonPair("TeachButton", "Teach my writing", DialogFrame::Role::Normal, "ForgetButton",
+                            "Forget my writing", DialogFrame::Role::Normal);
+    for (Button* button : {&writing.left, &writing.right})
+        button->GetNode().FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
+    dialog.teachButton = writing.left;
+    dialog.forgetButton = writing.right;
     return frame.Finish();
 }
 

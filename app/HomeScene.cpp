@@ -104,6 +104,7 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     controller.unlimitHeart = "heart_unlimited";
 
     Node& canvas = frame.Canvas();
+    home.Boxes().AddLinePooler(canvas);  // the teaching screen's boxes draw with it
     // Tall phones get larger units than the tablet's blend, so every target stays finger-sized.
     CanvasScalerExtension& extension = canvas.AddComponent<CanvasScalerExtension>();
     extension.curve = {{1.0f, 0.5f}, {2.2f, 0.66f}};

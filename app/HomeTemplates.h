@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BoxTemplates.h"
 #include "platform/Node.h"
 
 #include <memory>
@@ -7,8 +8,8 @@
 namespace Orvane {
 
 // The parts the home screen makes at run time: a class title, a group block,
-// a row of tiles, a topic tile and a lesson card. Built once, kept while the
-// home scene is registered.
+// a row of tiles, a topic tile and a lesson card, and the boxes' line for the
+// teaching screen's pool. Built once, kept while the home scene is registered.
 class HomeTemplates {
 public:
     // The map's column width, which fits a phone held upright.
@@ -24,6 +25,7 @@ public:
     const Node& RowTemplate() const { return *row_; }
     const Node& TopicTemplate() const { return *topic_; }
     const Node& LessonTemplate() const { return *lesson_; }
+    const BoxTemplates& Boxes() const { return boxes_; }
 
 private:
     static std::unique_ptr<Node> BuildClass();
@@ -33,6 +35,7 @@ private:
     static std::unique_ptr<Node> BuildLesson();
 
     std::unique_ptr<Node> class_, group_, row_, topic_, lesson_;
+    BoxTemplates boxes_;
 };
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #include "app/ShellDialogs.h"
 
 #include "app/DialogFrame.h"
+#include "course/screens/TeachOfferDialog.h"
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"
 #include "shell/RateDialog.h"
@@ -53,6 +54,12 @@ std::unique_ptr<Node> ShellDialogs::Rate() {
 
 std::unique_ptr<Node> ShellDialogs::QuitGame() {
     return Question<QuitGameDialog>("QuitGameDialog", "Leave?", "Do you want to stop for today?");
+}
+
+std::unique_ptr<Node> ShellDialogs::TeachOffer() {
+    return Question<TeachOfferDialog>("TeachOfferDialog", "Teach me your writing?",
+                                      "Write each number once, and I will read your numbers better.",
+                                      {"Later", "Yes!"});
 }
 
 }  // namespace Orvane

@@ -17,6 +17,8 @@ public:
     static std::unique_ptr<Node> YesNo();
     static std::unique_ptr<Node> Rate();
     static std::unique_ptr<Node> QuitGame();
+    // "TeachOfferDialog": NoButton is "Later", YesButton opens the teaching screen.
+    static std::unique_ptr<Node> TeachOffer();
 };
 
 }  // namespace Orvane

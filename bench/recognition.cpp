@@ -1,13 +1,19 @@
 // Cost of recognising one finished digit with the packaged patterns: the
 // features of the drawing plus both classifier passes, over real digits drawn
-// at 160 px through the live protocol.
+// at 160 px through the live protocol; also with a learner's own patterns
+// after the packaged ones, as every box reads once a child has taught the app.
+#include "platform/FileResourceReader.h"
+#include "platform/MemoryPreferencesStore.h"
+#include "platform/ScopedServices.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -16,18 +22,24 @@ namespace {
 
 using Orvane::TimedStroke;
 
-const std::vector<std::vector<TimedStroke>>& Drawings() {
-    static const std::vector<std::vector<TimedStroke>> drawings = [] {
+const std::vector<Orvane::UnipenReader::Digit>& Digits() {
+    static const std::vector<Orvane::UnipenReader::Digit> digits = [] {
         std::string error;
-        const auto digits =
-            Orvane::UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
-        if (!digits) {
+        auto all = Orvane::UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+        if (!all) {
             std::fprintf(stderr, "%s\n", error.c_str());
             std::exit(1);
         }
+        return std::move(*all);
+    }();
+    return digits;
+}
+
+const std::vector<std::vector<TimedStroke>>& Drawings() {
+    static const std::vector<std::vector<TimedStroke>> drawings = [] {
         std::vector<std::vector<TimedStroke>> screen;
-        for (size_t i = 0; i < digits->size(); i += 25) {
-            screen.push_back(Orvane::LiveProtocol::ToScreen((*digits)[i].strokes, 160.0f));
+        for (size_t i = 0; i < Digits().size(); i += 25) {
+            screen.push_back(Orvane::LiveProtocol::ToScreen(Digits()[i].strokes, 160.0f));
         }
         return screen;
     }();
@@ -61,6 +73,35 @@ void BM_DrawingFeatures(benchmark::State& state) {
     }
 }
 
+// A finished digit read as a box reads it once `state.range(0)` own patterns
+// (the first drawings of each digit by one writer) follow the packaged ones:
+// the box asks for the reading set at every stroke end.
+void BM_RecogniseWithOwnPatterns(benchmark::State& state) {
+    Orvane::FileResourceReader resources(ORVANE_RESOURCE_DIR);
+    Orvane::MemoryPreferencesStore store;
+    const Orvane::ScopedServices services({.preferences = &store, .resources = &resources});
+    const size_t perDigit = static_cast<size_t>(state.range(0)) / 10;
+    std::array<std::vector<Orvane::NumberData>, 10> taught;
+    for (const auto& digit : Digits()) {
+        if (digit.writer != 20 || taught[digit.label].size() >= perDigit) continue;
+        if (auto features =
+                Orvane::LiveProtocol::DrawingFeatures(Orvane::LiveProtocol::ToScreen(digit.strokes, 160.0f)))
+            taught[digit.label].push_back(*features);
+    }
+    for (int d = 0; d < 10; ++d) Orvane::OwnPatterns::SetDigit(d, taught[d]);
+    const Orvane::DigitClassifier classifier(Orvane::OwnPatterns::ReadingSet());
+    const auto& drawings = Drawings();
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Orvane::OwnPatterns::ReadingSet());
+        const auto features = Orvane::LiveProtocol::DrawingFeatures(drawings[next]);
+        benchmark::DoNotOptimize(classifier.CheckNumber(features));
+        next = (next + 1) % drawings.size();
+    }
+    state.counters["patterns"] = static_cast<double>(classifier.NumberDatas().size());
+    Orvane::OwnPatterns::Forget();
+}
+
 using CheckNumberForm = int (Orvane::DigitClassifier::*)(const std::optional<Orvane::NumberData>&) const;
 
 // Classification alone, in the indexed form (CheckNumber) or the literal one.
@@ -78,6 +119,12 @@ void BM_Classify(benchmark::State& state, CheckNumberForm form) {
 }  // namespace
 
 BENCHMARK(BM_RecogniseFinishedDigit)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecogniseWithOwnPatterns)
+    ->Arg(10)
+    ->Arg(20)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);

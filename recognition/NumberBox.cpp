@@ -6,7 +6,6 @@
 #include "platform/Transform2D.h"
 #include "platform/Tween.h"
 #include "recognition/OwnPatterns.h"
-#include "recognition/PackagedPatterns.h"
 
 #include <nlohmann/json.hpp>
 
@@ -31,8 +30,9 @@ void NumberBox::OnDisable() {
 }
 
 void NumberBox::LoadPatterns() {
+    if (!classifier_) OwnPatterns::CheckPackaged();  // once, when the box starts
     std::shared_ptr<const PatternSet> patterns =
-        readsOwnPatterns ? OwnPatterns::ReadingSet() : PackagedPatterns::Shared();
+        readsOwnPatterns ? OwnPatterns::ReadingSet() : OwnPatterns::Packaged();
     if (!classifier_ || classifier_->Patterns() != patterns) classifier_.emplace(std::move(patterns));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
+#include "platform/ResourceReader.h"
 #include "platform/Services.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/PatternFile.h"
@@ -19,6 +20,7 @@ using Json = nlohmann::ordered_json;
 
 struct Cache {
     const PreferencesStore* store = nullptr;
+    const ResourceReader* resources = nullptr;
     std::shared_ptr<const PatternSet> packaged;
     std::vector<NumberData> own;
     std::vector<NumberData> learned;
@@ -32,6 +34,7 @@ Cache& State() {
 }
 
 void Rebuild(Cache& cache) {
+    cache.resources = Services::Current().resources;
     cache.packaged = PackagedPatterns::Shared();
     if (cache.own.empty() && cache.learned.empty()) {
         cache.reading = cache.packaged;
@@ -57,12 +60,15 @@ void Read(Cache& cache) {
     Rebuild(cache);
 }
 
-// The cache of the installed store, read on first use of that store.
+// The cache of the installed services, read on first use of a store. Which
+// packaged set the resources give is looked up (in the file system) only when
+// the resource service is another one, or when CheckPackaged asks.
 Cache& Current() {
     Cache& cache = State();
-    if (cache.store != Services::Current().preferences) {
+    const Services::Set& installed = Services::Current();
+    if (cache.store != installed.preferences) {
         Read(cache);
-    } else if (cache.packaged != PackagedPatterns::Shared()) {
+    } else if (cache.resources != installed.resources) {
         Rebuild(cache);
     }
     return cache;
@@ -144,6 +150,13 @@ void OwnPatterns::Forget() {
 void OwnPatterns::Reload() { Read(State()); }
 
 std::shared_ptr<const PatternSet> OwnPatterns::ReadingSet() { return Current().reading; }
+
+std::shared_ptr<const PatternSet> OwnPatterns::Packaged() { return Current().packaged; }
+
+void OwnPatterns::CheckPackaged() {
+    Cache& cache = Current();
+    if (cache.packaged != PackagedPatterns::Shared()) Rebuild(cache);
+}
 
 std::uint64_t OwnPatterns::Version() { return State().version; }
 

@@ -19,9 +19,9 @@ namespace Orvane {
 // patterns followed by the own ones and the learned ones, so a tie still goes
 // to a packaged pattern.
 //
-// The own patterns and the reading set are cached for the installed store and
-// rebuilt only when they change here (or the store or the packaged set is
-// another one), so a box asks for the set at every stroke end for nothing.
+// The own patterns and the reading set are cached for the installed services
+// and rebuilt only when they change here (or the store or the resource service
+// is another one), so a box asks for the set at every stroke end for nothing.
 class OwnPatterns {
 public:
     static constexpr const char* KEY = "own_patterns";
@@ -59,6 +59,11 @@ public:
     static void Reload();
 
     static std::shared_ptr<const PatternSet> ReadingSet();
+    // The packaged set the reading set starts with.
+    static std::shared_ptr<const PatternSet> Packaged();
+    // Looks up the packaged set again (a file-system lookup), for a resource
+    // service that now gives other patterns; a box does so when it starts.
+    static void CheckPackaged();
     // Counts the rebuilds of the reading set in this process.
     static std::uint64_t Version();
 

@@ -16,6 +16,8 @@ enum class DialogType {
     Settings = 10,
     DivOption = 11,
     Achievements = 12,
+    Teach = 13,
+    TeachOffer = 14,
 };
 
 }  // namespace Orvane

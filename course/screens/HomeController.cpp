@@ -6,6 +6,7 @@
 #include "course/screens/GroupItem.h"
 #include "course/screens/LessonButton.h"
 #include "course/screens/SnapScrollRect.h"
+#include "course/screens/TeachOfferDialog.h"
 #include "course/screens/TopicButton.h"
 #include "platform/CloneMap.h"
 #include "platform/Instantiate.h"
@@ -47,6 +48,7 @@ void HomeController::Start() {
     UpdateLife();
     UpdateCrownStarNumber();
     if (scrollView) scrollView->SetEnabled(true);
+    TeachOfferDialog::OfferIfDue();
 }
 
 void HomeController::InitLessons() {

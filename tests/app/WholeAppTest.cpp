@@ -173,6 +173,8 @@ protected:
         script.Wait(GameController::END_DELAY + 2.0).Dump("result", "EndGameDialog");
         script.Tap("NextButton").Wait(1.0).Dump("next", "Lesson");
         script.Tap("PauseButton").Wait(0.5).Tap("HomeButton").Wait(1.0);
+        // Home after the first finished lesson: the teaching screen is offered, once; later, then.
+        script.Dump("home", "Dialogs").Tap("NoButton").Wait(0.5);
 
         script.Dumps("home", HEADER).Dumps("home", {"Topic_1", "Topic_2"});
         script.Tap("Topic_1").Wait(0.5).Dumps("home", {"LessonScrollview", "Lesson_0", "Lesson_1"});
@@ -189,7 +191,7 @@ protected:
 
     static Script Restart() {
         Script script;
-        script.Wait(0.2).Dumps("restart", HEADER);
+        script.Wait(0.2).Dumps("restart", HEADER).Dump("restarted", "Dialogs");
         script.Tap("GiftButton").Wait(0.5).Dump("restart", "Dialogs");
         script.Tap("ShopButton").Wait(0.5).Dump("restart", "Pet").Tap("GlovesTab").Wait(0.3);
         return script.Dump("restart", "Gloves_0");
@@ -281,6 +283,7 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_GE(rubies, 1);
     EXPECT_EQ(result["success"], true);
     EXPECT_EQ(first.State("next", "Lesson", "GameController")["lessonIndex"], 1);
+    EXPECT_EQ(first.State("home", "Dialogs", "DialogController")["current"], "TeachOfferDialog");
 
     // Home again: the lesson's stars and crown are counted, the next lesson and topic opened, the rubies
     // credited.
@@ -318,6 +321,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_EQ(restart.Text("restart", "CrownText"), "1");
     EXPECT_EQ(restart.Text("restart", "StarText"), std::to_string(stars));
     EXPECT_EQ(restart.Balance("restart"), first.Balance("bought"));
+    EXPECT_TRUE(restart.State("restarted", "Dialogs", "DialogController")["current"].is_null())
+        << "the teaching screen is offered once";
     EXPECT_EQ(restart.State("restart", "Pet", "Pet")["gloves"], 0);
     EXPECT_EQ(restart.State("restart", "Gloves_0", "PetItem")["equipped"], true);
     if (Today() == dayBefore) {  // past local midnight a new gift is due

@@ -11,9 +11,17 @@
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
 #include "platform/Button.h"
+#include "platform/InputEvent.h"
 #include "platform/Instantiate.h"
+#include "platform/Log.h"
+#include "platform/NodeState.h"
 #include "platform/RewardClip.h"
 #include "platform/Stage.h"
+#include "recognition/DigitClassifier.h"
+#include "recognition/PackagedPatterns.h"
+#include "recognition/offline/BoxDrawing.h"
+#include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/UnipenReader.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/MyAchievements.h"
 #include "rewards/RewardedVideoButton.h"
@@ -99,6 +107,71 @@ TourShot PreviewShot(std::string name, std::string dialog) {
     });
 }
 
+// The digits of the writer whose hand the teaching screen shows (the one the
+// packaged patterns read worst); none, with a log line, without the shared data.
+constexpr int TEACHING_WRITER = 20;
+const std::vector<UnipenReader::Digit>& WriterDigits() {
+    static const std::vector<UnipenReader::Digit> digits = [] {
+        std::string error;
+        std::vector<UnipenReader::Digit> mine;
+        const auto all = UnipenReader::Load(ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen", error);
+        if (!all) Log("screenshot_tour: no handwriting for the teaching screen: " + error);
+        for (const UnipenReader::Digit& digit : all.value_or(std::vector<UnipenReader::Digit>{}))
+            if (digit.writer == TEACHING_WRITER) mine.push_back(digit);
+        return mine;
+    }();
+    return digits;
+}
+
+// A recording written by finger into the node's box, a sample a frame.
+void WriteInto(Stage& stage, const std::string& box, const UnipenReader::Digit& digit) {
+    const Node* node = stage.Find(box);
+    if (!node) return;
+    const float height = stage.ScreenSize().y;
+    constexpr float FRAME = 1.0f / 60.0f;
+    for (const auto& stroke :
+         BoxDrawing::Into(digit.strokes, NodeState::CanvasRect(*node, height), stage.PixelRatio())) {
+        stage.Pointer({PointerEvent::Type::Press, 0, stroke.front()});
+        stage.Frame(FRAME);
+        for (size_t i = 1; i < stroke.size(); ++i) {
+            stage.Pointer({PointerEvent::Type::Move, 0, stroke[i]});
+            stage.Frame(FRAME);
+        }
+        stage.Pointer({PointerEvent::Type::Release, 0, stroke.back()});
+        for (int i = 0; i < 6; ++i) stage.Frame(FRAME);
+    }
+}
+
+// The writer's first drawing of each of the digits, into their boxes; the last one's lines still show.
+void Teach(Stage& stage, const std::vector<int>& digits) {
+    for (int wanted : digits) {
+        const auto& all = WriterDigits();
+        const auto found =
+            std::find_if(all.begin(), all.end(), [wanted](const auto& d) { return d.label == wanted; });
+        if (found == all.end()) continue;
+        WriteInto(stage, "TeachBox_" + std::to_string(wanted), *found);
+        if (wanted != digits.back())
+            for (int i = 0; i < 48; ++i) stage.Frame(1.0f / 60.0f);  // past the pause that ends a digit
+    }
+}
+
+// The writer's first drawing that the packaged patterns read as another digit, into its box.
+void TeachMisread(Stage& stage) {
+    const DigitClassifier packaged(PackagedPatterns::Shared());
+    for (const UnipenReader::Digit& digit : WriterDigits()) {
+        const Node* node = stage.Find("TeachBox_" + std::to_string(digit.label));
+        if (!node) continue;
+        const float height = stage.ScreenSize().y;
+        const auto drawn =
+            BoxDrawing::Into(digit.strokes, NodeState::CanvasRect(*node, height), stage.PixelRatio());
+        const int read = packaged.CheckNumber(
+            LiveProtocol::DrawingFeatures(BoxDrawing::Delivered(drawn, height, stage.PixelRatio())));
+        if (read == digit.label) continue;
+        WriteInto(stage, node->name, digit);
+        return;
+    }
+}
+
 // The home screen's video button pressed, as a finger would.
 void StartVideo(Stage& stage) {
     if (Node* button = stage.Find("VideoButton"))
@@ -164,6 +237,22 @@ std::vector<TourShot> TourShot::All() {
         PreviewShot("dialog_quit", "QuitGameDialog"),
         PreviewShot("dialog_settings", "SettingDialog"),
         PreviewShot("dialog_division_style", "DivOptionDialog"),
+        PreviewShot("dialog_teach_offer", "TeachOfferDialog"),
+        PreviewShot("teach_empty", "TeachDialog"),
+        PreviewShot("teach_partly_written", "TeachDialog")
+            .Then(
+                [](Stage& stage) {
+                    Teach(stage, {0, 1, 2, 3});
+                },
+                0.2f),
+        PreviewShot("teach_misread", "TeachDialog")
+            .Then(
+                [](Stage& stage) {
+                    Teach(stage, {0, 1});
+                    for (int i = 0; i < 48; ++i) stage.Frame(1.0f / 60.0f);
+                    TeachMisread(stage);
+                },
+                1.0f),
         {"lesson", lesson, {}, 1.0f},
         // A question of each written form, and the densest of the curriculum in both division styles.
         LessonShot("lesson_addition", "8", 0, 0),

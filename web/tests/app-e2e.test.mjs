@@ -82,7 +82,11 @@ test('the whole app by touch: a lesson by hand, its rewards spent, kept over a r
     await openDialog(page, cdp, 'PauseButton', 'PauseDialog');
     await tapNode(page, cdp, 'HomeButton');
     await until(page, () => Module.orvaneDescribe('CrownText') !== null);
-    await page.waitForTimeout(300);
+    // Back home after the first finished lesson, the teaching screen is offered once: later.
+    await until(page, () => Module.orvaneDescribe('TeachOfferDialog') !== null);
+    await page.waitForTimeout(400);
+    await tapNode(page, cdp, 'NoButton');
+    await until(page, () => Module.orvaneDescribe('TeachOfferDialog') === null);
 
     // Home: the stars, the crown, the next lesson and topic, the rubies.
     assert.equal(await text(page, 'CrownText'), '1');
@@ -123,6 +127,7 @@ test('the whole app by touch: a lesson by hand, its rewards spent, kept over a r
     const day = new Date().toDateString();
     await page.reload();
     await waitForFirstFrame(page);
+    assert.equal(await describe(page, 'TeachOfferDialog'), null, 'the teaching screen is offered once');
     assert.equal(await text(page, 'CrownText'), '1');
     assert.equal(await text(page, 'StarText'), String(shown.numStar));
     assert.equal(await balance(page), earned - GLOVES_PRICE);

@@ -1,0 +1,31 @@
+#include "course/screens/TeachBox.h"
+
+namespace Orvane {
+
+void TeachBox::Clear() {
+    clearDrawing.Cancel();
+    ClearDrawing();
+    finalPositions.clear();
+    if (numberText) {
+        numberText->text.clear();
+        numberText->GetNode().SetActive(false);
+    }
+}
+
+void TeachBox::OnPointerUp(const PointerEventData& event) {
+    NumberBox::OnPointerUp(event);
+    ReportNewDrawing();
+}
+
+void TeachBox::OnEndDrag(const PointerEventData& event) {
+    NumberBox::OnEndDrag(event);
+    ReportNewDrawing();
+}
+
+void TeachBox::ReportNewDrawing() {
+    if (!currentData || currentData == reported_) return;
+    reported_ = currentData;
+    if (onDrawing) onDrawing(*currentData, CheckNumber());
+}
+
+}  // namespace Orvane

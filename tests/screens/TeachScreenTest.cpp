@@ -1,0 +1,107 @@
+#include "course/screens/TeachDialog.h"
+#include "course/screens/TeachOfferDialog.h"
+#include "recognition/OwnPatterns.h"
+#include "shell/DialogController.h"
+#include "tests/screens/HomeStage.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvane {
+namespace {
+
+NumberData Drawing(float y) {
+    return {0, "", {{-16.0f, y}, {0.0f, 0.0f}, {16.0f, -y}}, {{-8.0f, -16.0f}, {8.0f, 16.0f}}};
+}
+
+class TeachScreenTest : public HomeStage {
+protected:
+    ~TeachScreenTest() override { OwnPatterns::Forget(); }
+
+    std::string Current() {
+        const Dialog* dialog = DialogController::instance->current.Get();
+        return dialog ? dialog->GetNode().name : "";
+    }
+    bool Active(const std::string& name) {
+        const Node* node = Stage().Find(name);
+        return node && node->ActiveInHierarchy();
+    }
+    std::vector<int> TaughtDigits() {
+        std::vector<int> digits;
+        for (const NumberData& data : OwnPatterns::Patterns()) digits.push_back(data.number);
+        return digits;
+    }
+};
+
+TEST_F(TeachScreenTest, OfferedOnceBackHomeAfterAFinishedLessonAndYesOpensTheScreen) {
+    Start();
+    EXPECT_EQ(Current(), "") << "nothing finished yet";
+    Utils::AddScore(53);  // a lesson finished with a right answer
+    Start();
+    EXPECT_EQ(Current(), "TeachOfferDialog");
+    Tap("YesButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "TeachDialog");
+    Tap("CloseButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "");
+    Start();
+    EXPECT_EQ(Current(), "") << "offered once";
+
+    // A learner who taught the app from the settings before is not asked.
+    CPlayerPrefs::DeleteKey(TeachOfferDialog::OFFERED_KEY);
+    OwnPatterns::SetDigit(2, {Drawing(8.0f)});
+    EXPECT_FALSE(TeachOfferDialog::IsDue());
+}
+
+TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOthers) {
+    OwnPatterns::SetDigit(5, {Drawing(1.0f)});  // taught before
+    Start();
+    DialogController::instance->ShowDialog(DialogType::Teach, DialogShow::REPLACE_CURRENT);
+    runtime.RunSeconds(0.5f);
+    TeachDialog& teach = *Stage().Find("TeachDialog")->GetComponent<TeachDialog>();
+
+    teach.OnDrawing(3, Drawing(2.0f), 3);
+    teach.OnDrawing(3, Drawing(3.0f), 3);  // written again: replaces
+    teach.OnDrawing(4, Drawing(4.0f), 9);  // read as another digit: kept, and asked again
+    teach.OnDrawing(7, Drawing(7.0f), -1);
+    teach.WriteAgain(7);  // the child empties the card
+    runtime.RunFrame();
+    EXPECT_TRUE(Active("TeachTick_3"));
+    EXPECT_FALSE(Active("TeachAgain_3"));
+    EXPECT_FALSE(Active("TeachTick_4"));
+    EXPECT_TRUE(Active("TeachAgain_4"));
+    EXPECT_EQ(Stage().Find("TeachReading_4")->GetComponent<Text>()->text, "9");
+    EXPECT_FALSE(Active("TeachReading_7"));
+    EXPECT_EQ(teach.Reading(7), TeachDialog::NOT_WRITTEN);
+
+    Tap("TeachDone");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_EQ(TaughtDigits(), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(OwnPatterns::Patterns()[0].finalX, Drawing(3.0f).finalX);
+    EXPECT_EQ(OwnPatterns::Patterns()[2].finalX, Drawing(1.0f).finalX);
+}
+
+TEST_F(TeachScreenTest, ForgettingAsksFirstAndNoKeepsTheWriting) {
+    OwnPatterns::SetDigit(6, {Drawing(1.0f)});
+    Start();
+    Tap("SettingsButton");
+    runtime.RunSeconds(0.6f);
+    Tap("ForgetButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "YesNoDialog");
+    Tap("NoButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "SettingDialog") << "the settings come back";
+    EXPECT_EQ(TaughtDigits(), std::vector<int>{6});
+    Tap("ForgetButton");
+    runtime.RunSeconds(0.6f);
+    Tap("YesButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_TRUE(OwnPatterns::Patterns().empty());
+    EXPECT_FALSE(Stage().Find("ForgetButton")->GetComponentInChildren<Button>()->interactable)
+        << "nothing left to forget";
+}
+
+}  // namespace
+}  // namespace Orvane
