@@ -53,15 +53,19 @@ std::vector<TimedStroke> LiveProtocol::ToScreen(const std::vector<TimedStroke>& 
     return screen;
 }
 
-std::optional<NumberData> LiveProtocol::DrawingFeatures(const std::vector<TimedStroke>& screenStrokes,
-                                                        int rotateAngle, float side) {
+CanonicalDigit::Strokes LiveProtocol::Points(const std::vector<TimedStroke>& screenStrokes) {
     CanonicalDigit::Strokes strokes;
     for (const TimedStroke& stroke : screenStrokes) {
         std::vector<Vector3>& positions = strokes.emplace_back();
         positions.reserve(stroke.size());
         for (const TimedPoint& p : stroke) positions.emplace_back(p.position);
     }
-    std::vector<Vector3> finalPositions = CanonicalDigit::SmoothedPoints(strokes, side);
+    return strokes;
+}
+
+std::optional<NumberData> LiveProtocol::DrawingFeatures(const std::vector<TimedStroke>& screenStrokes,
+                                                        int rotateAngle, float side) {
+    std::vector<Vector3> finalPositions = CanonicalDigit::SmoothedPoints(Points(screenStrokes), side);
     return NumberDetection::Utils::GetNumberData(finalPositions, rotateAngle);
 }
 

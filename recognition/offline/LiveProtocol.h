@@ -30,6 +30,9 @@ public:
     // Scale, then resample every stroke: the drawing as a screen would deliver it.
     static std::vector<TimedStroke> ToScreen(const std::vector<TimedStroke>& tabletStrokes, float size);
 
+    // The strokes' positions as a box holds them (z = 0), timing dropped.
+    static CanonicalDigit::Strokes Points(const std::vector<TimedStroke>& screenStrokes);
+
     // The digit pipeline of a box: the strokes brought to the canonical side
     // (CanonicalDigit), each smoothed, all concatenated in order, reduced to
     // features (none below 3 points). `side` other than the box's is for

@@ -29,12 +29,7 @@ float Margin(const DigitClassifier& classifier, const NumberData& features, int 
 }  // namespace
 
 CanonicalDigit::Strokes WriterReplay::DeviceStrokes(const UnipenReader::Digit& digit, float size) {
-    CanonicalDigit::Strokes strokes;
-    for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, size)) {
-        auto& points = strokes.emplace_back();
-        for (const TimedPoint& p : stroke) points.emplace_back(p.position);
-    }
-    return strokes;
+    return LiveProtocol::Points(LiveProtocol::ToScreen(digit.strokes, size));
 }
 
 std::vector<NumberData> WriterReplay::OwnPatterns(const UnipenReader::Digit& digit, const Options& options) {
