@@ -5,7 +5,7 @@ namespace Orvane {
 void TeachBox::Clear() {
     clearDrawing.Cancel();
     ClearDrawing();
-    finalPositions.clear();
+    ClearDigit();
     if (numberText) {
         numberText->text.clear();
         numberText->GetNode().SetActive(false);
@@ -25,7 +25,7 @@ void TeachBox::OnEndDrag(const PointerEventData& event) {
 void TeachBox::ReportNewDrawing() {
     if (!currentData || currentData == reported_) return;
     reported_ = currentData;
-    if (onDrawing) onDrawing(*currentData, CheckNumber());
+    if (onDrawing) onDrawing(DigitStrokes(), CheckNumber());
 }
 
 }  // namespace Orvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Cloneable.h"
+#include "recognition/CanonicalDigit.h"
 #include "recognition/NumberBox.h"
 
 #include <functional>
@@ -9,13 +10,13 @@
 namespace Orvane {
 
 // The digit box of the teaching screen: an answer box that reads with the
-// packaged patterns alone, and tells its owner after every stroke end what
-// the digit so far looks like and what it was read as (-1: no digit).
+// packaged patterns alone, and tells its owner after every stroke end the
+// strokes of the digit so far and what they were read as (-1: no digit).
 class TeachBox final : public Cloneable<TeachBox, NumberBox> {
 public:
     TeachBox() { readsOwnPatterns = false; }
 
-    std::function<void(const NumberData& features, int read)> onDrawing;
+    std::function<void(const CanonicalDigit::Strokes& drawing, int read)> onDrawing;
 
     // Forgets the digit shown, so the box looks untouched again.
     void Clear();

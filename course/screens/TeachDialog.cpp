@@ -14,8 +14,8 @@ void TeachDialog::Awake() {
     for (int digit = 0; digit < DIGITS; ++digit) {
         Card& card = cards[digit];
         if (card.box)
-            card.box->onDrawing = [this, digit](const NumberData& features, int read) {
-                OnDrawing(digit, features, read);
+            card.box->onDrawing = [this, digit](const CanonicalDigit::Strokes& drawing, int read) {
+                OnDrawing(digit, drawing, read);
             };
         if (card.again) card.again->onClick = [this, digit] { WriteAgain(digit); };
     }
@@ -30,9 +30,9 @@ void TeachDialog::Show() {
     }
 }
 
-void TeachDialog::OnDrawing(int digit, const NumberData& features, int read) {
-    std::vector<NumberData>& kept = drawings_[digit];
-    kept.push_back(features);
+void TeachDialog::OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read) {
+    std::vector<CanonicalDigit::Strokes>& kept = drawings_[digit];
+    kept.push_back(drawing);
     if (kept.size() > DRAWINGS_PER_DIGIT) kept.erase(kept.begin());
     readings_[digit] = read;
     ShowCard(digit);
@@ -51,8 +51,13 @@ void TeachDialog::WriteAgain(int digit) {
 
 void TeachDialog::Done() {
     PlayClick();
-    for (int digit = 0; digit < DIGITS; ++digit)
-        if (!drawings_[digit].empty()) OwnPatterns::SetDigit(digit, drawings_[digit]);
+    for (int digit = 0; digit < DIGITS; ++digit) {
+        std::vector<NumberData> patterns;
+        for (const CanonicalDigit::Strokes& drawing : drawings_[digit])
+            for (NumberData& pattern : OwnPatterns::FromDrawing(drawing))
+                patterns.push_back(std::move(pattern));
+        if (!patterns.empty()) OwnPatterns::SetDigit(digit, patterns);
+    }
     Close();
 }
 

@@ -20,8 +20,8 @@ namespace Orvane {
 // answer box's size, beside a picture of the digit. Each drawing is read with
 // the packaged patterns: a right reading earns a tick; another reading keeps
 // the drawing but invites the child to write it again. Done saves the
-// drawings as the learner's own patterns (OwnPatterns); digits not written
-// keep what they had.
+// drawings as the learner's own patterns (OwnPatterns::FromDrawing: each as
+// written and slanted); digits not written keep what they had.
 class TeachDialog final : public Cloneable<TeachDialog, Dialog> {
 public:
     static constexpr int DIGITS = 10;
@@ -48,13 +48,14 @@ public:
     Color rightColor;
     Color againColor;
 
-    void OnDrawing(int digit, const NumberData& features, int read);
+    void OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read);
     // Empties the card: its drawings go and the box starts afresh.
     void WriteAgain(int digit);
     // Saves the written digits as own patterns and closes.
     void Done();
 
-    const std::vector<NumberData>& Drawings(int digit) const { return drawings_[digit]; }
+    // The drawings kept for a digit, as the screen delivered them.
+    const std::vector<CanonicalDigit::Strokes>& Drawings(int digit) const { return drawings_[digit]; }
     // The digit the last drawing was read as, -1 for none, NOT_WRITTEN before any.
     int Reading(int digit) const { return readings_[digit]; }
 
@@ -68,7 +69,7 @@ protected:
 private:
     void ShowCard(int digit);
 
-    std::array<std::vector<NumberData>, DIGITS> drawings_;
+    std::array<std::vector<CanonicalDigit::Strokes>, DIGITS> drawings_;
     std::array<int, DIGITS> readings_;
 };
 

@@ -164,14 +164,18 @@ TEST_F(TeachWritingTest, TaughtDigitsReadAsTheEvaluationReadsThemSurviveARestart
     ASSERT_NE(teach, nullptr);
     std::vector<NumberData> own;
     for (int digit = 0; digit < TeachDialog::DIGITS; ++digit) {
-        std::optional<NumberData> features =
-            LiveProtocol::DrawingFeatures(Write(*taught[digit], "TeachBox_" + std::to_string(digit)));
-        ASSERT_TRUE(features);
-        EXPECT_EQ(teach->Reading(digit), shipped.CheckNumber(features)) << "digit " << digit;
+        const std::vector<TimedStroke> drawn = Write(*taught[digit], "TeachBox_" + std::to_string(digit));
+        EXPECT_EQ(teach->Reading(digit), shipped.CheckNumber(LiveProtocol::DrawingFeatures(drawn)))
+            << "digit " << digit;
         EXPECT_EQ(Find("TeachReading_" + std::to_string(digit)).ActiveSelf(), true);
-        features->number = digit;
-        features->name = std::to_string(digit) + "-own-0";
-        own.push_back(*features);
+        // Kept as written and slanted, each a pattern of its own.
+        const std::vector<NumberData> kept = OwnPatterns::FromDrawing(LiveProtocol::Points(drawn));
+        ASSERT_EQ(kept.size(), OwnPatterns::SHEARS.size());
+        for (size_t k = 0; k < kept.size(); ++k) {
+            NumberData& pattern = own.emplace_back(kept[k]);
+            pattern.number = digit;
+            pattern.name = std::to_string(digit) + "-own-" + std::to_string(k);
+        }
         EXPECT_EQ(teach->Drawings(digit).size(), 1u);
     }
     Tap("TeachDone");

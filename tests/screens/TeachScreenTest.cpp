@@ -9,8 +9,16 @@
 namespace Orvane {
 namespace {
 
-NumberData Drawing(float y) {
+NumberData Pattern(float y) {
     return {0, "", {{-16.0f, y}, {0.0f, 0.0f}, {16.0f, -y}}, {{-8.0f, -16.0f}, {8.0f, 16.0f}}};
+}
+
+// A drawing as a teaching box hands it over: one stroke of device pixels.
+CanonicalDigit::Strokes Drawing(float lean) {
+    return {{{100.0f + lean, 300.0f, 0.0f},
+             {160.0f, 300.0f, 0.0f},
+             {120.0f, 200.0f, 0.0f},
+             {110.0f, 100.0f, 0.0f}}};
 }
 
 class TeachScreenTest : public HomeStage {
@@ -49,12 +57,12 @@ TEST_F(TeachScreenTest, OfferedOnceBackHomeAfterAFinishedLessonAndYesOpensTheScr
 
     // A learner who taught the app from the settings before is not asked.
     CPlayerPrefs::DeleteKey(TeachOfferDialog::OFFERED_KEY);
-    OwnPatterns::SetDigit(2, {Drawing(8.0f)});
+    OwnPatterns::SetDigit(2, {Pattern(8.0f)});
     EXPECT_FALSE(TeachOfferDialog::IsDue());
 }
 
 TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOthers) {
-    OwnPatterns::SetDigit(5, {Drawing(1.0f)});  // taught before
+    OwnPatterns::SetDigit(5, {Pattern(1.0f)});  // taught before
     Start();
     DialogController::instance->ShowDialog(DialogType::Teach, DialogShow::REPLACE_CURRENT);
     runtime.RunSeconds(0.5f);
@@ -77,13 +85,16 @@ TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOth
     Tap("TeachDone");
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(Current(), "");
-    EXPECT_EQ(TaughtDigits(), (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(OwnPatterns::Patterns()[0].finalX, Drawing(3.0f).finalX);
-    EXPECT_EQ(OwnPatterns::Patterns()[2].finalX, Drawing(1.0f).finalX);
+    // Each kept drawing as written and slanted.
+    EXPECT_EQ(TaughtDigits(), (std::vector<int>{3, 3, 3, 4, 4, 4, 5}));
+    const std::vector<NumberData> three = OwnPatterns::FromDrawing(Drawing(3.0f));
+    ASSERT_EQ(three.size(), 3u);
+    for (size_t k = 0; k < three.size(); ++k) EXPECT_EQ(OwnPatterns::Patterns()[k].finalX, three[k].finalX);
+    EXPECT_EQ(OwnPatterns::Patterns()[6].finalX, Pattern(1.0f).finalX);
 }
 
 TEST_F(TeachScreenTest, ForgettingAsksFirstAndNoKeepsTheWriting) {
-    OwnPatterns::SetDigit(6, {Drawing(1.0f)});
+    OwnPatterns::SetDigit(6, {Pattern(1.0f)});
     Start();
     Tap("SettingsButton");
     runtime.RunSeconds(0.6f);

@@ -4,6 +4,7 @@
 // digit, or -1 when none is read.
 #include "platform/CommandLine.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
 #include "recognition/StrokeFile.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -59,11 +60,14 @@ int main(int argc, char** argv) {
             return line.Misuse("--taught: \"" + taught + "\" is not D:STROKES.json");
         const auto strokes = Load(taught.substr(2));
         if (!strokes) return 1;
-        std::optional<NumberData> data = LiveProtocol::DrawingFeatures(*strokes);
-        if (!data) return line.Misuse("--taught: " + taught.substr(2) + " has fewer than 3 points");
-        data->number = taught[0] - '0';
-        data->name = std::string(1, taught[0]) + "-own";
-        all.push_back(std::move(*data));
+        // Kept as the teaching screen keeps a drawing: as written and slanted.
+        std::vector<NumberData> own = OwnPatterns::FromDrawing(LiveProtocol::Points(*strokes));
+        if (own.empty()) return line.Misuse("--taught: " + taught.substr(2) + " has fewer than 3 points");
+        for (NumberData& data : own) {
+            data.number = taught[0] - '0';
+            data.name = std::string(1, taught[0]) + "-own";
+            all.push_back(std::move(data));
+        }
     }
     if (all.size() > set->NumberDatas().size()) set = std::make_shared<const PatternSet>(std::move(all));
 
