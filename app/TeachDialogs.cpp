@@ -15,7 +15,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float EDGE = 10.0f;           // inside the card, around and between its parts
+constexpr float EDGE = 10.0f;           // around the parts inside a card, and between the cards
 constexpr float GAP = 8.0f;             // between the parts of a card
 constexpr float PICTURE_WIDTH = 64.0f;  // the model digit's tile
 constexpr float STATUS_WIDTH = Theme::ICON_BUTTON;
