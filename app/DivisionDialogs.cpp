@@ -29,14 +29,6 @@ struct Option {
     Node& tick;
 };
 
-Image& Fill(Node& node, Color color, float radius) {
-    Image& image = node.AddComponent<Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = false;
-    return image;
-}
-
 // A white card outlined in the pressable blue, the example drawn on it, its
 // name underneath in small print for the grown-ups, and a tick on its corner.
 Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::string caption,
@@ -47,16 +39,16 @@ Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::s
     card.anchoredPosition = {x, -frame.WindowSize().y / 2 + DialogFrame::PADDING + CARD.y / 2 + lift};
     Node& shadow = Widgets::Stretch(card.CreateChild("Shadow"));
     shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
-    Fill(shadow, Theme::SHADOW, Theme::BOX_RADIUS + BORDER);
+    Widgets::Fill(shadow, Theme::SHADOW, Theme::BOX_RADIUS + BORDER);
     Node& face = Widgets::Stretch(card.CreateChild("Face"));
-    Image& outline = Fill(face, Theme::PRIMARY, Theme::BOX_RADIUS + BORDER);
+    Image& outline = Widgets::Fill(face, Theme::PRIMARY, Theme::BOX_RADIUS + BORDER);
     outline.raycastTarget = true;
     Button& button = face.AddComponent<Button>();
     button.targetGraphic = outline;
     button.pressedColor = {0.85f, 0.85f, 0.85f, 1.0f};
     Node& paper = Widgets::Stretch(face.CreateChild("Paper"));
     paper.sizeDelta = {-2 * BORDER, -2 * BORDER};
-    Fill(paper, Theme::SURFACE, Theme::BOX_RADIUS);
+    Widgets::Fill(paper, Theme::SURFACE, Theme::BOX_RADIUS);
 
     Node& example = paper.CreateChild("Example");
     example.sizeDelta = {CARD.x - 2 * Theme::SPACING, CARD.y - 70.0f};
@@ -67,16 +59,9 @@ Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::s
     name.sizeDelta = {CARD.x - 2 * BORDER, Theme::CAPTION_SIZE * 1.5f};
     name.anchoredPosition = {0.0f, -CARD.y / 2 + 30.0f};
 
-    Node& tick = card.CreateChild("Tick" + std::to_string(type));
+    Node& tick = Widgets::Tick(card, "Tick" + std::to_string(type), TICK);
     tick.anchorMin = tick.anchorMax = {1.0f, 1.0f};
-    tick.sizeDelta = {TICK, TICK};
     tick.anchoredPosition = {-TICK * 0.3f, -TICK * 0.3f};
-    Fill(tick, Theme::SUCCESS, TICK / 2);
-    Node& mark = Widgets::Stretch(tick.CreateChild("Mark"));
-    mark.sizeDelta = {-TICK * 0.35f, -TICK * 0.35f};
-    Image& check = mark.AddComponent<Image>();
-    check.picture = "check";
-    check.raycastTarget = false;
     return {button, tick};
 }
 

@@ -15,7 +15,7 @@
 namespace Orvane {
 namespace {
 
-constexpr float EDGE = 10.0f;           // inside the card, around and between its parts
+constexpr float EDGE = 10.0f;           // around the parts inside a card, and between the cards
 constexpr float GAP = 8.0f;             // between the parts of a card
 constexpr float PICTURE_WIDTH = 64.0f;  // the model digit's tile
 constexpr float STATUS_WIDTH = Theme::ICON_BUTTON;
@@ -23,14 +23,6 @@ constexpr float CARD_BORDER = 4.0f;
 constexpr float HEADER = 120.0f;  // above the cards: the title and the close control
 constexpr float FOOTER = 128.0f;  // below them: the done button
 constexpr float TICK = 56.0f;
-
-Image& Fill(Node& node, Color color, float radius) {
-    Image& image = node.AddComponent<Image>();
-    image.color = color;
-    image.cornerRadius = radius;
-    image.raycastTarget = false;
-    return image;
-}
 
 // Places a part of a card by its centre, x from the card's left edge.
 Node& Part(Node& node, float left, float y, Vector2 size) {
@@ -47,14 +39,14 @@ TeachDialog::Card AddCard(Node& grid, int digit) {
     TeachDialog::Card card;
     Node& root = grid.CreateChild("TeachDigit_" + n);
     root.sizeDelta = {TeachDialogs::CARD_WIDTH, TeachDialogs::CARD_HEIGHT};
-    card.face = Fill(root, Theme::BORDER, Theme::PANEL_RADIUS);
+    card.face = Widgets::Fill(root, Theme::BORDER, Theme::PANEL_RADIUS);
     Node& paper = Widgets::Stretch(root.CreateChild("Paper"));
     paper.sizeDelta = {-2 * CARD_BORDER, -2 * CARD_BORDER};
-    Fill(paper, Theme::SURFACE, Theme::PANEL_RADIUS - CARD_BORDER);
+    Widgets::Fill(paper, Theme::SURFACE, Theme::PANEL_RADIUS - CARD_BORDER);
 
     float x = EDGE;
     Node& picture = Part(root.CreateChild("TeachPicture_" + n), x, 0.0f, {PICTURE_WIDTH, Theme::BOX_HEIGHT});
-    Fill(picture, Theme::BACKGROUND_ALT, Theme::BOX_RADIUS);
+    Widgets::Fill(picture, Theme::BACKGROUND_ALT, Theme::BOX_RADIUS);
     Widgets::Stretch(Widgets::Label(picture, "Digit", n, Theme::BOX_HEIGHT * 0.8f, Theme::PRIMARY, true));
     x += PICTURE_WIDTH + GAP;
 
@@ -69,15 +61,8 @@ TeachDialog::Card AddCard(Node& grid, int digit) {
     Part(reading, x, 34.0f, {STATUS_WIDTH, Theme::HEADING_SIZE * 1.2f});
     card.reading = *reading.GetComponent<Text>();
 
-    Node& tick =
-        Part(root.CreateChild("TeachTick_" + n), x + (STATUS_WIDTH - TICK) / 2, -24.0f, {TICK, TICK});
-    Fill(tick, Theme::SUCCESS, TICK / 2);
-    Node& mark = Widgets::Stretch(tick.CreateChild("Mark"));
-    mark.sizeDelta = {-TICK * 0.35f, -TICK * 0.35f};
-    Image& check = mark.AddComponent<Image>();
-    check.picture = "check";
-    check.raycastTarget = false;
-    card.tick = tick;
+    card.tick = Part(Widgets::Tick(root, "TeachTick_" + n, TICK), x + (STATUS_WIDTH - TICK) / 2, -24.0f,
+                     {TICK, TICK});
 
     Node& again = Widgets::IconButton(root, "TeachAgain_" + n, "replay", Theme::ACCENT);
     Part(*again.Parent(), x, -22.0f, {STATUS_WIDTH, STATUS_WIDTH});

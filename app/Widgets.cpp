@@ -120,6 +120,26 @@ Node& Widgets::SmallButton(Node& parent, std::string name, std::string label, Ve
     return button;
 }
 
+Image& Widgets::Fill(Node& node, Color color, float radius) {
+    Image& image = node.AddComponent<Image>();
+    image.color = color;
+    image.cornerRadius = radius;
+    image.raycastTarget = false;
+    return image;
+}
+
+Node& Widgets::Tick(Node& parent, std::string name, float size) {
+    Node& tick = parent.CreateChild(std::move(name));
+    tick.sizeDelta = {size, size};
+    Fill(tick, Theme::SUCCESS, size / 2);
+    Node& mark = Stretch(tick.CreateChild("Mark"));
+    mark.sizeDelta = {-size * 0.35f, -size * 0.35f};
+    Image& check = mark.AddComponent<Image>();
+    check.picture = "check";
+    check.raycastTarget = false;
+    return tick;
+}
+
 Node& Widgets::Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill) {
     Node& border = Place(parent.CreateChild(name + "Border"), TOP_LEFT, position, size);
     Image& edge = border.AddComponent<Image>();

@@ -45,6 +45,10 @@ public:
     // corner is at `position` from its parent's; returns the face.
     static Node& SmallButton(Node& parent, std::string name, std::string label, Vector2 position, float width,
                              Color face, Color ink, std::function<void()> onClick);
+    // A flat rounded colour on node that takes no presses.
+    static Image& Fill(Node& node, Color color, float radius);
+    // A green disc `size` across with a white check on it, as a child of parent.
+    static Node& Tick(Node& parent, std::string name, float size);
     // A flat rounded panel with a quiet border, its top-left corner at `position`
     // from its parent's; returns the face inside the border.
     static Node& Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill);

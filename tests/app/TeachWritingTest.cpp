@@ -21,6 +21,7 @@
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/BoxDrawing.h"
 #include "recognition/offline/LiveProtocol.h"
+#include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
 
 #include <gtest/gtest.h>
@@ -98,16 +99,7 @@ protected:
                     rect.y + rect.height <= SCREEN.y)
             << box << " is off the screen";
         const BoxDrawing::CanvasStrokes strokes = BoxDrawing::Into(digit.strokes, rect, PIXEL_RATIO);
-        for (const auto& stroke : strokes) {
-            runtime.Pointer({PointerEvent::Type::Press, 0, stroke.front()});
-            runtime.RunFrame();
-            for (size_t i = 1; i < stroke.size(); ++i) {
-                runtime.Pointer({PointerEvent::Type::Move, 0, stroke[i]});
-                runtime.RunFrame();
-            }
-            runtime.Pointer({PointerEvent::Type::Release, 0, stroke.back()});
-            runtime.RunFrames(6);  // the tablet's 0.1 s between strokes
-        }
+        DragStrokes(runtime, strokes);
         runtime.RunSeconds(NumberBox::CLEAR_DELAY + 0.05f);
         return BoxDrawing::Delivered(strokes, SCREEN.y, PIXEL_RATIO);
     }

@@ -15,6 +15,7 @@
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
+#include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
 
 #include <gtest/gtest.h>
@@ -86,16 +87,7 @@ protected:
     }
 
     void Draw(const std::vector<std::vector<Vector2>>& strokes) {
-        for (const auto& stroke : strokes) {
-            runtime.Pointer({PointerEvent::Type::Press, 0, stroke.front()});
-            runtime.RunFrame();
-            for (size_t i = 1; i < stroke.size(); ++i) {
-                runtime.Pointer({PointerEvent::Type::Move, 0, stroke[i]});
-                runtime.RunFrame();
-            }
-            runtime.Pointer({PointerEvent::Type::Release, 0, stroke.back()});
-            runtime.RunFrames(6);  // the tablet's 0.1 s pause between strokes
-        }
+        DragStrokes(runtime, strokes);
         runtime.RunSeconds(0.75f);  // the box clears: the next digit starts afresh
     }
 

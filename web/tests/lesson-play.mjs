@@ -29,17 +29,22 @@ export async function tapNode(page, cdp, name) {
   await tap(cdp, centreOf(await describe(page, name)));
 }
 
+// A recording written into the box as its writer wrote it, filling 70 % of the box.
+export async function writeRecording(page, cdp, boxName, recording) {
+  const [x, y, width, height] = (await describe(page, boxName)).rect;
+  const size = Math.min(width, height) * 0.7;
+  const strokes = toPage(recording.strokes, size, x + (width - size) / 2, y + (height + size) / 2);
+  for (const [i, stroke] of strokes.entries()) {
+    if (i > 0) await sleep(Math.min(recording.pauses[i], 300));
+    await drawStroke(cdp, stroke);
+  }
+}
+
 // Writes the digit into the box until the box reads it, as a child writes
 // again over a misread digit once its lines have gone.
 async function writeDigit(page, cdp, boxName, digit) {
   for (const recording of samples[digit]) {
-    const [x, y, width, height] = (await describe(page, boxName)).rect;
-    const size = Math.min(width, height) * 0.7;
-    const strokes = toPage(recording.strokes, size, x + (width - size) / 2, y + (height + size) / 2);
-    for (const [i, stroke] of strokes.entries()) {
-      if (i > 0) await sleep(Math.min(recording.pauses[i], 300));
-      await drawStroke(cdp, stroke);
-    }
+    await writeRecording(page, cdp, boxName, recording);
     await sleep(100);
     const box = component(await describe(page, boxName), 'WriteBox');
     if (box.text !== '' && box.recognizeNumber === digit) return 0;

@@ -11,10 +11,10 @@ import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { readUnipen, toPage } from './handwriting.mjs';
+import { readUnipen } from './handwriting.mjs';
 import { NATIVE_BUILD_DIR, needsRealDigits, openApp, OUTPUT_DIR, PHONE, REAL_DIGITS_FILE, useBrowser, waitForFirstFrame } from './harness.mjs';
-import { component, describe, stored, tapNode } from './lesson-play.mjs';
-import { drawStroke } from './touch.mjs';
+import { component, describe, stored, tapNode, writeRecording } from './lesson-play.mjs';
+import { receivedStrokes, recordPointerEvents } from './touch.mjs';
 
 const WRITER = 20;         // the writer the packaged patterns read worst
 const LESSON_DIGITS = 10;  // of the writer's other digits, written after teaching
@@ -25,40 +25,15 @@ const KEY = 'own_patterns';
 const shared = useBrowser();
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// Every pointer event the app receives, with the time the page received it.
-const probe = () => {
-  globalThis.orvaneProbe = {
-    events: [],
-    times: [],
-    pointer(type, id, x, y) {
-      this.events.push([type, id, x, y]);
-      this.times.push(performance.now());
-    },
-  };
-};
-
 // The recording written into the node's box as the writer wrote it; answers the
 // strokes the app received, as a stroke file in device pixels with y up, the
 // unit the box records in.
 async function write(page, cdp, node, digit) {
   await page.evaluate(() => { globalThis.orvaneProbe.events = []; globalThis.orvaneProbe.times = []; });
-  const [x, y, width, height] = (await describe(page, node)).rect;
-  const size = Math.min(width, height) * 0.7;
-  const strokes = toPage(digit.strokes, size, x + (width - size) / 2, y + (height + size) / 2);
-  for (const [i, stroke] of strokes.entries()) {
-    if (i > 0) await sleep(Math.min(digit.pauses[i], 300));
-    await drawStroke(cdp, stroke);
-  }
+  await writeRecording(page, cdp, node, digit);
   await sleep(CLEAR_MS);
-  const { events, times } = await page.evaluate(() => globalThis.orvaneProbe);
-  const received = [];
-  for (const [k, [type, , px, py]] of events.entries()) {
-    if (type === 0) received.push({ start: times[k], points: [] });
-    if (type === 2) continue;
-    const stroke = received.at(-1);
-    stroke.points.push({ x: px * PHONE.scale, y: (PHONE.height - py) * PHONE.scale, t: (times[k] - stroke.start) / 1000 });
-  }
-  return received.map((stroke) => stroke.points);
+  return receivedStrokes(await page.evaluate(() => globalThis.orvaneProbe)).map((stroke) =>
+    stroke.map((p) => ({ x: p.x * PHONE.scale, y: (PHONE.height - p.y) * PHONE.scale, t: p.t })));
 }
 
 // The native readings of the drawings, with the drawings taught (digit -> strokes) as own patterns.
@@ -105,7 +80,7 @@ test('a writer teaches the app their digits, a lesson reads with them after a re
     const lessonDigits = others.filter((_, i) => i % Math.floor(others.length / LESSON_DIGITS) === 0).slice(0, LESSON_DIGITS);
     const started = Date.now();
     const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?dialog=TeachDialog', PHONE,
-      { initScript: probe });
+      { initScript: recordPointerEvents });
     const folder = mkdtempSync(join(tmpdir(), 'orvane-teach-'));
     try {
       const cdp = await context.newCDPSession(page);

@@ -33,6 +33,33 @@ export async function tap(cdp, { x, y }, { id = 0, holdMs = 80 } = {}) {
   await Promise.all([pressed, cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })]);
 }
 
+// An init script that records every pointer event the app receives, and when
+// the page received it, in globalThis.orvaneProbe.
+export const recordPointerEvents = () => {
+  globalThis.orvaneProbe = {
+    events: [],
+    times: [],
+    pointer(type, id, x, y) {
+      this.events.push([type, id, x, y]);
+      this.times.push(performance.now());
+    },
+  };
+};
+
+// The strokes as the app received them (the press and the moves, each with
+// its time in seconds from the stroke's press).
+export function receivedStrokes({ events, times }) {
+  const strokes = [];
+  for (const [k, [type, , x, y]] of events.entries()) {
+    if (type === 0) strokes.push([]);
+    if (type === 2) continue;
+    const stroke = strokes.at(-1);
+    stroke.push({ x, y, t: stroke.length ? (times[k] - stroke.start) / 1000 : 0 });
+    stroke.start ??= times[k];
+  }
+  return strokes;
+}
+
 // The centre of a node's rectangle from Module.orvaneDescribe (CSS pixels, y down).
 export function centreOf(described) {
   const [x, y, width, height] = described.rect;

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { oneOfEachDigit, readUnipen, SCREEN_RATE, toPage } from './handwriting.mjs';
 import { NATIVE_BUILD_DIR, needsRealDigits, openApp, OUTPUT_DIR, PHONE, REAL_DIGITS_FILE, TABLET, useBrowser } from './harness.mjs';
-import { arrivalRate, drawStroke } from './touch.mjs';
+import { arrivalRate, drawStroke, receivedStrokes, recordPointerEvents } from './touch.mjs';
 
 const PRESS = 0;
 const MOVE = 1;
@@ -19,17 +19,7 @@ const DIGIT_SIZE = 160;
 
 const shared = useBrowser();
 
-// Every event the app receives, and when the page received it.
-const probe = () => {
-  globalThis.orvaneProbe = {
-    events: [],
-    times: [],
-    pointer(type, id, x, y) {
-      this.events.push([type, id, x, y]);
-      this.times.push(performance.now());
-    },
-  };
-};
+const probe = recordPointerEvents;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
 // What the app must receive for one stroke of the finger with CDP id `id`.
@@ -103,20 +93,6 @@ test('real handwritten digits arrive as finger strokes, 60 points a second', nee
     await context.close();
   }
 });
-
-// The strokes as the app received them (the press and the moves, each with
-// its time in seconds from the stroke's press).
-function receivedStrokes({ events, times }) {
-  const strokes = [];
-  for (const [k, [type, , x, y]] of events.entries()) {
-    if (type === PRESS) strokes.push([]);
-    if (type === RELEASE) continue;
-    const stroke = strokes.at(-1);
-    stroke.push({ x, y, t: stroke.length ? (times[k] - stroke.start) / 1000 : 0 });
-    stroke.start ??= times[k];
-  }
-  return strokes;
-}
 
 // The native evaluation program's reading of the strokes the box received: a
 // stroke file in device pixels with y up, the unit the box records in.
