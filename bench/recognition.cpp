@@ -122,9 +122,12 @@ BENCHMARK(BM_RecogniseFinishedDigit)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
+// 50: the most a box reads with, ten drawings taught and slanted twice (30)
+// plus two learned from right answers per digit (20).
 BENCHMARK(BM_RecogniseWithOwnPatterns)
     ->Arg(10)
     ->Arg(20)
+    ->Arg(50)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
