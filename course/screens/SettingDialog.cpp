@@ -24,7 +24,8 @@ void SettingDialog::UpdateType() {
     const int type = Utils::GetDivisonType();
     if (tickDiv0) tickDiv0->SetActive(type == 0);
     if (tickDiv1) tickDiv1->SetActive(type == 1);
-    if (forgetButton) forgetButton->interactable = !OwnPatterns::Patterns().empty();
+    if (forgetButton)
+        forgetButton->interactable = !OwnPatterns::Patterns().empty() || !OwnPatterns::Learned().empty();
 }
 
 void SettingDialog::ChangeDivType(int type) {

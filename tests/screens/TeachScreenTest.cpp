@@ -112,6 +112,19 @@ TEST_F(TeachScreenTest, ForgettingAsksFirstAndNoKeepsTheWriting) {
     EXPECT_TRUE(OwnPatterns::Patterns().empty());
     EXPECT_FALSE(Stage().Find("ForgetButton")->GetComponentInChildren<Button>()->interactable)
         << "nothing left to forget";
+
+    // Writing learned from right answers alone is something to forget too.
+    OwnPatterns::Learn(6, Drawing(0.0f));
+    Tap("CloseButton");
+    runtime.RunSeconds(0.6f);
+    Tap("SettingsButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_TRUE(Stage().Find("ForgetButton")->GetComponentInChildren<Button>()->interactable);
+    Tap("ForgetButton");
+    runtime.RunSeconds(0.6f);
+    Tap("YesButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_TRUE(OwnPatterns::Learned().empty());
 }
 
 }  // namespace
