@@ -129,15 +129,19 @@ void OwnPatterns::Learn(int digit, const CanonicalDigit::Strokes& strokes) {
     std::optional<NumberData> features = CanonicalDigit::Features(strokes, 0.0f);
     if (!features || digit < 0 || digit > 9) return;
     Cache& cache = Current();
-    std::vector<NumberData>& learned = cache.learned;
-    const auto ofDigit = [digit](const NumberData& data) { return data.number == digit; };
-    if (std::count_if(learned.begin(), learned.end(), ofDigit) >= LEARNED_PER_DIGIT)
-        learned.erase(std::find_if(learned.begin(), learned.end(), ofDigit));
     features->number = digit;
     // A running number keeps the names apart; only diagnostics read them.
     features->name = std::to_string(digit) + "-learned-" + std::to_string(cache.version);
-    learned.push_back(std::move(*features));
+    KeepNewest(cache.learned, std::move(*features), LEARNED_PER_DIGIT);
     Store(cache);
+}
+
+void OwnPatterns::KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit) {
+    const int digit = pattern.number;
+    const auto ofDigit = [digit](const NumberData& data) { return data.number == digit; };
+    if (std::count_if(learned.begin(), learned.end(), ofDigit) >= perDigit)
+        learned.erase(std::find_if(learned.begin(), learned.end(), ofDigit));
+    learned.push_back(std::move(pattern));
 }
 
 void OwnPatterns::Forget() {

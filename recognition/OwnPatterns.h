@@ -52,6 +52,9 @@ public:
     // Keeps the features of a drawing read as `digit` in an answer checked
     // right, dropping that digit's oldest beyond LEARNED_PER_DIGIT.
     static void Learn(int digit, const CanonicalDigit::Strokes& strokes);
+    // Appends `pattern` to `learned`, first dropping the oldest of its digit
+    // when that digit already has `perDigit`: how Learn keeps its list.
+    static void KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit);
     // Removes every own and learned pattern and their keys.
     static void Forget();
     // Reads the store again, for a store that changed behind this cache (a

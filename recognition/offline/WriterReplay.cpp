@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <limits>
 #include <string>
 
@@ -35,33 +34,14 @@ CanonicalDigit::Strokes WriterReplay::DeviceStrokes(const UnipenReader::Digit& d
 std::vector<NumberData> WriterReplay::OwnPatterns(const UnipenReader::Digit& digit, const Options& options) {
     std::vector<NumberData> patterns =
         Orvane::OwnPatterns::FromDrawing(DeviceStrokes(digit, options.size), options.ownShears);
-    for (float width : options.ownWidths) {
-        CanonicalDigit::Strokes wider = DeviceStrokes(digit, options.size);
-        for (auto& stroke : wider)
-            for (Vector3& p : stroke) p.x *= width;
-        if (auto features = CanonicalDigit::Features(wider, 0.0f)) patterns.push_back(std::move(*features));
+    for (const DrawingVariant& variant : options.ownVariants) {
+        const auto screen = LiveProtocol::ToScreen(Varied(digit.strokes, variant), options.size);
+        if (auto features = LiveProtocol::DrawingFeatures(screen)) patterns.push_back(std::move(*features));
     }
-    for (float speed : options.ownSpeeds) {
-        CanonicalDigit::Strokes faster;
-        for (const auto& stroke : DeviceStrokes(digit, options.size)) {
-            auto& out = faster.emplace_back();
-            const float last = static_cast<float>(stroke.size() - 1);
-            for (float t = 0.0f; t <= last; t += speed) {
-                const size_t i = static_cast<size_t>(t);
-                const float f = t - static_cast<float>(i);
-                out.push_back(i + 1 < stroke.size() ? stroke[i] + (stroke[i + 1] - stroke[i]) * f
-                                                    : stroke[i]);
-            }
-            if (out.back() != stroke.back()) out.push_back(stroke.back());
-        }
-        if (auto features = CanonicalDigit::Features(faster, 0.0f)) patterns.push_back(std::move(*features));
-    }
-    for (float angle : options.ownAngles) {
-        CanonicalDigit::Strokes turned = DeviceStrokes(digit, options.size);
-        const float c = std::cos(angle * 3.14159265f / 180.0f), s = std::sin(angle * 3.14159265f / 180.0f);
-        for (auto& stroke : turned)
-            for (Vector3& p : stroke) p = {p.x * c - p.y * s, p.x * s + p.y * c, 0.0f};
-        if (auto features = CanonicalDigit::Features(turned, 0.0f)) patterns.push_back(std::move(*features));
+    for (int angle : options.ownAngles) {
+        const auto screen = LiveProtocol::ToScreen(digit.strokes, options.size);
+        if (auto features = LiveProtocol::DrawingFeatures(screen, angle))
+            patterns.push_back(std::move(*features));
     }
     for (NumberData& pattern : patterns) {
         pattern.number = digit.label;
@@ -70,20 +50,21 @@ std::vector<NumberData> WriterReplay::OwnPatterns(const UnipenReader::Digit& dig
     return patterns;
 }
 
-std::unique_ptr<PatternSet> WriterReplay::WithOwn(const PatternSet& shipped,
-                                                  const std::vector<NumberData>& own) {
-    std::vector<NumberData> all = shipped.NumberDatas();
+std::shared_ptr<const PatternSet> WriterReplay::WithOwn(const std::shared_ptr<const PatternSet>& shipped,
+                                                        const std::vector<NumberData>& own) {
+    if (own.empty()) return shipped;
+    std::vector<NumberData> all = shipped->NumberDatas();
     all.insert(all.end(), own.begin(), own.end());
-    return std::make_unique<PatternSet>(std::move(all));
+    return std::make_shared<const PatternSet>(std::move(all));
 }
 
-std::vector<WriterReplay::Reading> WriterReplay::Replay(const PatternSet& shipped,
+std::vector<WriterReplay::Reading> WriterReplay::Replay(const std::shared_ptr<const PatternSet>& shipped,
                                                         const std::vector<const UnipenReader::Digit*>& digits,
                                                         const Options& options) {
     std::vector<NumberData> own;
     std::array<int, 10> taught{}, asked{};
     std::vector<const UnipenReader::Digit*> read;
-    const DigitClassifier shippedOnly(std::shared_ptr<const PatternSet>(WithOwn(shipped, {})));
+    const DigitClassifier shippedOnly(shipped);
     for (const UnipenReader::Digit* digit : digits) {
         const bool teach = digit->label >= 0 && digit->label <= 9 && taught[digit->label] < options.own;
         if (!teach) {
@@ -100,8 +81,7 @@ std::vector<WriterReplay::Reading> WriterReplay::Replay(const PatternSet& shippe
         for (NumberData& pattern : OwnPatterns(*digit, options)) own.push_back(std::move(pattern));
     }
     std::vector<NumberData> learned;  // kept as OwnPatterns::Learn keeps them
-    auto set = WithOwn(shipped, own);
-    auto classifier = std::make_unique<DigitClassifier>(std::shared_ptr<const PatternSet>(std::move(set)));
+    auto classifier = std::make_unique<DigitClassifier>(WithOwn(shipped, own));
     std::vector<Reading> readings;
     const size_t answerDigits = static_cast<size_t>(std::max(1, options.learn.answerDigits));
     for (size_t first = 0; first < read.size(); first += answerDigits) {
@@ -124,19 +104,16 @@ std::vector<WriterReplay::Reading> WriterReplay::Replay(const PatternSet& shippe
             const int label = read[i]->label;
             const auto& f = features[i - first];
             if (!f || Margin(*classifier, *f, label) >= options.learn.margin) continue;
-            const auto ofDigit = [label](const NumberData& data) { return data.number == label; };
-            if (std::count_if(learned.begin(), learned.end(), ofDigit) >= options.learn.perDigit)
-                learned.erase(std::find_if(learned.begin(), learned.end(), ofDigit));
-            NumberData& pattern = learned.emplace_back(*f);
+            NumberData pattern = *f;
             pattern.number = label;
             pattern.name = std::to_string(label) + "-learned-" + std::to_string(read[i]->index);
+            Orvane::OwnPatterns::KeepNewest(learned, std::move(pattern), options.learn.perDigit);
             changed = true;
         }
         if (!changed) continue;
         std::vector<NumberData> mine = own;
         mine.insert(mine.end(), learned.begin(), learned.end());
-        classifier =
-            std::make_unique<DigitClassifier>(std::shared_ptr<const PatternSet>(WithOwn(shipped, mine)));
+        classifier = std::make_unique<DigitClassifier>(WithOwn(shipped, mine));
     }
     return readings;
 }

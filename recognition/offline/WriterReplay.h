@@ -4,6 +4,7 @@
 #include "recognition/NumberData.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
+#include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <memory>
@@ -14,8 +15,9 @@ namespace Orvane {
 // One writer's digits replayed in their order through the live protocol, read
 // with the shipped set plus that writer's own patterns: the first `own`
 // drawings of each digit become patterns (as the teaching screen makes them)
-// and are not read. With `learn`, a drawing of an answer read wholly right is
-// added as a further own pattern when it was read with a small margin.
+// and are not read. With `learn`, the drawings of an answer read wholly right
+// are kept as learned patterns, as the lesson keeps them (OwnPatterns::Learn),
+// optionally only those read with a small margin.
 class WriterReplay {
 public:
     struct Learning {
@@ -29,9 +31,8 @@ public:
         int own = 0;
         // each own drawing is authored slanted by these (as the teaching screen does)
         std::vector<float> ownShears{OwnPatterns::SHEARS.begin(), OwnPatterns::SHEARS.end()};
-        std::vector<float> ownWidths;  // and, unslanted, made narrower or wider by these
-        std::vector<float> ownSpeeds;  // and resampled as if written this many times as fast
-        std::vector<float> ownAngles;  // and turned by these (degrees)
+        std::vector<DrawingVariant> ownVariants;  // and authored from these variants of the recording
+        std::vector<int> ownAngles;               // and turned by these (degrees)
         int askAgain = 0;  // times a drawing the shipped set misreads is put aside for the next one
         Learning learn;
         float side = CanonicalDigit::SIDE;
@@ -47,16 +48,17 @@ public:
     static CanonicalDigit::Strokes DeviceStrokes(const UnipenReader::Digit& digit, float size);
 
     // The own patterns of a drawing, labelled with its digit: once per slant
-    // (the teaching screen's OwnPatterns::FromDrawing), and per width.
+    // (the teaching screen's OwnPatterns::FromDrawing), per variant and per angle.
     static std::vector<NumberData> OwnPatterns(const UnipenReader::Digit& digit, const Options& options);
 
     // The readings of the digits of one writer (in the order given) that are not own patterns.
-    static std::vector<Reading> Replay(const PatternSet& shipped,
+    static std::vector<Reading> Replay(const std::shared_ptr<const PatternSet>& shipped,
                                        const std::vector<const UnipenReader::Digit*>& digits,
                                        const Options& options);
 
-    // The set a box reads with: the shipped patterns, then `own`.
-    static std::unique_ptr<PatternSet> WithOwn(const PatternSet& shipped, const std::vector<NumberData>& own);
+    // The set a box reads with: the shipped patterns, then `own` (the shipped set itself without them).
+    static std::shared_ptr<const PatternSet> WithOwn(const std::shared_ptr<const PatternSet>& shipped,
+                                                     const std::vector<NumberData>& own);
 };
 
 }  // namespace Orvane

@@ -10,12 +10,12 @@
 // faster or slower, on narrower or wider and on otherwise sampled copies of
 // every drawing as well. --edit drawings leaves out of the objective the drawings
 // that the whole pool misreads.
-#include "DrawingVariants.h"
 #include "GreedySelection.h"
 #include "PoolReading.h"
 #include "ScoreTable.h"
 #include "platform/CommandLine.h"
 #include "recognition/PatternFile.h"
+#include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/PatternRecorder.h"
 #include "recognition/offline/UnipenReader.h"
@@ -168,8 +168,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pattern_selector: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<DrawingVariant> variants =
-        DrawingVariants(o.drawingShears, o.drawingSpeeds, o.drawingWidths, o.drawingPhases);
+    const std::vector<Orvane::DrawingVariant> variants =
+        Orvane::DrawingVariants(o.drawingShears, o.drawingSpeeds, o.drawingWidths, o.drawingPhases);
     std::vector<Orvane::NumberData> patterns;
     std::vector<ScoreSample> candidates, drawings;
     for (const UnipenReader::Digit& d : *digits) {
@@ -187,9 +187,9 @@ int main(int argc, char** argv) {
         for (float size : o.validationOnly.empty() || o.validationOnly.contains(d.writer)
                               ? o.drawingSizes
                               : std::vector<float>{}) {
-            for (const DrawingVariant& variant : variants) {
+            for (const Orvane::DrawingVariant& variant : variants) {
                 auto features = Orvane::LiveProtocol::DrawingFeatures(
-                    Orvane::LiveProtocol::ToScreen(Varied(d.strokes, variant), size), 0, o.side);
+                    Orvane::LiveProtocol::ToScreen(Orvane::Varied(d.strokes, variant), size), 0, o.side);
                 if (features) drawings.push_back({Orvane::GroupedFeatures(*features), d.label, d.writer});
             }
         }

@@ -8,6 +8,7 @@
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternSet.h"
 #include "recognition/offline/ClassifierCrossCheck.h"
+#include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/ProgressBar.h"
 #include "recognition/offline/UnipenReader.h"
@@ -56,6 +57,15 @@ const Orvane::CommandLine::Grammar GRAMMAR{
     .required = {"--patterns", "--unipen", "--size"},
 };
 
+// "a,b,c" as numbers; empty text gives none.
+std::vector<float> ParseList(const std::string& text) {
+    std::vector<float> values;
+    std::istringstream items(text);
+    for (std::string item; std::getline(items, item, ',');)
+        values.push_back(std::strtof(item.c_str(), nullptr));
+    return values;
+}
+
 // Empty when the options are usable, else what is wrong with them.
 std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
     options.patterns = line.Value("--patterns");
@@ -68,22 +78,11 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
     auto& r = options.replay;
     r.side = std::strtof(line.Value("--side", std::to_string(r.side)).c_str(), nullptr);
     r.own = std::atoi(line.Value("--own", "0").c_str());
-    if (const std::string shears = line.Value("--own-shears"); !shears.empty()) {
-        r.ownShears.clear();
-        std::istringstream items(shears);
-        for (std::string k; std::getline(items, k, ',');)
-            r.ownShears.push_back(std::strtof(k.c_str(), nullptr));
-    }
-    for (const auto& [option, list] :
-         {std::pair{"--own-speeds", &r.ownSpeeds}, std::pair{"--own-angles", &r.ownAngles}}) {
-        std::istringstream items(line.Value(option));
-        for (std::string v; std::getline(items, v, ',');) list->push_back(std::strtof(v.c_str(), nullptr));
-    }
-    if (const std::string widths = line.Value("--own-widths"); !widths.empty()) {
-        std::istringstream items(widths);
-        for (std::string w; std::getline(items, w, ',');)
-            r.ownWidths.push_back(std::strtof(w.c_str(), nullptr));
-    }
+    if (const std::string shears = line.Value("--own-shears"); !shears.empty())
+        r.ownShears = ParseList(shears);
+    r.ownVariants = Orvane::DrawingVariants({}, ParseList(line.Value("--own-speeds")),
+                                            ParseList(line.Value("--own-widths")), {});
+    for (float angle : ParseList(line.Value("--own-angles"))) r.ownAngles.push_back(static_cast<int>(angle));
     r.askAgain = std::atoi(line.Value("--ask-again", "0").c_str());
     r.learn.perDigit = std::atoi(line.Value("--learn", "0").c_str());
     r.learn.margin = std::strtof(line.Value("--learn-margin", "1e9").c_str(), nullptr);
@@ -93,8 +92,7 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
         return "--own, --learn, --answer-digits: counts";
     if (options.crossCheck && (r.own > 0 || r.learn.perDigit > 0))
         return "--cross-check reads with the set alone";
-    std::istringstream list(line.Value("--writers"));
-    for (std::string w; std::getline(list, w, ',');) options.writers.insert(std::atoi(w.c_str()));
+    for (float w : ParseList(line.Value("--writers"))) options.writers.insert(static_cast<int>(w));
     return {};
 }
 
@@ -139,7 +137,7 @@ SizeResult Measure(const std::shared_ptr<const Orvane::PatternSet>& patterns, co
     const Orvane::DigitClassifier classifier(patterns);
     for (const auto& [writer, digits] : writers) {
         int right = 0;
-        const auto readings = Orvane::WriterReplay::Replay(*patterns, digits, o);
+        const auto readings = Orvane::WriterReplay::Replay(patterns, digits, o);
         for (const auto& reading : readings) {
             result.micros.push_back(reading.micros);
             ++result.total;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace Orvane {
+
 // Ways one writer's digit differs from another's, applied to a tablet
 // recording before the live protocol scales and resamples it.
 struct DrawingVariant {
@@ -13,8 +15,7 @@ struct DrawingVariant {
     float phase = 0.0f;  // touch-down that many tablet samples later: other sampling instants
 };
 
-std::vector<Orvane::TimedStroke> Varied(const std::vector<Orvane::TimedStroke>& strokes,
-                                        DrawingVariant variant);
+std::vector<TimedStroke> Varied(const std::vector<TimedStroke>& strokes, DrawingVariant variant);
 
 // Every shear at the recorded speed, width and phase, then every other speed,
 // width and phase alone, unslanted.
@@ -22,3 +23,5 @@ std::vector<DrawingVariant> DrawingVariants(const std::vector<float>& shears,
                                             const std::vector<float>& speeds,
                                             const std::vector<float>& widths,
                                             const std::vector<float>& phases);
+
+}  // namespace Orvane
