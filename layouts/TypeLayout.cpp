@@ -169,12 +169,14 @@ int TypeLayout::GetNumberAtListBox(const std::vector<Ref<WriteBox>>& boxes) {
 bool TypeLayout::CheckAnswer(const Question& ques) { return GetNumberAtListBox(numberBoxes) == ques.answer; }
 
 void TypeLayout::LearnWriting() const {
+    std::vector<std::pair<int, CanonicalDigit::Strokes>> drawings;
     for (const auto* boxes : {&numberBoxes, &RemainderBoxes()}) {
         for (const Ref<WriteBox>& box : *boxes) {
             if (box && !box->HeldDrawing().empty())
-                OwnPatterns::Learn(box->recognizeNumber, box->HeldDrawing());
+                drawings.emplace_back(box->recognizeNumber, box->HeldDrawing());
         }
     }
+    OwnPatterns::Learn(drawings);
 }
 
 void TypeLayout::MarkBoxes(const std::vector<Ref<WriteBox>>& boxes, int number) {

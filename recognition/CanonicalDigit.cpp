@@ -70,9 +70,13 @@ std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, floa
 }
 
 std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, float minimumSide, float side) {
+    return Features(strokes, SmoothedPoints(strokes, side), minimumSide);
+}
+
+std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, std::vector<Vector3> smoothed,
+                                                   float minimumSide) {
     if (!(Extent(strokes) >= minimumSide)) return std::nullopt;
-    std::vector<Vector3> points = SmoothedPoints(strokes, side);
-    return NumberDetection::Utils::GetNumberData(points, 0);
+    return NumberDetection::Utils::GetNumberData(smoothed, 0);
 }
 
 }  // namespace Orvane

@@ -36,6 +36,10 @@ public:
     // when the larger side is under `minimumSide` (the unit of the strokes):
     // a dot or a short scribble is not blown up into a digit.
     static std::optional<NumberData> Features(const Strokes& strokes, float minimumSide, float side = SIDE);
+    // The same from `smoothed`, what SmoothedPoints gave for `strokes`, when a
+    // caller holds it already.
+    static std::optional<NumberData> Features(const Strokes& strokes, std::vector<Vector3> smoothed,
+                                              float minimumSide);
 };
 
 }  // namespace Orvane

@@ -74,17 +74,17 @@ Cache& Current() {
     return cache;
 }
 
-void Store(Cache& cache) {
+// Writes the lists of `keys` (KEY, LEARNED_KEY) that changed, then rebuilds the reading set once.
+void Store(Cache& cache, std::initializer_list<const char*> keys) {
     PreferencesStore& store = Services::Preferences();
-    const auto write = [&store](const char* key, const std::vector<NumberData>& patterns) {
+    for (const char* key : keys) {
+        const std::vector<NumberData>& patterns = key == OwnPatterns::KEY ? cache.own : cache.learned;
         if (patterns.empty()) {
             store.DeleteKey(key);
         } else {
             store.SetString(key, OwnPatterns::Serialise(patterns));
         }
-    };
-    write(OwnPatterns::KEY, cache.own);
-    write(OwnPatterns::LEARNED_KEY, cache.learned);
+    }
     store.Flush();
     Rebuild(cache);
 }
@@ -104,7 +104,7 @@ void OwnPatterns::SetDigit(int digit, const std::vector<NumberData>& drawings) {
     // Digit order, so the stored list reads the same however it was taught.
     std::stable_sort(cache.own.begin(), cache.own.end(),
                      [](const NumberData& a, const NumberData& b) { return a.number < b.number; });
-    Store(cache);
+    Store(cache, {KEY});
 }
 
 std::vector<NumberData> OwnPatterns::FromDrawing(const CanonicalDigit::Strokes& strokes,
@@ -125,15 +125,21 @@ std::vector<NumberData> OwnPatterns::FromDrawing(const CanonicalDigit::Strokes& 
 
 const std::vector<NumberData>& OwnPatterns::Learned() { return Current().learned; }
 
-void OwnPatterns::Learn(int digit, const CanonicalDigit::Strokes& strokes) {
-    std::optional<NumberData> features = CanonicalDigit::Features(strokes, 0.0f);
-    if (!features || digit < 0 || digit > 9) return;
+void OwnPatterns::Learn(const std::vector<std::pair<int, CanonicalDigit::Strokes>>& drawings) {
     Cache& cache = Current();
-    features->number = digit;
-    // A running number keeps the names apart; only diagnostics read them.
-    features->name = std::to_string(digit) + "-learned-" + std::to_string(cache.version);
-    KeepNewest(cache.learned, std::move(*features), LEARNED_PER_DIGIT);
-    Store(cache);
+    bool changed = false;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        const auto& [digit, strokes] = drawings[i];
+        std::optional<NumberData> features = CanonicalDigit::Features(strokes, 0.0f);
+        if (!features || digit < 0 || digit > 9) continue;
+        features->number = digit;
+        // Running numbers keep the names apart; only diagnostics read them.
+        features->name =
+            std::to_string(digit) + "-learned-" + std::to_string(cache.version) + "-" + std::to_string(i);
+        KeepNewest(cache.learned, std::move(*features), LEARNED_PER_DIGIT);
+        changed = true;
+    }
+    if (changed) Store(cache, {LEARNED_KEY});
 }
 
 void OwnPatterns::KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit) {
@@ -148,7 +154,7 @@ void OwnPatterns::Forget() {
     Cache& cache = Current();
     cache.own.clear();
     cache.learned.clear();
-    Store(cache);
+    Store(cache, {KEY, LEARNED_KEY});
 }
 
 void OwnPatterns::Reload() { Read(State()); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Orvane {
@@ -49,9 +50,10 @@ public:
     static void SetDigit(int digit, const std::vector<NumberData>& drawings);
     // The learned patterns, oldest first within each digit.
     static const std::vector<NumberData>& Learned();
-    // Keeps the features of a drawing read as `digit` in an answer checked
-    // right, dropping that digit's oldest beyond LEARNED_PER_DIGIT.
-    static void Learn(int digit, const CanonicalDigit::Strokes& strokes);
+    // Keeps the features of each drawing (digit, strokes) of an answer checked
+    // right, dropping a digit's oldest beyond LEARNED_PER_DIGIT; one store
+    // write and one rebuild for the whole answer.
+    static void Learn(const std::vector<std::pair<int, CanonicalDigit::Strokes>>& drawings);
     // Appends `pattern` to `learned`, first dropping the oldest of its digit
     // when that digit already has `perDigit`: how Learn keeps its list.
     static void KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit);

@@ -76,7 +76,7 @@ void StrokeBox::ClearDigit() {
 }
 
 std::optional<NumberData> StrokeBox::DigitFeatures(float minimumSide) const {
-    return CanonicalDigit::Features(strokes_, minimumSide);
+    return CanonicalDigit::Features(strokes_, finalPositions, minimumSide);
 }
 
 void StrokeBox::RemapReferences(const CloneMap& map) {

@@ -29,10 +29,11 @@ protected:
 
 TEST_F(LearnedPatternsTest, KeepsTheNewestDrawingsOfEachDigitAfterTheTaughtOnes) {
     OwnPatterns::SetDigit(7, OwnPatterns::FromDrawing(Seven(0)));
-    for (float lean : {1.0f, 2.0f, 3.0f}) OwnPatterns::Learn(7, Seven(lean));
-    OwnPatterns::Learn(1, {{{50, 50, 0}, {50, 100, 0}, {52, 150, 0}}});
-    OwnPatterns::Learn(4, {{{5, 5, 0}}});  // no features: nothing to learn
-    OwnPatterns::Learn(12, Seven(0));      // not a digit
+    OwnPatterns::Learn({{7, Seven(1)}, {7, Seven(2)}});
+    OwnPatterns::Learn({{7, Seven(3)},
+                        {1, {{{50, 50, 0}, {50, 100, 0}, {52, 150, 0}}}},
+                        {4, {{{5, 5, 0}}}},  // no features: nothing to learn
+                        {12, Seven(0)}});    // not a digit
 
     const std::vector<NumberData>& learned = OwnPatterns::Learned();
     ASSERT_EQ(learned.size(), 3u);

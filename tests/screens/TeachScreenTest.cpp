@@ -114,7 +114,7 @@ TEST_F(TeachScreenTest, ForgettingAsksFirstAndNoKeepsTheWriting) {
         << "nothing left to forget";
 
     // Writing learned from right answers alone is something to forget too.
-    OwnPatterns::Learn(6, Drawing(0.0f));
+    OwnPatterns::Learn({{6, Drawing(0.0f)}});
     Tap("CloseButton");
     runtime.RunSeconds(0.6f);
     Tap("SettingsButton");
