@@ -69,8 +69,8 @@ std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, floa
     return points;
 }
 
-std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, float minimumSide, float side) {
-    return Features(strokes, SmoothedPoints(strokes, side), minimumSide);
+std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, float minimumSide) {
+    return Features(strokes, SmoothedPoints(strokes), minimumSide);
 }
 
 std::optional<NumberData> CanonicalDigit::Features(const Strokes& strokes, std::vector<Vector3> smoothed,

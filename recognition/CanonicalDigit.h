@@ -35,7 +35,7 @@ public:
     // Features of the digit. None below 3 smoothed points, without extent, or
     // when the larger side is under `minimumSide` (the unit of the strokes):
     // a dot or a short scribble is not blown up into a digit.
-    static std::optional<NumberData> Features(const Strokes& strokes, float minimumSide, float side = SIDE);
+    static std::optional<NumberData> Features(const Strokes& strokes, float minimumSide);
     // The same from `smoothed`, what SmoothedPoints gave for `strokes`, when a
     // caller holds it already.
     static std::optional<NumberData> Features(const Strokes& strokes, std::vector<Vector3> smoothed,
