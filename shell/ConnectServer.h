@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/WebRequest.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/services/WebRequest.h"
 
 #include <functional>
 #include <string>

@@ -5,9 +5,9 @@
 // the stored text (null when none), the longest frame and the longest task of
 // the page's main thread after the start (the fetch's own work runs in tasks
 // between frames) in milliseconds, and the log lines.
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/PreferencesStore.h"
 #include "platform/web/WebServices.h"
 #include "shell/ConfigController.h"
 
