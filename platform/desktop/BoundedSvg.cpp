@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 
+#include <cctype>
 #include <condition_variable>
 #include <ctime>
 #include <fstream>
@@ -49,6 +50,27 @@ struct RenderJob {
     }
 };
 
+// The app's pictures are shapes: labels are drawn by the app. Text is
+// refused because librsvg 2.54 aborts the process on some of it (a font
+// size of 1e20), and a document type because its entities could bring in
+// elements no scan of the bytes would see. Answers what was found, or "".
+std::string_view RefusedMarkup(std::string_view bytes) {
+    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+        const std::string_view rest = bytes.substr(at + 1);
+        if (rest.starts_with("!DOCTYPE") || rest.starts_with("!ENTITY")) return "a document type";
+        std::size_t end = 0;
+        while (end < rest.size() &&
+               (std::isalnum(static_cast<unsigned char>(rest[end])) || rest[end] == ':' || rest[end] == '_' ||
+                rest[end] == '-' || rest[end] == '.'))
+            ++end;
+        std::string_view name = rest.substr(0, end);
+        if (const auto colon = name.rfind(':'); colon != std::string_view::npos)
+            name.remove_prefix(colon + 1);
+        if (name == "text" || name == "tspan" || name == "textPath") return "text";
+    }
+    return "";
+}
+
 }  // namespace
 
 RsvgHandle* BoundedSvg::Load(const std::filesystem::path& file) {
@@ -67,12 +89,20 @@ RsvgHandle* BoundedSvg::Load(const std::filesystem::path& file) {
     std::vector<char> bytes(static_cast<std::size_t>(size));
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return Parse(std::string_view(bytes.data(), bytes.size()), file.string());
+}
+
+RsvgHandle* BoundedSvg::Parse(std::string_view bytes, const std::string& source) {
+    if (const std::string_view refused = RefusedMarkup(bytes); !refused.empty()) {
+        Log("PictureCache: " + source + ": holds " + std::string(refused) +
+            ", which pictures never have; not read");
+        return nullptr;
+    }
     GError* fault = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &fault);
     if (!handle) {
-        Log("PictureCache: " + file.string() + ": not a valid SVG (" + (fault ? fault->message : "unknown") +
-            ")");
+        Log("PictureCache: " + source + ": not a valid SVG (" + (fault ? fault->message : "unknown") + ")");
         if (fault) g_error_free(fault);
     }
     return handle;

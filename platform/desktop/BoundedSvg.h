@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace Orvane {
 
@@ -27,6 +29,9 @@ public:
     // The parsed document; null, logged, when the file is missing, too large
     // or not an SVG.
     static RsvgHandle* Load(const std::filesystem::path& file);
+    // The document of a file's bytes; null, logged under source, when they are
+    // no SVG or hold text or a document type (no picture of the app does).
+    static RsvgHandle* Parse(std::string_view bytes, const std::string& source);
     // The document drawn to fill width x height pixels; nothing when it went
     // over the budget.
     static std::optional<cairo_surface_t*> Render(RsvgHandle* handle, int width, int height);

@@ -284,6 +284,9 @@ TEST_F(CanvasFixture, HostilePicturesCostAPlaceholderOrNothingAndOneLogLine) {
     std::ofstream(root_ / "pictures" / "huge.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><!--)"
         << std::string(BoundedSvg::MAX_FILE_BYTES, ' ') << "--></svg>";
+    // librsvg 2.54 aborts the process on this text (a fuzzer found it).
+    std::ofstream(root_ / "pictures" / "text.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><text font-size="1e20">7</text></svg>)";
     std::vector<std::string> lines;
     auto previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     PictureCache cache(root_);
@@ -294,13 +297,15 @@ TEST_F(CanvasFixture, HostilePicturesCostAPlaceholderOrNothingAndOneLogLine) {
         EXPECT_EQ(cache.Raster(name, 512, 512, WHITE), placeholder) << name << ": not drawn again";
     }
     EXPECT_EQ(cache.Raster("huge", 100, 100, WHITE), nullptr);
+    EXPECT_EQ(cache.Raster("text", 100, 100, WHITE), nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(cache.Raster("square", 100, 100, WHITE)), 104)
         << "others are drawn";
     SetLogSink(previous);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_NE(lines[0].find("turbulence.svg: not drawn within"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("uses.svg: not drawn within"), std::string::npos) << lines[1];
     EXPECT_NE(lines[2].find("huge.svg: 1048"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("text.svg: holds text"), std::string::npos) << lines[3];
 }
 
 TEST_F(CanvasFixture, PictureRastersAreReusedPerQuantisedSize) {
