@@ -1,9 +1,11 @@
 #include "app/AppStartup.h"
 
 #include "app/dialogs/RewardClipTemplate.h"
+#include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -30,8 +32,10 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
       clipTemplate_(RewardClipTemplate::Build()),
       clipVideos_(stage_, *clipTemplate_),
       videoService_(WithVideos(clipVideos_)) {
-    // A new start reads the learner's own patterns from the store afresh.
+    // A new start reads the learner's own patterns from the store afresh and
+    // logs the damaged values it meets again.
     OwnPatterns::Reload();
+    CPlayerPrefs::ForgetReportedKeys();
     RegisterScenes(stage_);
     stage_.LoadScene(SceneNumber(first));
 }
@@ -44,6 +48,11 @@ std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size() || index < 0) return std::nullopt;
     const std::string topicId(lesson.substr(0, colon));
+    // Only what the lesson list could open: a stored unknown topic would be read at every later start.
+    const std::vector<Topic> topics = Utils::GetAllTopic();
+    const bool known =
+        std::any_of(topics.begin(), topics.end(), [&](const Topic& t) { return t.id == topicId; });
+    if (!known || index >= Utils::GetLessonCount(topicId)) return std::nullopt;
     Utils::SetCurrentTopic(topicId);
     Utils::SetCurrentLessonInTopic(topicId, index);
     return SceneIndex::Lesson;

@@ -29,9 +29,9 @@ public:
     Stage& GetStage() { return stage_; }
 
     // For a start straight into a lesson (a launch option, a page parameter):
-    // "TOPIC:N" (a topic id, a colon, a lesson index from 0) becomes the
-    // current lesson as the lesson list would make it. Nothing, and nothing
-    // changed, for any other text.
+    // "TOPIC:N" (a topic id of the catalogue, a colon, one of its lesson
+    // indexes from 0) becomes the current lesson as the lesson list would make
+    // it. Nothing, and nothing changed, for any other text.
     static std::optional<SceneIndex> OpenLesson(std::string_view lesson);
 
 private:

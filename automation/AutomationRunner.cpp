@@ -89,9 +89,10 @@ Result<bool> AutomationRunner::RunStep(const Step& step, const std::filesystem::
         return true;
     }
     if (step.kind == "screenshot") {
-        const std::filesystem::path file = Output(f["file"]);
+        const Result<std::filesystem::path> file = Output(f["file"]);
+        if (!file) return Error{file.ErrorMessage()};
         runtime_.Draw();
-        if (!runtime_.SavePng(file)) return Error{file.string() + ": cannot write the screenshot"};
+        if (!runtime_.SavePng(*file)) return Error{file->string() + ": cannot write the screenshot"};
         return true;
     }
     return Dump(step);
@@ -220,10 +221,11 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
         (options_.console ? *options_.console : std::cout) << state.dump(2) << '\n';
         return true;
     }
-    const std::filesystem::path file = Output(step.fields["file"]);
-    std::ofstream out(file);
+    const Result<std::filesystem::path> file = Output(step.fields["file"]);
+    if (!file) return Error{file.ErrorMessage()};
+    std::ofstream out(*file);
     out << state.dump(2) << '\n';
-    if (!out) return Error{file.string() + ": cannot write the dump"};
+    if (!out) return Error{file->string() + ": cannot write the dump"};
     return true;
 }
 
@@ -235,13 +237,33 @@ Json AutomationRunner::Describe(const Node& node, bool withChildren) const {
     return NodeState::Describe(node, runtime_.Size().y, withChildren);
 }
 
-std::filesystem::path AutomationRunner::Output(const std::string& file) const {
-    const std::filesystem::path path = options_.outputDir / file;
-    if (path.has_parent_path()) {
-        std::error_code ignored;  // a failure shows when the file is written
-        std::filesystem::create_directories(path.parent_path(), ignored);
-    }
-    return path;
+// Links are resolved before anything is made or written: a link inside the
+// folder (to a folder or a file) must not carry a write outside it.
+Result<std::filesystem::path> AutomationRunner::Output(const std::string& file) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(options_.outputDir, error);
+    const fs::path root = fs::canonical(options_.outputDir, error);
+    if (error) return Error{options_.outputDir.string() + ": " + error.message()};
+    const auto inside = [&root](const fs::path& path) {
+        const fs::path relative = path.lexically_relative(root);
+        return !relative.empty() && *relative.begin() != "..";
+    };
+    const auto outside = [&](const fs::path& path) {
+        return Error{file + ": leads to " + path.string() + ", outside the output folder " + root.string()};
+    };
+    const fs::path wanted = root / file;
+    const fs::path before = fs::weakly_canonical(wanted.parent_path(), error);
+    if (error || !inside(before)) return outside(before);
+    fs::create_directories(wanted.parent_path(), error);
+    const fs::path folder = fs::canonical(wanted.parent_path(), error);
+    if (error) return Error{file + ": " + error.message()};
+    if (!inside(folder)) return outside(folder);
+    const fs::path path = folder / wanted.filename();
+    if (!fs::is_symlink(fs::symlink_status(path))) return path;
+    const fs::path target = fs::canonical(path, error);  // fails for a link to nothing
+    if (error || !inside(target)) return outside(fs::read_symlink(path, error));
+    return target;
 }
 
 }  // namespace Orvane

@@ -67,7 +67,9 @@ private:
     Result<bool> Stroke(const Step& step, const std::filesystem::path& baseDir);
     Result<bool> Key(const Step& step);
     Result<bool> Dump(const Step& step);
-    std::filesystem::path Output(const std::string& file) const;
+    // Where an output file goes under outputDir, links resolved and folders
+    // made; an error when it would land outside outputDir.
+    Result<std::filesystem::path> Output(const std::string& file) const;
 
     HeadlessRuntime& runtime_;
     Stage& stage_;

@@ -17,6 +17,7 @@ bool CPlayerPrefs::saltLoaded = false;
 bool CPlayerPrefs::_useRijndael = false;
 bool CPlayerPrefs::_useXor = false;
 std::map<std::string, std::int32_t, std::less<>> CPlayerPrefs::xorOperands;
+std::set<std::string, std::less<>> CPlayerPrefs::reportedKeys;
 
 namespace {
 
@@ -26,6 +27,17 @@ Orvane::PreferencesStore& Store() { return Services::Preferences(); }
 std::int32_t Wrap(std::uint32_t value) { return static_cast<std::int32_t>(value); }
 std::uint32_t Bits(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
+// A stored text as a log line shows it: the start of it, quoted, and its
+// size when it is longer (a damaged value may run to megabytes).
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t SHOWN = 40;
+    if (text.size() <= SHOWN) return "\"" + std::string(text) + "\"";
+    std::size_t cut = SHOWN;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a character
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace
 
 bool CPlayerPrefs::HasKey(std::string_view key) { return Store().HasKey(key); }
@@ -34,10 +46,13 @@ void CPlayerPrefs::DeleteAll() { Store().DeleteAll(); }
 void CPlayerPrefs::Save() { Store().Flush(); }
 
 void CPlayerPrefs::Report(std::string_view key, std::string_view fault, bool* ok) {
+    if (ok) *ok = false;
+    if (!reportedKeys.emplace(key).second) return;
     Orvane::Log("CPlayerPrefs: \"" + std::string(key) + "\": " + std::string(fault) +
                 "; the stored value is kept");
-    if (ok) *ok = false;
 }
+
+void CPlayerPrefs::ForgetReportedKeys() { reportedKeys.clear(); }
 
 std::int32_t CPlayerPrefs::Salt() {
     if (!saltLoaded) {
@@ -182,7 +197,7 @@ std::int64_t CPlayerPrefs::GetLong(std::string_view key, std::int64_t defaultVal
     if (!read) return defaultValue;
     const std::optional<std::int64_t> value = NumberText::ParseInt64(text);
     if (!value) {
-        Report(key, "stored text \"" + text + "\" is not a 64-bit number", ok);
+        Report(key, "stored text " + Quoted(text) + " is not a 64-bit number", ok);
         return defaultValue;
     }
     return *value;
@@ -197,7 +212,7 @@ float CPlayerPrefs::GetFloat(std::string_view key, float defaultValue, bool* ok)
     if (!read) return defaultValue;
     const std::optional<float> value = NumberText::ParseFloat(text);
     if (!value) {
-        Report(key, "stored text \"" + text + "\" is not a float", ok);
+        Report(key, "stored text " + Quoted(text) + " is not a float", ok);
         return defaultValue;
     }
     return *value;
@@ -224,7 +239,7 @@ double CPlayerPrefs::GetDouble(std::string_view key, double defaultValue, bool* 
     bool parsed = true;
     const double value = StringToDouble(text, &parsed);
     if (!parsed) {
-        Report(key, "stored text \"" + text + "\" is not a number", ok);
+        Report(key, "stored text " + Quoted(text) + " is not a number", ok);
         return defaultValue;
     }
     return value;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@
 //
 // Reads that can fail (a stored text that is not valid cipher text, or not a
 // number where one is expected) answer the default, set *ok to false when ok
-// is given, log a line naming the key, and leave the stored value as it is.
+// is given, log a line naming the key (once per key and run: such a value is
+// often read every frame), and leave the stored value as it is.
 // On success *ok is set to true. An absent key is not a failure, nor is a key
 // that holds another kind of value (GetInt of a string slot): both answer the
 // default.
@@ -56,6 +58,8 @@ public:
     static void setSalt(int s);
     static void useRijndael(bool use);
     static void useXor(bool use);
+    // A new start of the app logs damaged values afresh.
+    static void ForgetReportedKeys();
 
 private:
     static std::string DoubleToString(double target);
@@ -78,4 +82,5 @@ private:
     static bool _useRijndael;
     static bool _useXor;
     static std::map<std::string, std::int32_t, std::less<>> xorOperands;
+    static std::set<std::string, std::less<>> reportedKeys;
 };

@@ -37,7 +37,17 @@ void CUtils::SetActionTime(std::string_view action, double time) {
     CPlayerPrefs::SetDouble(ActionKey(action), time);
 }
 
-double CUtils::GetActionTime(std::string_view action) { return CPlayerPrefs::GetDouble(ActionKey(action)); }
+// A record in the future (a clock set back since, or set ahead at the record
+// and put right later, or a damaged value) is moved to now: otherwise the
+// wait would last until the wall clock reached it. Before 1970 reads as 0.
+double CUtils::GetActionTime(std::string_view action) {
+    const double recorded = CPlayerPrefs::GetDouble(ActionKey(action));
+    if (!(recorded > 0.0)) return 0.0;
+    const double now = GetCurrentTime();
+    if (recorded <= now) return recorded;
+    SetActionTime(action, now);
+    return now;
+}
 
 bool CUtils::IsActionAvailable(std::string_view action, int time, bool availableFirstTime) {
     if (CPlayerPrefs::HasKey(ActionKey(action)))

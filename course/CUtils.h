@@ -21,7 +21,9 @@ public:
     // Action times live under action + "_time" as round-trip doubles.
     static void SetActionTime(std::string_view action);
     static void SetActionTime(std::string_view action, double time);
-    // 0 when never recorded.
+    // 0 when never recorded, unreadable or before 1970; a time in the future
+    // is recorded as now and answered so, so no wait lasts more than one
+    // period from now, and setting the clock back does not skip one either.
     static double GetActionTime(std::string_view action);
     // Whether at least `time` whole seconds passed since the recorded time. A
     // never-recorded action answers availableFirstTime; when that is false the

@@ -31,6 +31,9 @@ std::optional<int> FileLessonCount(const std::string& topicId) {
     return *count;
 }
 
+// A lesson index below 0 was never written by the app: it counts as absent.
+int LessonIndex(const std::string& key) { return std::max(0, CPlayerPrefs::GetInt(key, 0)); }
+
 }  // namespace
 
 std::string Utils::GetCurrentTopic() { return CPlayerPrefs::GetString("current_topic_id", "1"); }
@@ -39,14 +42,14 @@ void Utils::SetCurrentTopic(const std::string& topicId) {
 }
 
 int Utils::GetCurrentLessonInTopic(const std::string& topicId) {
-    return CPlayerPrefs::GetInt("current_lesson_topic" + topicId, 0);
+    return LessonIndex("current_lesson_topic" + topicId);
 }
 void Utils::SetCurrentLessonInTopic(const std::string& topicIndex, int lessonIndex) {
     CPlayerPrefs::SetInt("current_lesson_topic" + topicIndex, lessonIndex);
 }
 
 int Utils::GetUnlockedLessonInTopic(const std::string& topicId) {
-    return CPlayerPrefs::GetInt("unlocked_lesson_topic" + topicId, 0);
+    return LessonIndex("unlocked_lesson_topic" + topicId);
 }
 void Utils::SetUnlockedLessonInTopic(const std::string& topicId, int lessonIndex) {
     CPlayerPrefs::SetInt("unlocked_lesson_topic" + topicId, lessonIndex);

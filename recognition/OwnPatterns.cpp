@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 
@@ -47,6 +48,26 @@ void Rebuild(Cache& cache) {
     ++cache.version;
 }
 
+// What a store may hold beyond what the app writes (a tampered or damaged
+// value) is dropped, with one log line for the list.
+std::vector<NumberData> Capped(const char* key, std::vector<NumberData> patterns, bool newest, int perDigit) {
+    std::vector<NumberData> kept;
+    std::array<int, 10> counts{};
+    for (NumberData& pattern : patterns) {
+        if (newest) {
+            OwnPatterns::KeepNewest(kept, std::move(pattern), perDigit);
+        } else if (pattern.number >= 0 && pattern.number <= 9 && counts[pattern.number] < perDigit) {
+            ++counts[pattern.number];
+            kept.push_back(std::move(pattern));
+        }
+    }
+    if (kept.size() < patterns.size())
+        Log(std::string("Digit patterns of \"") + key +
+            "\": " + std::to_string(patterns.size() - kept.size()) + " beyond " + std::to_string(perDigit) +
+            " a digit ignored");
+    return kept;
+}
+
 // Boxes also run where no store is installed (the recogniser's own tests):
 // there the packaged patterns are all there is.
 void Read(Cache& cache) {
@@ -55,8 +76,9 @@ void Read(Cache& cache) {
         const std::optional<std::string> text = cache.store ? cache.store->GetString(key) : std::nullopt;
         return text ? OwnPatterns::Parse(*text) : std::vector<NumberData>{};
     };
-    cache.own = stored(OwnPatterns::KEY);
-    cache.learned = stored(OwnPatterns::LEARNED_KEY);
+    cache.own = Capped(OwnPatterns::KEY, stored(OwnPatterns::KEY), false, OwnPatterns::OWN_PER_DIGIT);
+    cache.learned = Capped(OwnPatterns::LEARNED_KEY, stored(OwnPatterns::LEARNED_KEY), true,
+                           OwnPatterns::LEARNED_PER_DIGIT);
     Rebuild(cache);
 }
 

@@ -36,6 +36,12 @@ public:
     // by the shear times the height above the drawing's foot), so one drawing
     // per digit also covers the same hand written at a slightly other slant.
     static constexpr std::array<float, 3> SHEARS{0.0f, -0.15f, 0.15f};
+    // Drawings the teaching screen keeps per digit; with their slants, the
+    // most own patterns a digit has. A store read keeps no more than that (the
+    // first of each digit) nor more than LEARNED_PER_DIGIT learned ones (the
+    // newest): every pattern costs each box at every stroke end.
+    static constexpr int TAUGHT_PER_DIGIT = 1;
+    static constexpr int OWN_PER_DIGIT = TAUGHT_PER_DIGIT * static_cast<int>(SHEARS.size());
 
     // The patterns of one taught drawing (strokes as the screen delivered
     // them), once per entry of `shears`; fewer when a variant has no features.

@@ -67,6 +67,10 @@ void CurrencyController::SetBalance(std::int32_t value) {
 }
 
 void CurrencyController::CreditBalance(std::int32_t value) {
+    if (value < 0) {
+        Log("CurrencyController: a credit of " + std::to_string(value) + " rubies is credited as 0");
+        value = 0;
+    }
     SetBalance(Saturated(std::int64_t{GetBalance()} + value));
     onBalanceChanged().Invoke();
     onBallanceIncreased().Invoke(value);

@@ -29,7 +29,8 @@ public:
     static std::int32_t GetBalance();
     // Writes and saves at once; raises no notification.
     static void SetBalance(std::int32_t value);
-    // No limit and no sign check: CreditBalance(0) still notifies.
+    // Never lowers the balance: a negative amount credits 0. CreditBalance(0)
+    // still notifies; the balance stops at the top of the range.
     static void CreditBalance(std::int32_t value);
     // False, changing nothing and raising nothing, when the balance is short.
     static bool DebitBalance(std::int32_t value);

@@ -13,13 +13,16 @@
 #include "shell/Sound.h"
 #include "shell/Toast.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace Orvane {
 
 std::string RewardedVideoButton::FormatRemaining(double seconds) {
-    const long long whole = seconds > 0.0 ? static_cast<long long>(seconds) : 0;
+    // Beyond a year is no wait this button shows; the bound keeps the cast defined.
+    constexpr double LONGEST = 366.0 * 86400.0;
+    const long long whole = seconds > 0.0 ? static_cast<long long>(std::min(seconds, LONGEST)) : 0;
     const long long hours = whole / 3600;
     const int minutes = static_cast<int>(whole / 60 % 60);
     const int secs = static_cast<int>(whole % 60);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "recognition/NumberData.h"
+#include "recognition/OwnPatterns.h"
 #include "screens/TeachBox.h"
 #include "shell/Dialog.h"
 
@@ -25,9 +26,9 @@ namespace Orvane {
 class TeachDialog final : public Cloneable<TeachDialog, Dialog> {
 public:
     static constexpr int DIGITS = 10;
-    // Tuning, in one place: the drawings kept per digit (the latest ones), and
-    // whether a drawing read as another digit asks to be written again.
-    static constexpr int DRAWINGS_PER_DIGIT = 1;
+    // Tuning: the drawings kept per digit (the latest ones; a store read keeps
+    // no more), and whether a drawing read as another digit asks to be written again.
+    static constexpr int DRAWINGS_PER_DIGIT = OwnPatterns::TAUGHT_PER_DIGIT;
     static constexpr bool ASK_AGAIN_WHEN_MISREAD = true;
     static constexpr int NOT_WRITTEN = -2;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Cloneable.h"
+#include "platform/services/WebRequest.h"
 
 #include <functional>
 #include <string>
@@ -14,7 +15,7 @@ namespace Orvane {
 class ConnectServer : public Cloneable<ConnectServer> {
 public:
     static constexpr float TIMEOUT_SECONDS = 10.0f;
-    static constexpr std::size_t MAX_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_BYTES = WebRequest::MAX_BYTES;
 
     // Scene data.
     std::string rootUrl;

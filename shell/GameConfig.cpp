@@ -20,21 +20,28 @@ bool ReadString(const json& object, const char* name, std::string& out, std::str
     return true;
 }
 
-bool ReadInt(const json& object, const char* name, std::int32_t& out, std::string& fault) {
+bool ReadInt(const json& object, const char* name, std::int32_t lowest, std::int32_t highest,
+             std::int32_t& out, std::string& fault) {
     const auto member = object.find(name);
     if (member == object.end()) return true;
-    constexpr std::int64_t LOWEST = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t HIGHEST = std::numeric_limits<std::int32_t>::max();
-    bool fits = false;
+    bool integer = false;
     if (member->is_number_unsigned())
-        fits = member->get<std::uint64_t>() <= static_cast<std::uint64_t>(HIGHEST);
+        integer = member->get<std::uint64_t>() <=
+                  static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     else if (member->is_number_integer())
-        fits = member->get<std::int64_t>() >= LOWEST && member->get<std::int64_t>() <= HIGHEST;
-    if (!fits) {
+        integer = member->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                  member->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!integer) {
         fault = std::string("\"") + name + "\" is not a 32-bit integer";
         return false;
     }
-    out = member->get<std::int32_t>();
+    const std::int32_t value = member->get<std::int32_t>();
+    if (value < lowest || value > highest) {
+        fault = std::string("\"") + name + "\" is " + std::to_string(value) + ", not " +
+                std::to_string(lowest) + " to " + std::to_string(highest);
+        return false;
+    }
+    out = value;
     return true;
 }
 
@@ -50,8 +57,8 @@ Result<GameConfig> GameConfig::Parse(std::string_view text, const GameConfig& ba
         if (!ReadString(*units, "androidRewarded", config.adUnits.androidRewarded, fault))
             return Error{fault};
     }
-    if (!ReadInt(object, "rewardedVideoPeriod", config.rewardedVideoPeriod, fault) ||
-        !ReadInt(object, "rewardedVideoAmount", config.rewardedVideoAmount, fault) ||
+    if (!ReadInt(object, "rewardedVideoPeriod", MIN_PERIOD, MAX_PERIOD, config.rewardedVideoPeriod, fault) ||
+        !ReadInt(object, "rewardedVideoAmount", MIN_AMOUNT, MAX_AMOUNT, config.rewardedVideoAmount, fault) ||
         !ReadString(object, "androidPackageID", config.androidPackageID, fault))
         return Error{fault};
     return config;

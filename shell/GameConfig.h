@@ -24,10 +24,17 @@ struct GameConfig {
     std::int32_t rewardedVideoAmount = 5;    // rubies per rewarded video
     std::string androidPackageID;            // the app's store identifier; empty: the packaged one
 
+    // What a configuration may set: a server's answer is data from outside,
+    // and both numbers are stored and reused at later starts.
+    static constexpr std::int32_t MIN_PERIOD = 60;     // a minute
+    static constexpr std::int32_t MAX_PERIOD = 86400;  // a day
+    static constexpr std::int32_t MIN_AMOUNT = 1;
+    static constexpr std::int32_t MAX_AMOUNT = 100;  // the largest achievement reward
+
     // The record the text describes, members it lacks taken from base. An
     // error, naming the member, when the text is not a JSON object or a known
-    // member has the wrong kind (integers must fit 32 bits): then nothing of
-    // it is taken.
+    // member has the wrong kind or a number lies outside its range above:
+    // then nothing of it is taken.
     static Result<GameConfig> Parse(std::string_view json, const GameConfig& base);
     std::string ToJson() const;
 

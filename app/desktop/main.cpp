@@ -121,7 +121,9 @@ int main(int argc, char** argv) {
     }
     if (launch->events) return PrintEvents();
     if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
-        std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n",
+        std::fprintf(stderr,
+                     "orvane: --lesson: \"%s\" is not a lesson of the course (a topic id and a lesson index, "
+                     "like 1:0)\n",
                      launch->lesson.c_str());
         return 2;
     }

@@ -16,7 +16,6 @@ namespace Orvane {
 // an answer over MAX_BYTES is cut off and reported as an error.
 class CurlWebRequest final : public WebRequest {
 public:
-    static constexpr std::size_t MAX_BYTES = 64 * 1024;
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{10000};
 
     explicit CurlWebRequest(std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);

@@ -1,64 +1,24 @@
 #include "platform/desktop/PictureCache.h"
 
 #include "platform/core/Log.h"
-
-#include <librsvg/rsvg.h>
+#include "platform/desktop/BoundedSvg.h"
 
 #include <algorithm>
 #include <cassert>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace Orvane {
 
 // A parsed SVG, or a remembered failure so a missing file is read (and
-// reported) once.
+// reported) once; one that was not drawn within the budget is not drawn again.
 struct PictureCache::Document {
     RsvgHandle* handle = nullptr;
+    bool overBudget = false;
     ~Document() {
         if (handle) g_object_unref(handle);
     }
 };
 
 namespace {
-
-RsvgHandle* ParseSvg(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log("PictureCache: " + file.string() + ": no such picture");
-        return nullptr;
-    }
-    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
-    if (!handle) {
-        Log("PictureCache: " + file.string() + ": not a valid SVG (" + (error ? error->message : "unknown") +
-            ")");
-        if (error) g_error_free(error);
-    }
-    return handle;
-}
-
-cairo_surface_t* Rasterise(RsvgHandle* handle, int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
-    // Pictures fill their rectangle the way an image widget stretches a sprite.
-    double svgWidth = 0.0, svgHeight = 0.0;
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &svgWidth, &svgHeight) && svgWidth > 0 &&
-        svgHeight > 0) {
-        cairo_scale(cr, width / svgWidth, height / svgHeight);
-        const RsvgRectangle natural{0.0, 0.0, svgWidth, svgHeight};
-        rsvg_handle_render_document(handle, cr, &natural, nullptr);
-    } else {
-        const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
-        rsvg_handle_render_document(handle, cr, &viewport, nullptr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    return surface;
-}
 
 // Multiplies the colour channels of a premultiplied raster; alpha stays.
 cairo_surface_t* Tinted(cairo_surface_t* plain, Color tint) {
@@ -92,9 +52,15 @@ bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; 
 
 }  // namespace
 
-PictureCache::PictureCache(std::filesystem::path resourceRoot) : root_(std::move(resourceRoot)) {}
+PictureCache::PictureCache(std::filesystem::path resourceRoot)
+    : root_(std::move(resourceRoot)), placeholder_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)) {
+    // A faint grey, premultiplied: where a picture could not be drawn.
+    *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(placeholder_)) = 0x40303030u;
+    cairo_surface_mark_dirty(placeholder_);
+}
 
 PictureCache::~PictureCache() {
+    cairo_surface_destroy(placeholder_);
     for (auto& [key, raster] : rasters_) {
         cairo_surface_destroy(raster.plain);
         if (raster.tinted) cairo_surface_destroy(raster.tinted);
@@ -114,7 +80,7 @@ PictureCache::Document* PictureCache::Find(std::string_view name) {
     auto found = documents_.find(name);
     if (found == documents_.end()) {
         auto document = std::make_unique<Document>();
-        document->handle = ParseSvg(root_ / "pictures" / (std::string(name) + ".svg"));
+        document->handle = BoundedSvg::Load(root_ / "pictures" / (std::string(name) + ".svg"));
         found = documents_.emplace(std::string(name), std::move(document)).first;
     }
     return found->second.get();
@@ -123,13 +89,22 @@ PictureCache::Document* PictureCache::Find(std::string_view name) {
 cairo_surface_t* PictureCache::Raster(std::string_view name, int pixelWidth, int pixelHeight, Color tint) {
     Document* document = Find(name);
     if (!document->handle) return nullptr;
+    if (document->overBudget) return placeholder_;
     Key key{std::string(name), std::min(QuantisedExtent(pixelWidth), MAX_EXTENT),
             std::min(QuantisedExtent(pixelHeight), MAX_EXTENT)};
     auto found = rasters_.find(key);
     if (found == rasters_.end()) {
+        const std::optional<cairo_surface_t*> plain =
+            BoundedSvg::Render(document->handle, std::get<1>(key), std::get<2>(key));
+        if (!plain) {
+            document->overBudget = true;
+            Log("PictureCache: pictures/" + std::string(name) + ".svg: not drawn within " +
+                std::to_string(BoundedSvg::RENDER_BUDGET.count()) + " ms; a placeholder stands in");
+            return placeholder_;
+        }
         if (rasters_.size() >= CAPACITY) EvictLeastRecentlyUsed();
         CachedRaster raster;
-        raster.plain = Rasterise(document->handle, std::get<1>(key), std::get<2>(key));
+        raster.plain = *plain;
         found = rasters_.emplace(std::move(key), raster).first;
     }
     CachedRaster& raster = found->second;

@@ -32,7 +32,8 @@ public:
 
     // The raster of name at about pixelWidth x pixelHeight (device pixels),
     // its colours multiplied by tint (alpha excluded). Null when the picture is
-    // missing or unreadable (logged once per name). Owned by the cache.
+    // missing or unreadable (logged once per name); a faint grey placeholder
+    // once it has taken longer than BoundedSvg's budget to draw. Owned by the cache.
     cairo_surface_t* Raster(std::string_view name, int pixelWidth, int pixelHeight, Color tint);
 
     // Rounds a pixel extent up to the step sizes the cache keeps.
@@ -56,6 +57,7 @@ private:
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
     std::map<Key, CachedRaster> rasters_;
     std::uint64_t useCounter_ = 0;
+    cairo_surface_t* placeholder_;
 };
 
 }  // namespace Orvane

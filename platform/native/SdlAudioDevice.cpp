@@ -1,6 +1,7 @@
 #include "platform/native/SdlAudioDevice.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/SoundFile.h"
 #include "platform/native/SdlAudioChannel.h"
 #include "platform/services/SilentAudioDevice.h"
 
@@ -42,7 +43,16 @@ Mix_Chunk* SdlAudioDevice::Clip(std::string_view name) {
         const std::filesystem::path file = root_ / "sounds" / (std::string(name) + extension);
         if (!std::filesystem::exists(file)) continue;
         packaged = true;
-        chunk = Mix_LoadWAV(file.c_str());
+        Result<std::string> bytes = SoundFile::Read(file);
+        if (!bytes) {
+            Log("SdlAudioDevice: " + bytes.ErrorMessage() + "; not decoded");
+            break;
+        }
+        // Closed here: SDL_mixer leaves its reader allocated on some refusals
+        // even when asked to close it. The samples are copied out of the bytes.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+        if (source) SDL_RWclose(source);
         if (!chunk) Log("SdlAudioDevice: " + file.string() + ": cannot decode (" + Mix_GetError() + ")");
         break;
     }

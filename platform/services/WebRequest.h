@@ -2,6 +2,7 @@
 
 #include "platform/core/Result.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace Orvane {
 class WebRequest {
 public:
     using Callback = std::function<void(Result<std::string>)>;
+    // The size limit of every runtime, counted as the answer arrives (after
+    // any transfer encoding is undone): a longer one is abandoned there.
+    static constexpr std::size_t MAX_BYTES = 64 * 1024;
 
     virtual ~WebRequest() = default;
     virtual void Get(std::string_view url, Callback onDone) = 0;

@@ -204,7 +204,8 @@ EM_JS(void, JsPolyline, (const float* ptr, int pointCount, float lineWidth, std:
     c.stroke();
 });
 
-// 0 drawn, 1 still decoding, 2 missing or not a picture. Each SVG becomes an
+// 0 drawn, 1 still decoding, 2 missing, too large, too slow to draw or not a
+// picture (nothing is drawn for it from then on). Each SVG becomes an
 // image once; each (size, tint) a raster once, so a frame only blits.
 EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float h, std::uint32_t tint), {
     var g = Module.orvane2d;
@@ -214,7 +215,8 @@ EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float
         picture = { state: 1, image: new Image() };
         g.pictures.set(name, picture);
         var file = "/pictures/" + name + ".svg";
-        if (!FS.analyzePath(file).exists) {
+        // As natively: a picture over 1 MiB is not read.
+        if (!FS.analyzePath(file).exists || FS.stat(file).size > 1048576) {
             picture.state = 2;
         } else {
             var blob = new Blob([FS.readFile(file)], { type: "image/svg+xml" });
@@ -237,7 +239,10 @@ EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float
         raster.width = pw;
         raster.height = ph;
         var r = raster.getContext("2d");
+        var started = performance.now();
         r.drawImage(picture.image, 0, 0, pw, ph);
+        // A picture that took longer than the native budget to draw is not drawn again.
+        if (performance.now() - started > 500) picture.state = 2;
         if (rgb !== 0xffffff) {
             r.globalCompositeOperation = "multiply";
             r.fillStyle = g.css(tint | 255);
@@ -339,7 +344,8 @@ void WebCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tint)
     const int state = JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint));
     decoding_ = decoding_ || state == 1;
     if (state == 2 && missingPictures_.insert(textBuffer_).second)
-        Log("WebCanvas: pictures/" + textBuffer_ + ".svg: missing or not a readable SVG picture");
+        Log("WebCanvas: pictures/" + textBuffer_ +
+            ".svg: missing, over 1 MiB, too slow to draw or not an SVG picture");
 }
 
 void WebCanvas::DrawText(std::string_view text, Vector2 origin, const TextStyle& style) {

@@ -17,22 +17,51 @@ std::map<int, WebRequest::Callback>& Pending() {
 
 // clang-format off
 // Fetches url and reports to OrvaneWebRequestFinished(request, ok); the body
-// or the error text waits on the page for JsTakeAnswer.
-EM_JS(void, JsFetch, (int request, const char* url), {
+// (as UTF-8) or the error text waits on the page for JsTakeAnswer. The body
+// is read piece by piece and abandoned past maxBytes, before anything is
+// decoded: neither a long answer nor a small compressed one that unpacks to
+// gigabytes is ever held, or decoded, whole.
+EM_JS(void, JsFetch, (int request, const char* url, int maxBytes), {
     var address = UTF8ToString(url);
     var answers = Module.orvaneAnswers || (Module.orvaneAnswers = new Map());
-    var finish = function(ok, text) {
-        answers.set(request, new TextEncoder().encode(text));
+    var finish = function(ok, bytes) {
+        answers.set(request, bytes);
         Module._OrvaneWebRequestFinished(request, ok ? 1 : 0);
     };
+    var fail = function(text) { finish(false, new TextEncoder().encode(text)); };
     fetch(address, { cache: "no-store" })
         .then(function(response) {
-            return response.text().then(function(body) {
-                if (response.ok) finish(true, body);
-                else finish(false, address + ": HTTP " + response.status);
-            });
+            var reader = response.body.getReader();
+            if (!response.ok) {
+                reader.cancel().catch(function() {});
+                fail(address + ": HTTP " + response.status);
+                return;
+            }
+            var pieces = [];
+            var length = 0;
+            var next = function() {
+                return reader.read().then(function(piece) {
+                    if (piece.done) {
+                        var body = new Uint8Array(length);
+                        var at = 0;
+                        pieces.forEach(function(part) { body.set(part, at); at += part.length; });
+                        // Decoded as response.text() would: a byte-order mark dropped, bad bytes replaced.
+                        finish(true, new TextEncoder().encode(new TextDecoder().decode(body)));
+                        return;
+                    }
+                    length += piece.value.length;
+                    if (length > maxBytes) {
+                        reader.cancel().catch(function() {});
+                        fail(address + ": answer larger than " + Math.floor(maxBytes / 1024) + " KiB");
+                        return;
+                    }
+                    pieces.push(piece.value);
+                    return next();
+                });
+            };
+            return next();
         })
-        .catch(function(error) { finish(false, address + ": " + error); });
+        .catch(function(error) { fail(address + ": " + error); });
 });
 
 EM_JS(int, JsAnswerLength, (int request), { return Module.orvaneAnswers.get(request).length; });
@@ -49,7 +78,7 @@ void WebFetchRequest::Get(std::string_view url, Callback onDone) {
     static int lastRequest = 0;
     const int request = ++lastRequest;
     Pending().emplace(request, std::move(onDone));
-    JsFetch(request, std::string(url).c_str());
+    JsFetch(request, std::string(url).c_str(), static_cast<int>(MAX_BYTES));
 }
 
 }  // namespace Orvane

@@ -50,6 +50,20 @@ protected:
     Stage& stage = app.GetStage();
 };
 
+TEST(AppStartupLesson, OpensOnlyALessonOfTheCatalogueAndOtherwiseWritesNothing) {
+    MemoryPreferencesStore store;
+    FileResourceReader resources{ORVANE_RESOURCE_DIR};
+    ScopedServices services{{.preferences = &store, .resources = &resources}};
+    for (const char* refused : {"nope:0", "1:99", "1:-1", "+x:3", ":0", "1:", "1:0x", "Topics/topic1:0"}) {
+        EXPECT_EQ(AppStartup::OpenLesson(refused), std::nullopt) << refused;
+        EXPECT_EQ(store.Count(), 0u) << refused;
+    }
+    EXPECT_EQ(AppStartup::OpenLesson("2:1"), SceneIndex::Lesson);
+    EXPECT_EQ(Utils::GetCurrentTopic(), "2");
+    EXPECT_EQ(Utils::GetCurrentLessonInTopic("2"), 1);
+    EXPECT_EQ(AppStartup::OpenLesson("+x:2"), SceneIndex::Lesson) << "a practice topic has three lessons";
+}
+
 TEST_F(AppScenesTest, HomeStartsWithThePersistentRootAndItsMusic) {
     EXPECT_EQ(stage.CurrentSceneIndex(), 0);
     EXPECT_EQ(GameMasters(), 1);

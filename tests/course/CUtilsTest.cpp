@@ -3,6 +3,8 @@
 #include "course/CUtils.h"
 #include "platform/core/NumberText.h"
 
+#include <limits>
+
 namespace Orvane {
 namespace {
 
@@ -36,7 +38,7 @@ TEST_F(CUtilsTest, AvailableFirstTimeAnswersTrueAndRecordsNothing) {
     EXPECT_EQ(CUtils::GetActionRemainTime("gift", 60.0), 0.0);
 }
 
-TEST_F(CUtilsTest, RemainingTimeCountsDownAndGrowsWhenTheClockGoesBack) {
+TEST_F(CUtilsTest, RemainingTimeCountsDown) {
     const double recorded = clock.LocalSecondsSince1970();
     CUtils::SetActionTime("video");
     EXPECT_EQ(store.GetString("video_time"), NumberText::FormatDouble(recorded));
@@ -44,8 +46,7 @@ TEST_F(CUtilsTest, RemainingTimeCountsDownAndGrowsWhenTheClockGoesBack) {
         double offset;
         double remain;
         bool available;
-    } cases[] = {{0.0, 60.0, false}, {15.5, 44.5, false},    {60.0, 0.0, true},
-                 {500.0, 0.0, true}, {-100.0, 160.0, false}, {-0.5, 60.5, false}};
+    } cases[] = {{0.0, 60.0, false}, {15.5, 44.5, false}, {60.0, 0.0, true}, {500.0, 0.0, true}};
     for (const auto& c : cases) {
         clock.Set(recorded + c.offset);
         EXPECT_DOUBLE_EQ(CUtils::GetActionRemainTime("video", 60.0), c.remain) << c.offset;
@@ -55,12 +56,52 @@ TEST_F(CUtilsTest, RemainingTimeCountsDownAndGrowsWhenTheClockGoesBack) {
     EXPECT_EQ(CUtils::GetActionTime("video"), 12.25);
 }
 
+// A clock set back after the record, or set ahead at the record and put
+// right later, or a damaged value: the wait is one period from now, never
+// longer, and it is not skipped either.
+TEST_F(CUtilsTest, ARecordedTimeInTheFutureCountsAsNow) {
+    const double now = clock.LocalSecondsSince1970();
+    for (double ahead : {0.5, 100.0, 86400.0 * 365, 1e300, std::numeric_limits<double>::infinity()}) {
+        clock.Set(now);
+        CUtils::SetActionTime("video", now + ahead);
+        EXPECT_EQ(CUtils::GetActionRemainTime("video", 60.0), 60.0) << ahead;
+        EXPECT_FALSE(CUtils::IsActionAvailable("video", 60, false)) << ahead;
+        EXPECT_EQ(CUtils::GetActionTime("video"), now) << ahead << ": the record is moved to now";
+        clock.Set(now + 59.9);
+        EXPECT_FALSE(CUtils::IsActionAvailable("video", 60, false)) << ahead;
+        clock.Set(now + 60.0);
+        EXPECT_TRUE(CUtils::IsActionAvailable("video", 60, false)) << ahead;
+        EXPECT_EQ(CUtils::GetActionRemainTime("video", 60.0), 0.0) << ahead;
+    }
+}
+
+TEST_F(CUtilsTest, ARecordedTimeBefore1970CountsAsLongAgo) {
+    for (double stored : {-5.0, -1e300, -std::numeric_limits<double>::infinity()}) {
+        CUtils::SetActionTime("video", stored);
+        EXPECT_TRUE(CUtils::IsActionAvailable("video", 60, false)) << stored;
+        EXPECT_EQ(CUtils::GetActionRemainTime("video", 60.0), 0.0) << stored;
+    }
+}
+
 TEST_F(CUtilsTest, AnUnreadableActionTimeCountsAsNeverRecorded) {
     store.SetString("video_time", "yesterday");
     EXPECT_EQ(CUtils::GetActionTime("video"), 0.0);
     EXPECT_EQ(CUtils::GetActionRemainTime("video", 60.0), 0.0);
     EXPECT_EQ(store.GetString("video_time"), "yesterday");
     EXPECT_FALSE(logLines.empty());
+}
+
+TEST_F(CUtilsTest, AnUnreadableActionTimeIsLoggedOnceHoweverOftenItIsRead) {
+    store.SetString("video_time", std::string(10 << 20, '7') + "x");
+    store.SetString("gift_time", "NaN?");
+    for (int frame = 0; frame < 100; ++frame) {
+        EXPECT_TRUE(CUtils::IsActionAvailable("video", 60, false));
+        EXPECT_EQ(CUtils::GetActionRemainTime("gift", 60.0), 0.0);
+    }
+    ASSERT_EQ(logLines.size(), 2u) << "one line a key";
+    EXPECT_NE(logLines[0].find("\"video_time\""), std::string::npos) << logLines[0];
+    EXPECT_LT(logLines[0].size(), 200u) << "the value is not copied into the log";
+    EXPECT_NE(logLines[1].find("\"gift_time\""), std::string::npos) << logLines[1];
 }
 
 TEST_F(CUtilsTest, ReadsPackagedTextsAndAnswersNothingForMissingOnes) {

@@ -26,6 +26,7 @@ protected:
         CPlayerPrefs::useRijndael(false);
         CPlayerPrefs::useXor(false);
         CPlayerPrefs::setSalt(PackagedSettings().salt);
+        CPlayerPrefs::ForgetReportedKeys();
     }
     ~PrefsTestServices() override {
         CPlayerPrefs::useRijndael(false);

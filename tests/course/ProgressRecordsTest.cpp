@@ -143,6 +143,15 @@ TEST_F(ProgressRecordsTest, StoredCountsOutOfRangeNeitherOverflowNorCount) {
     EXPECT_EQ(Utils::GetTotalScore(), 2147483637);
 }
 
+TEST_F(ProgressRecordsTest, StoredNegativeLessonIndexesCountAsAbsent) {
+    store.SetInt("unlocked_lesson_topic1", -1);
+    store.SetInt("current_lesson_topic1", INT_MIN);
+    EXPECT_EQ(Utils::GetUnlockedLessonInTopic("1"), 0) << "lesson 0 stays open";
+    EXPECT_EQ(Utils::GetCurrentLessonInTopic("1"), 0);
+    store.SetInt("unlocked_lesson_topic1", 4);
+    EXPECT_EQ(Utils::GetUnlockedLessonInTopic("1"), 4);
+}
+
 TEST(TopicFileTest, LessonCountCountsOnlyTheRootLessonsArray) {
     const struct {
         const char* text;

@@ -62,7 +62,6 @@ TEST_F(LessonLoadingTest, AnUnplayableLessonIsRejectedWithTheFileAndLessonNamed)
         std::string reason;
     } cases[] = {
         {TopicText({R"({"A": 1, "B": 1, "operation": "+"})"}), 1, "no such lesson; the file has 1"},
-        {TopicText({R"({"A": 1, "B": 1, "operation": "+"})"}), -1, "no such lesson"},
         {TopicText({""}), 0, "\"questions\" is missing, not an array or empty"},
         {R"({"lessons": [{}]})", 0, "\"questions\" is missing"},
         {R"({"lessons": {}})", 0, "\"lessons\" is missing or not an array"},

@@ -219,6 +219,37 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
     EXPECT_FALSE(std::filesystem::exists(escaped));
 }
 
+TEST_F(RunnerFixture, OutputsNeverFollowALinkOutOfTheOutputFolder) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dir_.parent_path() / (dir_.filename().string() + "-outside");
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    std::ofstream(outside / "victim.json") << "kept";
+    fs::create_directory_symlink(outside, dir_ / "away");
+    fs::create_symlink(outside / "victim.json", dir_ / "victim.json");
+    fs::create_symlink(outside / "new.png", dir_ / "dangling.png");
+    fs::create_directories(dir_ / "real");
+    fs::create_directory_symlink(dir_ / "real", dir_ / "alias");
+    for (const char* step :
+         {R"({"do": "screenshot", "file": "away/shot.png"})",
+          R"({"do": "dump", "file": "away/deeper/state.json"})", R"({"do": "dump", "file": "victim.json"})",
+          R"({"do": "screenshot", "file": "dangling.png"})"}) {
+        Result<int> ran = Run(std::string("[") + step + "]");
+        ASSERT_FALSE(ran) << step;
+        EXPECT_NE(ran.ErrorMessage().find("outside the output folder"), std::string::npos)
+            << ran.ErrorMessage();
+    }
+    std::ifstream victim(outside / "victim.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1)
+        << "nothing made outside";
+
+    Result<int> ran = Run(R"([{"do": "dump", "file": "alias/inside.json"}])");
+    EXPECT_TRUE(ran) << "a link that stays inside is followed: " << ran.ErrorMessage();
+    EXPECT_TRUE(fs::exists(dir_ / "real" / "inside.json"));
+    fs::remove_all(outside);
+}
+
 TEST_F(RunnerFixture, ScriptsNestedTooDeeplyAreRefusedWhenRead) {
     const std::string deep = std::string(300000, '[') + std::string(300000, ']');
     Result<int> ran = Run(R"([{"do": "dump", "node": )" + deep + "}]");

@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/desktop/BoundedSvg.h"
 #include "platform/desktop/PictureCache.h"
 #include "platform/desktop/PolylineCache.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -261,6 +262,50 @@ TEST_F(CanvasFixture, MissingOrBrokenPictureDrawsNothingAndLogsOnce) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("absent.svg"), std::string::npos);
     EXPECT_NE(lines[1].find("broken.svg"), std::string::npos);
+}
+
+// A huge filter that would never finish, a nest of <use> references worth
+// 100,000 full-size rectangles, and a picture far over the size limit.
+TEST_F(CanvasFixture, HostilePicturesCostAPlaceholderOrNothingAndOneLogLine) {
+    std::ofstream(root_ / "pictures" / "turbulence.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
+           R"(<filter id="f" x="0" y="0" width="1" height="1"><feTurbulence baseFrequency="0.01" numOctaves="1000000000"/>)"
+           R"svg(</filter><rect width="400" height="400" filter="url(#f)"/></svg>)svg";
+    std::string uses =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink")"
+        R"( width="400" height="400"><defs><rect id="l0" width="400" height="400" fill="red"/>)";
+    for (int level = 1; level <= 5; ++level) {
+        uses += "<g id=\"l" + std::to_string(level) + "\">";
+        for (int copy = 0; copy < 10; ++copy)
+            uses += "<use xlink:href=\"#l" + std::to_string(level - 1) + "\"/>";
+        uses += "</g>";
+    }
+    std::ofstream(root_ / "pictures" / "uses.svg") << uses << R"(</defs><use xlink:href="#l5"/></svg>)";
+    std::ofstream(root_ / "pictures" / "huge.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><!--)"
+        << std::string(BoundedSvg::MAX_FILE_BYTES, ' ') << "--></svg>";
+    // librsvg 2.54 aborts the process on this text (a fuzzer found it).
+    std::ofstream(root_ / "pictures" / "text.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><text font-size="1e20">7</text></svg>)";
+    std::vector<std::string> lines;
+    auto previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    PictureCache cache(root_);
+    for (const char* name : {"turbulence", "uses"}) {
+        cairo_surface_t* placeholder = cache.Raster(name, 1024, 1024, WHITE);
+        ASSERT_NE(placeholder, nullptr) << name;
+        EXPECT_EQ(cairo_image_surface_get_width(placeholder), 1) << name << ": the placeholder";
+        EXPECT_EQ(cache.Raster(name, 512, 512, WHITE), placeholder) << name << ": not drawn again";
+    }
+    EXPECT_EQ(cache.Raster("huge", 100, 100, WHITE), nullptr);
+    EXPECT_EQ(cache.Raster("text", 100, 100, WHITE), nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(cache.Raster("square", 100, 100, WHITE)), 104)
+        << "others are drawn";
+    SetLogSink(previous);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_NE(lines[0].find("turbulence.svg: not drawn within"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("uses.svg: not drawn within"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find("huge.svg: 1048"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find("text.svg: holds text"), std::string::npos) << lines[3];
 }
 
 TEST_F(CanvasFixture, PictureRastersAreReusedPerQuantisedSize) {

@@ -72,6 +72,28 @@ TEST_F(OwnPatternsTest, AnotherStoreHasItsOwnPatterns) {
     EXPECT_EQ(OwnPatterns::Patterns().size(), 1u);
 }
 
+// A tampered store: thousands of patterns would slow every box at every stroke end.
+TEST_F(OwnPatternsTest, AStoreReadKeepsNoMoreThanTheAppWrites) {
+    std::vector<NumberData> many;
+    for (int i = 0; i < 3000; ++i) {
+        NumberData pattern = Drawing(static_cast<float>(i % 7));
+        pattern.number = i % 10;
+        pattern.name = std::to_string(i);
+        many.push_back(pattern);
+    }
+    store.SetString(OwnPatterns::KEY, OwnPatterns::Serialise(many));
+    store.SetString(OwnPatterns::LEARNED_KEY, OwnPatterns::Serialise(many));
+    OwnPatterns::Reload();
+    const std::vector<NumberData>& own = OwnPatterns::Patterns();
+    const std::vector<NumberData>& learned = OwnPatterns::Learned();
+    ASSERT_EQ(own.size(), 10u * OwnPatterns::OWN_PER_DIGIT);
+    ASSERT_EQ(learned.size(), 10u * OwnPatterns::LEARNED_PER_DIGIT);
+    EXPECT_EQ(own.front().name, "0") << "the first of each digit";
+    EXPECT_EQ(learned.back().name, "2999") << "the newest of each digit";
+    EXPECT_EQ(OwnPatterns::ReadingSet()->NumberDatas().size(),
+              PackagedPatterns::Shared()->NumberDatas().size() + own.size() + learned.size());
+}
+
 TEST_F(OwnPatternsTest, DamagedValuesAreIgnoredEntryByEntry) {
     NumberData good = Drawing(1.0f);
     good.number = 5;

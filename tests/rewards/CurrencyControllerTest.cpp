@@ -52,6 +52,13 @@ TEST_F(CurrencyTest, CreditOfZeroStillRaisesBothNotifications) {
     EXPECT_EQ(increases, (std::vector<std::int32_t>{0, 7}));
 }
 
+TEST_F(CurrencyTest, ANegativeCreditLeavesTheBalance) {
+    CurrencyController::CreditBalance(std::numeric_limits<std::int32_t>::min());
+    CurrencyController::CreditBalance(-1);
+    EXPECT_EQ(CurrencyController::GetBalance(), 100);
+    EXPECT_EQ(increases, (std::vector<std::int32_t>{0, 0})) << "what was credited: nothing";
+}
+
 TEST_F(CurrencyTest, ABalanceAtTheLimitStopsThereInsteadOfWrapping) {
     CurrencyController::SetBalance(std::numeric_limits<std::int32_t>::max() - 1);
     CurrencyController::CreditBalance(5);

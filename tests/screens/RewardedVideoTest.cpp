@@ -57,6 +57,10 @@ TEST_F(RewardedVideoTest, TheCountdownShowsTheTimeLeftUntilTheButtonIsPressableA
         {300, 5000.0, "", true},
         {4000, 300.0, "1:01:40", false},  // 3,700 s: the hour is shown, not dropped
         {3600, 0.0, "1:00:00", false},
+        // A claim recorded in the future (a clock set ahead at the claim, or
+        // a damaged value) waits one period from now.
+        {300, -86400.0 * 365, "05:00", false},
+        {300, -1e300, "05:00", false},
     };
     Start();
     for (const auto& c : cases) {

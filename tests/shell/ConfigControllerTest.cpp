@@ -132,14 +132,34 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WrongType", {200, R"({"rewardedVideoAmount": "nine"})"}, "not a 32-bit integer"},
         FaultCase{"NestedWrongType", {200, R"({"adUnits": "unit"})"}, "\"adUnits\" is not an object"},
         FaultCase{"NotFound", {404, "{}"}, "Error: GetDataFromServer - http"},
+        // Numbers out of range refuse the whole answer, its good members too.
+        FaultCase{"NegativeAmount", {200, R"({"rewardedVideoAmount": -2147483648})"}, "not 1 to 100"},
+        FaultCase{"ZeroAmount", {200, R"({"rewardedVideoAmount": 0})"}, "not 1 to 100"},
+        FaultCase{"YearLongPeriod",
+                  {200, R"({"rewardedVideoAmount": 7, "rewardedVideoPeriod": 2147483647})"},
+                  "not 60 to 86400"},
+        FaultCase{"NegativePeriod", {200, R"({"rewardedVideoPeriod": -1})"}, "not 60 to 86400"},
         FaultCase{"Empty", {200, ""}, "empty answer"}),
     [](const auto& tested) { return tested.param.name; });
 
 TEST_F(ConfigControllerTest, AStoredConfigurationThatDoesNotParseLeavesTheSceneValues) {
-    store.SetString("game_config_7", R"({"rewardedVideoPeriod": 1.5})");
-    ConfigController& holder = AddHolder("");
-    RunFrames(1);
-    EXPECT_EQ(holder.config, SceneConfig());
+    // Also what an older build stored unchecked.
+    for (const char* stored : {R"({"rewardedVideoPeriod": 1.5})", R"({"rewardedVideoAmount": -2147483648})",
+                               R"({"rewardedVideoPeriod": 2147483647})"}) {
+        store.SetString("game_config_7", stored);
+        ConfigController& holder = AddHolder("");
+        RunFrames(1);
+        EXPECT_EQ(holder.config, SceneConfig()) << stored;
+        Destroy(holder.GetNode());
+        RunFrames(1);
+    }
+}
+
+TEST_F(ConfigControllerTest, TheBoundsThemselvesAreAccepted) {
+    for (const char* text : {R"({"rewardedVideoPeriod": 60, "rewardedVideoAmount": 1})",
+                             R"({"rewardedVideoPeriod": 86400, "rewardedVideoAmount": 100})"}) {
+        EXPECT_TRUE(GameConfig::Parse(text, GameConfig{})) << text;
+    }
 }
 
 TEST_F(ConfigControllerTest, ThePackagedSettingsAskNoServer) {

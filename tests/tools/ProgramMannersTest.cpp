@@ -53,6 +53,16 @@ TEST(ProgramManners, OrvanePrintsTheVersionOfTheBuild) {
     EXPECT_EQ(version.Out(), "orvane " ORVANE_VERSION "\n");
 }
 
+TEST(ProgramManners, OrvaneRefusesALessonThatIsNotInTheCourse) {
+    for (const char* lesson : {"nope:0", "1:99"}) {
+        TemporaryFolder data;
+        ChildProgram app(BUILD / "app/orvane", {"--data-dir", data.Path(), "--lesson", lesson});
+        EXPECT_EQ(app.Wait(ANSWER_LIMIT), 2) << lesson << ": " << app.Err();
+        EXPECT_NE(app.Err().find("--lesson"), std::string::npos) << app.Err();
+        EXPECT_EQ(app.Out(), "");
+    }
+}
+
 // The environment of a machine without a display; tests otherwise run with SDL's offscreen driver.
 ChildProgram::Environment NoDisplay(std::optional<std::string> askedDriver) {
     return {{"DISPLAY", std::nullopt},

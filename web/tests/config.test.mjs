@@ -1,13 +1,15 @@
 // The remote configuration in the browser: a ConfigController of the web
 // build fetches from a server this test starts on 127.0.0.1 (a check page,
 // web/tests/wasm/WebConfigChecks.cpp, names it in its address). A good answer
-// is applied and stored unchanged; a malformed, oversized, silent or
-// wrongly typed answer leaves the configuration and the stored text as they
-// were; no frame takes longer than 50 ms meanwhile.
+// is applied and stored unchanged; a malformed, oversized (10 MB, or a gzip
+// bomb that unpacks to 256 MiB), silent or wrongly typed answer leaves the
+// configuration and the stored text as they were; neither a frame nor any
+// other task of the page's main thread takes longer than 50 ms meanwhile.
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
 import { DIST_DIR, launchBrowser, serve, waitForLine } from './harness.mjs';
 
 const GOOD = '{"rewardedVideoAmount": 3}';
@@ -24,15 +26,15 @@ after(async () => {
   await checks?.close();
 });
 
-// Answers every request with { status, body }, or never (silent).
-async function configServer({ status = 200, body = '', silent = false }) {
+// Answers every request with { status, body, headers }, or never (silent).
+async function configServer({ status = 200, body = '', headers = {}, silent = false }) {
   const requests = [];
   const sockets = new Set();
   const server = createServer((request, response) => {
     requests.push(request.url);
     if (silent) return;
-    response.writeHead(status, { 'Content-Type': 'text/plain', 'Access-Control-Allow-Origin': '*' });
-    response.end(body);
+    response.writeHead(status, { 'Content-Type': 'text/plain', 'Access-Control-Allow-Origin': '*', ...headers });
+    response.end(typeof body === 'function' ? body() : body);
   });
   server.on('connection', (socket) => {
     sockets.add(socket);
@@ -80,13 +82,27 @@ test('a received configuration is applied and stored unchanged', async (t) => {
   assert.equal(report.androidPackageID, 'org.example.app');
   assert.equal(report.adUnits.androidRewarded, 'unit-7');
   assert.equal(report.stored, text);
-  assert.ok(report.longestFrameMs < 50, `longest frame ${report.longestFrameMs} ms`);
-  t.diagnostic(`longest frame ${report.longestFrameMs.toFixed(2)} ms over ${report.frames} frames`);
+  assertNoStall(t, report);
 });
+
+// Neither a frame nor another task of the main thread (the fetch's own work runs between frames) over 50 ms.
+function assertNoStall(t, report) {
+  assert.ok(report.longestTaskMs >= 0, 'the browser reports long tasks');
+  assert.ok(report.longestFrameMs < 50, `longest frame ${report.longestFrameMs} ms`);
+  assert.ok(report.longestTaskMs < 50, `a main-thread task of ${report.longestTaskMs} ms`);
+  t.diagnostic(`longest frame ${report.longestFrameMs.toFixed(2)} ms over ${report.frames} frames, ` +
+    `longest task ${report.longestTaskMs.toFixed(0)} ms (0: none over 50 ms)`);
+}
+
+// 256 MiB of zeros in about 256 KB, sent gzip-encoded: the browser unpacks it as it reads. Made once.
+let bomb;
+const gzipBomb = () => (bomb ??= gzipSync(Buffer.alloc(256 * 1024 * 1024), { level: 9 }));
 
 const FAULTS = [
   { name: 'that is malformed', answer: { body: '{"rewardedVideoAmount": 4,' }, logged: 'not a JSON object' },
   { name: '10 MB long', answer: { body: 'x'.repeat(10 * 1024 * 1024) }, logged: 'larger than 64 KiB' },
+  { name: 'that is a gzip bomb', answer: { body: gzipBomb, headers: { 'Content-Encoding': 'gzip' } },
+    logged: 'larger than 64 KiB' },
   { name: 'never sent', answer: { silent: true }, logged: 'Error: GetDataFromServer - ' },
   { name: 'of the wrong JSON type', answer: { body: '{"rewardedVideoAmount": "nine"}' }, logged: 'not a 32-bit integer' },
   { name: 'with HTTP 404', answer: { status: 404, body: '{}' }, logged: 'HTTP 404' },
@@ -100,7 +116,6 @@ for (const fault of FAULTS) {
     assert.equal(report.androidPackageID, 'org.orvane.scene');
     assert.equal(report.stored, GOOD);
     assert.ok(report.log.some((line) => line.includes(fault.logged)), `log: ${report.log.join(' | ')}`);
-    assert.ok(report.longestFrameMs < 50, `longest frame ${report.longestFrameMs} ms`);
-    t.diagnostic(`longest frame ${report.longestFrameMs.toFixed(2)} ms over ${report.frames} frames`);
+    assertNoStall(t, report);
   });
 }

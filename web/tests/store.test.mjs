@@ -36,3 +36,27 @@ test('a corrupted localStorage value is kept aside and the notice is shown', asy
     await context.close();
   }
 });
+
+test('an unreadable stored time read every frame is logged once, not copied into the log', async () => {
+  const seed = () => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    // A text (so it fits a stored form) that is no number: the video button reads it every frame.
+    localStorage.setItem('reward_free_ruby_time', 's' + '7'.repeat(1 << 20) + 'x');
+  };
+  const { context, page, lines, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: seed });
+  try {
+    const frames = await page.evaluate(() => new Promise((done) => {
+      let count = 0;
+      const step = () => (++count < 120 ? requestAnimationFrame(step) : done(count));
+      requestAnimationFrame(step);
+    }));
+    assert.equal(frames, 120);
+    const reports = lines.filter((line) => line.includes('"reward_free_ruby_time"'));
+    assert.equal(reports.length, 1, reports.map((line) => line.slice(0, 120)).join('\n'));
+    assert.ok(reports[0].length < 300, `a ${reports[0].length}-character line`);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

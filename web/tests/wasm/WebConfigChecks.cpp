@@ -2,8 +2,9 @@
 // runs it: a ConfigController asks the server named by the page address
 // ("?root=http://127.0.0.1:PORT/"), and when it stops waiting the page gets
 // one line, "web config checks: " and a JSON object with the configuration,
-// the stored text (null when none), the longest frame in milliseconds and
-// the log lines.
+// the stored text (null when none), the longest frame and the longest task of
+// the page's main thread after the start (the fetch's own work runs in tasks
+// between frames) in milliseconds, and the log lines.
 #include "platform/core/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/PreferencesStore.h"
@@ -31,6 +32,21 @@ EM_JS(char*, JsRootParameter, (), {
     stringToUTF8(root, out, length);
     return out;
 });
+// Long tasks (over 50 ms) of the main thread from now on; -1 where the
+// browser does not report them.
+EM_JS(void, JsWatchLongTasks, (), {
+    Module.orvaneLongestTask = -1;
+    if (!PerformanceObserver.supportedEntryTypes.includes("longtask")) return;
+    Module.orvaneLongestTask = 0;
+    var since = performance.now();
+    new PerformanceObserver(function(list) {
+        list.getEntries().forEach(function(entry) {
+            if (entry.startTime >= since) Module.orvaneLongestTask = Math.max(Module.orvaneLongestTask, entry.duration);
+        });
+    }).observe({ type: "longtask" });
+});
+
+EM_JS(double, JsLongestTask, (), { return Module.orvaneLongestTask; });
 // clang-format on
 
 std::string RootParameter() {
@@ -46,7 +62,10 @@ struct Run {
     std::vector<std::string> logLines;
     double longest = 0.0;
     int frames = 0;
+    int answeredAt = -1;  // the frame the holder stopped waiting
 };
+
+constexpr int REPORT_AFTER_FRAMES = 20;
 
 Run& TheRun() {
     static Run run;
@@ -58,6 +77,7 @@ void Report(Run& run) {
     nlohmann::json report = nlohmann::json::parse(run.holder->GetConfigJson());
     report["stored"] = stored ? nlohmann::json(*stored) : nlohmann::json(nullptr);
     report["longestFrameMs"] = run.longest;
+    report["longestTaskMs"] = JsLongestTask();
     report["frames"] = run.frames;
     report["log"] = run.logLines;
     std::printf("web config checks: %s\n",
@@ -69,7 +89,9 @@ void Frame() {
     const double start = emscripten_get_now();
     run.stage.Frame(1.0f / 60.0f);
     run.longest = std::max(run.longest, emscripten_get_now() - start);
-    if (++run.frames > 2 && !run.holder->IsWaiting()) {
+    if (++run.frames > 2 && !run.holder->IsWaiting() && run.answeredAt < 0) run.answeredAt = run.frames;
+    // Some frames more: the browser reports a long task a little after it ended.
+    if (run.answeredAt >= 0 && run.frames >= run.answeredAt + REPORT_AFTER_FRAMES) {
         Report(run);
         emscripten_cancel_main_loop();
     }
@@ -94,6 +116,7 @@ int main() {
     run.holder->config.rewardedVideoAmount = 5;
     run.holder->config.androidPackageID = "org.orvane.scene";
     run.stage.SceneRoot().AddChild(std::move(node));
+    JsWatchLongTasks();
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
