@@ -82,7 +82,8 @@ WebAnalytics::WebAnalytics() {
         Log("WebAnalytics: localStorage refused the merged event log (storage full or disabled); "
             "the earlier logs stay where they are");
     else if (merged > 0)
-        Log("WebAnalytics: " + std::to_string(merged) + " event logs of an earlier version merged into \"orvane_events\"");
+        Log("WebAnalytics: " + std::to_string(merged) +
+            " event logs of an earlier version merged into \"orvane_events\"");
 }
 
 void WebAnalytics::Append(const AnalyticsEvent& event) {

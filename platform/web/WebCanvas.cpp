@@ -28,7 +28,8 @@ EM_JS(void, JsInstall2d, (), {
     var colours = new Map();
     var g = {
         el: el,
-        ctx: el.getContext("2d"),
+        /* Every frame starts from an opaque clear: an opaque canvas spares the page's compositing a blend. */
+        ctx: el.getContext("2d", { alpha: false }),
         font: "",
         savedFonts: [],
         fontFamily: "Orvane, Quicksand, sans-serif",
@@ -352,8 +353,8 @@ void WebCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth, C
 
 void WebCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tint) {
     textBuffer_.assign(name);
-    const int state =
-        JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint), RASTER_BUDGET_BYTES);
+    const int state = JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint),
+                                    RASTER_BUDGET_BYTES);
     decoding_ = decoding_ || state == 1;
     if (state == 2 && missingPictures_.insert(textBuffer_).second)
         Log("WebCanvas: pictures/" + textBuffer_ + ".svg: missing or not a readable SVG picture");

@@ -20,14 +20,16 @@
       if (progress) bar.style.width = (100 * Number(progress[1]) / Number(progress[2])).toFixed(1) + '%';
     },
     onAbort() { fail('Something went wrong. Please reload the page.'); },
-    // The child chose to leave. An installed app, or a page that was opened
-    // from another one, goes back past its own entries (which closes an
-    // installed app); a tab with nothing before it would only turn blank, so
-    // it says goodbye instead.
+    // The child chose to leave. An installed app goes back past its own
+    // entries, which closes it; a browser tab says goodbye instead of going
+    // back to whatever was before it (a blank page, often).
     orvaneQuit() {
-      window.removeEventListener('popstate', onBack);
-      if (openedFromPage || matchMedia('(display-mode: standalone)').matches) history.go(-(guards + 1));
-      else cover('left');
+      if (matchMedia('(display-mode: standalone)').matches) {
+        window.removeEventListener('popstate', onBack);
+        history.go(-(guards + 1));
+      } else {
+        cover('left');
+      }
     },
   };
 
@@ -59,7 +61,6 @@
   // never leaves on its own. Chromium skips, on its back button, entries that
   // a page pushed before the user touched it: one more is pushed at the first
   // touch or key.
-  const openedFromPage = history.length > 1;
   let guards = 0;
   function guard() {
     history.pushState({ orvane: true }, '');

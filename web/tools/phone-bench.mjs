@@ -1,5 +1,5 @@
 // The web app on a slow phone, in Debian's Chromium (390x844 at 3x, touch):
-//   node web/tools/phone-bench.mjs [dist folder] [--rates 4,6] [--lessons 10]
+//   node web/tools/phone-bench.mjs [dist folder] [--rates 4,6] [--lessons 10] [--only lessons]
 // dropped frames a second while a finger scrolls the home map, while a digit
 // is written into an answer box and while the result of a lesson is shown, each
 // with the CPU slowed 4x and 6x (CDP Emulation.setCPUThrottlingRate); the cold
@@ -22,6 +22,7 @@ const option = (name, fallback) => {
 };
 const RATES = option('--rates', '4,6').split(',').map(Number);
 const LESSONS = Number(option('--lessons', '10'));
+const ONLY = option('--only', '');  // 'lessons': the raster memory alone
 const dist = args[0] || DIST_DIR;
 
 const FRAME_MS = 1000 / 60;
@@ -153,7 +154,8 @@ async function coldLoad(browser, url, rate) {
     { timeout: 120000, polling: 20 });
   const firstFrameMs = await page.evaluate(() => Module.orvaneFirstFrameMs);
   // CDP's times are seconds on its own clock: the document's request stands for the navigation start.
-  const before = arrived.filter((entry) => (entry.at - navigationAt) * 1000 <= firstFrameMs);
+  for (const entry of arrived) entry.ms = (entry.at - navigationAt) * 1000;
+  const before = arrived.filter((entry) => entry.ms <= firstFrameMs);
   return { context, page, cdp, firstFrameMs, before };
 }
 
@@ -177,9 +179,9 @@ async function offlineReload(browser, rate) {
 // After the last lesson of a topic NEXT goes home: the offer to teach the
 // writing is put off and the lesson the topic's list shows first is started.
 async function nextLessonFromHome(page, cdp) {
-  await page.waitForFunction(() => Module.orvaneDescribe('Lesson') !== null || Module.orvaneDescribe('Home') !== null,
-    null, { timeout: 10000 });
-  if (await describe(page, 'Lesson')) return;
+  await page.waitForFunction(() => Module.orvaneDescribe('Home') !== null || Module.orvaneDescribe('Lesson')
+    ?.components.find((c) => c.type === 'GameController').timerRunning, null, { timeout: 20000 });
+  if (!(await describe(page, 'Home'))) return;
   await sleep(1500);
   if (await describe(page, 'TeachOfferDialog')) {
     await tapNode(page, cdp, 'NoButton');
@@ -249,28 +251,32 @@ for (const part of parts.filter((p) => p.gzip >= 4096)) console.log(`  ${part.fi
 const server = await serve(dist, { compress: true });
 const browser = await launchBrowser();
 try {
-  for (const rate of RATES) {
-    const map = await scrollingMap(browser, server.url, rate);
-    console.log(`CPU ${rate}x, scrolling the home map: ${map.perSecond.toFixed(1)} dropped frames/s (${map.seconds.toFixed(1)} s)`);
-    const { writing, result: shown } = await writingAndResult(browser, server.url, rate);
-    console.log(`CPU ${rate}x, writing a digit: ${writing.perSecond.toFixed(1)} dropped frames/s (${writing.seconds.toFixed(1)} s)`);
-    console.log(`CPU ${rate}x, showing the result: ${shown.perSecond.toFixed(1)} dropped frames/s (${shown.seconds.toFixed(1)} s)`);
+  if (ONLY !== 'lessons') {
+    for (const rate of RATES) {
+      const map = await scrollingMap(browser, server.url, rate);
+      console.log(`CPU ${rate}x, scrolling the home map: ${map.perSecond.toFixed(1)} dropped frames/s (${map.seconds.toFixed(1)} s)`);
+      const { writing, result: shown } = await writingAndResult(browser, server.url, rate);
+      console.log(`CPU ${rate}x, writing a digit: ${writing.perSecond.toFixed(1)} dropped frames/s (${writing.seconds.toFixed(1)} s)`);
+      console.log(`CPU ${rate}x, showing the result: ${shown.perSecond.toFixed(1)} dropped frames/s (${shown.seconds.toFixed(1)} s)`);
+    }
+    const colds = [];
+    for (let run = 0; run < 3; ++run) {
+      const cold = await coldLoad(browser, server.url, 4);
+      colds.push(cold);
+      await cold.context.close();
+    }
+    const typical = colds.find((cold) => cold.firstFrameMs === median(colds.map((c) => c.firstFrameMs)));
+    console.log(`CPU 4x, slow link, cold first frame: median ${typical.firstFrameMs.toFixed(0)} ms ` +
+      `(${colds.map((c) => c.firstFrameMs.toFixed(0)).join(', ')}); waited for ` +
+      `${kb(typical.before.reduce((sum, entry) => sum + entry.bytes, 0))}:`);
+    for (const entry of typical.before) {
+      console.log(`  ${new URL(entry.url).pathname}: ${kb(entry.bytes)}, arrived at ${entry.ms.toFixed(0)} ms`);
+    }
+    const offline = [];
+    for (let run = 0; run < 3; ++run) offline.push(await offlineReload(browser, 4));
+    console.log(`CPU 4x, offline reload, first frame: median ${median(offline).toFixed(0)} ms ` +
+      `(${offline.map((ms) => ms.toFixed(0)).join(', ')})`);
   }
-  const colds = [];
-  for (let run = 0; run < 3; ++run) {
-    const cold = await coldLoad(browser, server.url, 4);
-    colds.push(cold);
-    await cold.context.close();
-  }
-  const typical = colds.find((cold) => cold.firstFrameMs === median(colds.map((c) => c.firstFrameMs)));
-  console.log(`CPU 4x, slow link, cold first frame: median ${typical.firstFrameMs.toFixed(0)} ms ` +
-    `(${colds.map((c) => c.firstFrameMs.toFixed(0)).join(', ')}); waited for ` +
-    `${kb(typical.before.reduce((sum, entry) => sum + entry.bytes, 0))}:`);
-  for (const entry of typical.before) console.log(`  ${new URL(entry.url).pathname}: ${kb(entry.bytes)}`);
-  const offline = [];
-  for (let run = 0; run < 3; ++run) offline.push(await offlineReload(browser, 4));
-  console.log(`CPU 4x, offline reload, first frame: median ${median(offline).toFixed(0)} ms ` +
-    `(${offline.map((ms) => ms.toFixed(0)).join(', ')})`);
   const rasters = await lessonRun(browser, server.url);
   console.log(`picture rasters: ${mb(rasters.start)} at the start, after each of ${LESSONS} lessons ` +
     `${rasters.after.map(mb).join(', ')}; peak ${mb(rasters.peak)}`);

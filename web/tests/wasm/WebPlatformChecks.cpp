@@ -135,8 +135,9 @@ void CheckEventLog() {
     JsFillEventLog(Orvane::WebAnalytics::MAX_EVENTS - 2);
     Orvane::WebAnalytics log;
     std::vector<Orvane::AnalyticsEvent> events = log.Events();
-    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS && events.front().name == "Stray_1" &&
-              events.front().parameterValue == 1 && events[2].name == "Old_0",
+    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS &&
+              events.front().name == "Stray_1" && events.front().parameterValue == 1 &&
+              events[2].name == "Old_0",
           "the stray log of an earlier version is merged in time order");
     Check(JsEventLogTagged() != 0, "the merged log is stored in the string form, the stray key removed");
     log.LogEvent("Topic_Click", "3x", 1);
