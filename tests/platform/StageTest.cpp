@@ -200,9 +200,9 @@ TEST(StageTest, CanvasScalerFollowsWidthHeightOrBoth) {
     // The floor keeps units finger-sized, unless the screen is too narrow for the minimum width.
     scaler.matchWidthOrHeight = 0.5f;
     scaler.minScale = 2.0f / 3.0f;
-    scaler.minWidth = 568.0f;
+    scaler.minWidth = 560.0f;
     EXPECT_NEAR(scaler.ScaleFactor({390, 844}), 2.0f / 3.0f, 1e-5);
-    EXPECT_NEAR(scaler.ScaleFactor({320, 568}), 320.0f / 568.0f, 1e-5);
+    EXPECT_NEAR(scaler.ScaleFactor({320, 568}), 320.0f / 560.0f, 1e-5);
     EXPECT_NEAR(scaler.ScaleFactor({2560, 1600}), 2.0f, 1e-5);
 
     StageDriver driver;

@@ -1,5 +1,5 @@
 // The web app on a slow phone, in Debian's Chromium (390x844 at 3x, touch):
-//   node web/tools/phone-bench.mjs [dist folder] [--rates 4,6] [--lessons 10] [--only lessons]
+//   node web/tools/phone-bench.mjs [dist folder...] [--rates 4,6] [--lessons 10] [--only lessons|frames]
 // dropped frames a second while a finger scrolls the home map, while a digit
 // is written into an answer box and while the result of a lesson is shown, each
 // with the CPU slowed 4x and 6x (CDP Emulation.setCPUThrottlingRate); the cold
@@ -7,9 +7,11 @@
 // 750 kbit/s up, files compressed as a web host sends them) and what it waited
 // for; the first frame of a reload offline (the service worker); the bytes of
 // the cached picture rasters after a run of lessons; and the download (gzip).
-// Not part of the test run: it takes a few minutes.
+// Not part of the test run: it takes a few minutes. Given several dist
+// folders (an earlier build and this one), it measures them in turn within
+// each phase, so that both see the same load on the machine.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { DIST_DIR, launchBrowser, openApp, PHONE, serve, waitForFirstFrame } from '../tests/harness.mjs';
 import { describe, lesson, playLesson, result, tapNode, writeNumber } from '../tests/lesson-play.mjs';
@@ -22,8 +24,8 @@ const option = (name, fallback) => {
 };
 const RATES = option('--rates', '4,6').split(',').map(Number);
 const LESSONS = Number(option('--lessons', '10'));
-const ONLY = option('--only', '');  // 'lessons': the raster memory alone
-const dist = args[0] || DIST_DIR;
+const ONLY = option('--only', '');  // 'lessons': the raster memory alone; 'frames': all but it
+const dists = args.length > 0 ? args.map((folder) => resolve(folder)) : [DIST_DIR];
 
 const FRAME_MS = 1000 / 60;
 const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
@@ -160,7 +162,7 @@ async function coldLoad(browser, url, rate) {
 }
 
 // The offline start: the service worker of a first visit answers the reload.
-async function offlineReload(browser, rate) {
+async function offlineReload(browser, dist, rate) {
   const server = await serve(dist);
   const { context, page, cdp } = await coldLoad(browser, server.url, 1);
   try {
@@ -196,7 +198,7 @@ async function nextLessonFromHome(page, cdp) {
 
 // Lessons one after the other, each left with NEXT; the raster bytes are
 // sampled every 200 ms, so the peak includes what a lesson held at its busiest.
-async function lessonRun(browser, url) {
+async function lessonRun(browser, url, dist) {
   const { context, page } = await openApp(browser, url + '?lesson=1:0', PHONE);
   const cdp = await context.newCDPSession(page);
   try {
@@ -231,7 +233,7 @@ async function lessonRun(browser, url) {
   }
 }
 
-function payload() {
+function payload(dist) {
   const parts = [];
   const walk = (folder) => {
     for (const name of readdirSync(folder)) {
@@ -244,43 +246,59 @@ function payload() {
   return parts.sort((a, b) => b.gzip - a.gzip);
 }
 
-const parts = payload();
-console.log(`payload, gzip -9: ${kb(parts.reduce((sum, part) => sum + part.gzip, 0))} in ${parts.length} files`);
-for (const part of parts.filter((p) => p.gzip >= 4096)) console.log(`  ${part.file}: ${kb(part.gzip)}`);
+const runs = [];
+for (const dist of dists) {
+  const parts = payload(dist);
+  console.log(`${dist}: payload, gzip -9: ${kb(parts.reduce((sum, part) => sum + part.gzip, 0))} in ${parts.length} files`);
+  for (const part of parts.filter((p) => p.gzip >= 4096)) console.log(`  ${part.file}: ${kb(part.gzip)}`);
+  runs.push({ dist, server: await serve(dist, { compress: true }) });
+}
+const say = (run, text) => console.log(`${dists.length > 1 ? run.dist + ': ' : ''}${text}`);
 
-const server = await serve(dist, { compress: true });
 const browser = await launchBrowser();
 try {
   if (ONLY !== 'lessons') {
     for (const rate of RATES) {
-      const map = await scrollingMap(browser, server.url, rate);
-      console.log(`CPU ${rate}x, scrolling the home map: ${map.perSecond.toFixed(1)} dropped frames/s (${map.seconds.toFixed(1)} s)`);
-      const { writing, result: shown } = await writingAndResult(browser, server.url, rate);
-      console.log(`CPU ${rate}x, writing a digit: ${writing.perSecond.toFixed(1)} dropped frames/s (${writing.seconds.toFixed(1)} s)`);
-      console.log(`CPU ${rate}x, showing the result: ${shown.perSecond.toFixed(1)} dropped frames/s (${shown.seconds.toFixed(1)} s)`);
+      for (const run of runs) {
+        const map = await scrollingMap(browser, run.server.url, rate);
+        say(run, `CPU ${rate}x, scrolling the home map: ${map.perSecond.toFixed(1)} dropped frames/s (${map.seconds.toFixed(1)} s)`);
+      }
+      for (const run of runs) {
+        const { writing, result: shown } = await writingAndResult(browser, run.server.url, rate);
+        say(run, `CPU ${rate}x, writing a digit: ${writing.perSecond.toFixed(1)} dropped frames/s (${writing.seconds.toFixed(1)} s)`);
+        say(run, `CPU ${rate}x, showing the result: ${shown.perSecond.toFixed(1)} dropped frames/s (${shown.seconds.toFixed(1)} s)`);
+      }
     }
-    const colds = [];
-    for (let run = 0; run < 3; ++run) {
-      const cold = await coldLoad(browser, server.url, 4);
-      colds.push(cold);
-      await cold.context.close();
+    for (const run of runs) run.colds = [];
+    for (let i = 0; i < 3; ++i) {
+      for (const run of runs) {
+        const cold = await coldLoad(browser, run.server.url, 4);
+        run.colds.push(cold);
+        await cold.context.close();
+      }
     }
-    const typical = colds.find((cold) => cold.firstFrameMs === median(colds.map((c) => c.firstFrameMs)));
-    console.log(`CPU 4x, slow link, cold first frame: median ${typical.firstFrameMs.toFixed(0)} ms ` +
-      `(${colds.map((c) => c.firstFrameMs.toFixed(0)).join(', ')}); waited for ` +
-      `${kb(typical.before.reduce((sum, entry) => sum + entry.bytes, 0))}:`);
-    for (const entry of typical.before) {
-      console.log(`  ${new URL(entry.url).pathname}: ${kb(entry.bytes)}, arrived at ${entry.ms.toFixed(0)} ms`);
+    for (const run of runs) {
+      const typical = run.colds.find((cold) => cold.firstFrameMs === median(run.colds.map((c) => c.firstFrameMs)));
+      say(run, `CPU 4x, slow link, cold first frame: median ${typical.firstFrameMs.toFixed(0)} ms ` +
+        `(${run.colds.map((c) => c.firstFrameMs.toFixed(0)).join(', ')}); waited for ` +
+        `${kb(typical.before.reduce((sum, entry) => sum + entry.bytes, 0))}:`);
+      for (const entry of typical.before) {
+        console.log(`  ${new URL(entry.url).pathname}: ${kb(entry.bytes)}, arrived at ${entry.ms.toFixed(0)} ms`);
+      }
     }
-    const offline = [];
-    for (let run = 0; run < 3; ++run) offline.push(await offlineReload(browser, 4));
-    console.log(`CPU 4x, offline reload, first frame: median ${median(offline).toFixed(0)} ms ` +
-      `(${offline.map((ms) => ms.toFixed(0)).join(', ')})`);
+    for (const run of runs) run.offline = [];
+    for (let i = 0; i < 3; ++i) for (const run of runs) run.offline.push(await offlineReload(browser, run.dist, 4));
+    for (const run of runs) {
+      say(run, `CPU 4x, offline reload, first frame: median ${median(run.offline).toFixed(0)} ms ` +
+        `(${run.offline.map((ms) => ms.toFixed(0)).join(', ')})`);
+    }
   }
-  const rasters = await lessonRun(browser, server.url);
-  console.log(`picture rasters: ${mb(rasters.start)} at the start, after each of ${LESSONS} lessons ` +
-    `${rasters.after.map(mb).join(', ')}; peak ${mb(rasters.peak)}`);
+  for (const run of ONLY === 'frames' ? [] : runs) {
+    const rasters = await lessonRun(browser, run.server.url, run.dist);
+    say(run, `picture rasters: ${mb(rasters.start)} at the start, after each of ${LESSONS} lessons ` +
+      `${rasters.after.map(mb).join(', ')}; peak ${mb(rasters.peak)}`);
+  }
 } finally {
   await browser.close();
-  await server.close();
+  for (const run of runs) await run.server.close();
 }
