@@ -2,8 +2,6 @@
 
 #include "course/CUtils.h"
 #include "course/Topic.h"
-#include "platform/services/ResourceReader.h"
-#include "platform/services/Services.h"
 
 namespace Orvane {
 namespace {
@@ -71,14 +69,9 @@ private:
 std::string TopicFile::Path(std::string_view topicId) { return "Topics/topic" + std::string(topicId); }
 
 std::optional<std::string> TopicFile::Read(std::string_view topicId) {
-    std::optional<std::string> text;
-    if (Topic::IsPracticeId(std::string(topicId))) {
-        // A practice topic's questions are made at random: it has no file as a rule, so none is no fault to
-        // log.
-        if (auto read = Services::Resources().ReadText(Path(topicId))) text = std::move(read).Value();
-    } else {
-        text = CUtils::ReadFileContent(Path(topicId));
-    }
+    // A practice topic's questions are generated: it has no file to look for.
+    if (Topic::IsPracticeId(std::string(topicId))) return std::nullopt;
+    auto text = CUtils::ReadFileContent(Path(topicId));
     if (!text || text->empty()) return std::nullopt;
     return text;
 }
