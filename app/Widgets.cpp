@@ -58,6 +58,7 @@ Node& Widgets::ScreenCanvas(Node& parent, std::string name) {
     // A phone held upright would shrink the design to 0.57: the canvas keeps
     // its touch targets finger-sized and gets fewer units across instead.
     scaler.minScale = Theme::MIN_CANVAS_SCALE;
+    scaler.minWidth = Theme::MIN_CANVAS_WIDTH;
     return canvas;
 }
 

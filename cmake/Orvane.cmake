@@ -37,6 +37,10 @@ else()
   # would shadow emscripten's C library.
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions)
+  # Optimised for size: the program is most of what a first visit downloads, and -Os makes it about a
+  # fifth smaller than -O3 (docs/performance.md).
+  add_compile_options(-Os)
+  add_link_options(-Os)
   set(ORVANE_WEB_INCLUDE_DIR ${CMAKE_BINARY_DIR}/web-include)
   file(MAKE_DIRECTORY ${ORVANE_WEB_INCLUDE_DIR})
   if(NOT EXISTS ${ORVANE_WEB_INCLUDE_DIR}/nlohmann)

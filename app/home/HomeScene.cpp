@@ -79,6 +79,8 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     // them); where the screen holds several columns, they keep left of them.
     column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING,
                       Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
+    static_assert(HomeTemplates::COLUMN_WIDTH + 2.0f * Theme::SPACING <= Theme::MIN_CANVAS_WIDTH,
+                  "a single column keeps a margin either side on the narrowest canvas");
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;

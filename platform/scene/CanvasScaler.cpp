@@ -14,7 +14,9 @@ float CanvasScaler::ScaleFactor(Vector2 screenSize) const {
         return 1.0f;
     float byWidth = std::log2(screenSize.x / referenceResolution.x);
     float byHeight = std::log2(screenSize.y / referenceResolution.y);
-    return std::max(minScale, std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f))));
+    const float factor =
+        std::max(minScale, std::exp2(Lerp(byWidth, byHeight, std::clamp(matchWidthOrHeight, 0.0f, 1.0f))));
+    return minWidth > 0.0f ? std::min(factor, screenSize.x / minWidth) : factor;
 }
 
 void CanvasScaler::Apply() {

@@ -10,12 +10,15 @@ namespace Orvane {
 // covers the screen, and its units scale with the screen, following the width
 // (matchWidthOrHeight 0), the height (1), or a blend between (log-average),
 // never below minScale: on a small screen the design then gets fewer units
-// rather than smaller ones, so what is finger-sized stays so.
+// rather than smaller ones, so what is finger-sized stays so. Only a screen
+// too narrow for minWidth units at that scale gets smaller units, so that the
+// design's narrowest layout still fits across it.
 class CanvasScaler : public Cloneable<CanvasScaler> {
 public:
     Vector2 referenceResolution{1280.0f, 800.0f};
     float matchWidthOrHeight = 0.0f;
     float minScale = 0.0f;
+    float minWidth = 0.0f;
 
     float ScaleFactor(Vector2 screenSize) const;
     void Apply();

@@ -8,7 +8,7 @@ namespace Orvane {
 // touches the page; the device resumes it on the first touch, click or key.
 // Until then a playing clip waits and starts with the resume, while one-shot
 // effects are dropped (they would all burst out at once). Clips are decoded
-// once from the packaged files and shared by every channel.
+// once from the sound files served beside the page and shared by every channel.
 class WebAudioDevice final : public AudioDevice {
 public:
     WebAudioDevice();

@@ -28,12 +28,14 @@ EM_JS(void, JsInstall2d, (), {
     var colours = new Map();
     var g = {
         el: el,
-        ctx: el.getContext("2d"),
+        /* Every frame starts from an opaque clear: an opaque canvas spares the page's compositing a blend. */
+        ctx: el.getContext("2d", { alpha: false }),
         font: "",
         savedFonts: [],
         fontFamily: "Orvane, Quicksand, sans-serif",
         pictures: new Map(),
-        rasters: new Map()
+        rasters: new Map(),
+        rasterBytes: 0
     };
     g.css = function(rgba) {
         var text = colours.get(rgba);
@@ -80,7 +82,7 @@ EM_JS(void, JsInstall2d, (), {
 
 // The element's CSS size comes from a ResizeObserver: asking for it every
 // frame (getBoundingClientRect) would force a style and layout pass each time.
-EM_JS(int, JsSyncSize, (float* out), {
+EM_JS(int, JsSyncSize, (float* out, float maxRatio), {
     var g = Module.orvane2d;
     if (!g.observer) {
         var box = g.el.getBoundingClientRect();
@@ -94,8 +96,8 @@ EM_JS(int, JsSyncSize, (float* out), {
         g.observer.observe(g.el);
     }
     var ratio = window.devicePixelRatio || 1;
-    var width = Math.max(1, Math.round(g.cssWidth * ratio));
-    var height = Math.max(1, Math.round(g.cssHeight * ratio));
+    var width = Math.max(1, Math.round(g.cssWidth * Math.min(ratio, maxRatio)));
+    var height = Math.max(1, Math.round(g.cssHeight * Math.min(ratio, maxRatio)));
     var changed = g.el.width !== width || g.el.height !== height || HEAPF32[(out >> 2) + 2] !== Math.fround(ratio);
     if (!changed) return 0;
     if (g.el.width !== width) g.el.width = width;
@@ -204,10 +206,14 @@ EM_JS(void, JsPolyline, (const float* ptr, int pointCount, float lineWidth, std:
     c.stroke();
 });
 
-// 0 drawn, 1 still decoding, 2 missing, too large, too slow to draw or not a
-// picture (nothing is drawn for it from then on). Each SVG becomes an
-// image once; each (size, tint) a raster once, so a frame only blits.
-EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float h, std::uint32_t tint), {
+// 0 drawn, 1 still decoding, 2 missing, over 1 MiB, too slow to draw or not a
+// picture (nothing is drawn for it from then on). Each SVG becomes an image
+// once. Its rasters are kept per tint, one each: a raster serves every size up
+// to its own, drawn scaled down, so the many sizes of a picture that grows or
+// shrinks on screen share one raster; a larger size replaces it with one half as
+// large again, so an animation rasterises a few times, not once a frame. The
+// rasters are bounded in bytes; the least recently drawn go first.
+EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float h, std::uint32_t tint, double budget), {
     var g = Module.orvane2d;
     var name = UTF8ToString(namePtr);
     var picture = g.pictures.get(name);
@@ -231,10 +237,15 @@ EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float
     var pw = Math.max(1, Math.round(w * Math.hypot(t.a, t.b)));
     var ph = Math.max(1, Math.round(h * Math.hypot(t.c, t.d)));
     var rgb = tint >>> 8;
-    var key = name + "|" + pw + "|" + ph + "|" + rgb;
+    var key = name + "|" + rgb;
     var raster = g.rasters.get(key);
-    if (raster === undefined) {
-        if (g.rasters.size > 256) g.rasters.clear();
+    if (raster !== undefined) g.rasters.delete(key);
+    if (raster === undefined || raster.width < pw || raster.height < ph) {
+        if (raster !== undefined) {
+            g.rasterBytes -= raster.width * raster.height * 4;
+            pw = Math.max(raster.width, Math.ceil(pw * 1.5));
+            ph = Math.max(raster.height, Math.ceil(ph * 1.5));
+        }
         raster = document.createElement("canvas");
         raster.width = pw;
         raster.height = ph;
@@ -250,8 +261,14 @@ EM_JS(int, JsDrawPicture, (const char* namePtr, float x, float y, float w, float
             r.globalCompositeOperation = "destination-in";
             r.drawImage(picture.image, 0, 0, pw, ph);
         }
-        g.rasters.set(key, raster);
+        g.rasterBytes += pw * ph * 4;
+        for (var oldest of g.rasters) {
+            if (g.rasterBytes <= budget) break;
+            g.rasters.delete(oldest[0]);
+            g.rasterBytes -= oldest[1].width * oldest[1].height * 4;
+        }
     }
+    g.rasters.set(key, raster);
     var alpha = c.globalAlpha;
     c.globalAlpha = alpha * (tint & 255) / 255;
     c.drawImage(raster, x, y, w, h);
@@ -286,7 +303,7 @@ WebCanvas::WebCanvas() {
 
 bool WebCanvas::SyncSize() {
     float state[3] = {size_.x, size_.y, pixelRatio_};
-    const bool changed = JsSyncSize(state) != 0;
+    const bool changed = JsSyncSize(state, MAX_PIXEL_RATIO) != 0;
     if (changed) measured_.clear();  // another pixel ratio may round glyphs differently
     size_ = {state[0], state[1]};
     pixelRatio_ = state[2];
@@ -294,7 +311,7 @@ bool WebCanvas::SyncSize() {
 }
 
 void WebCanvas::BeginFrame() {
-    JsBeginFrame(pixelRatio_);
+    JsBeginFrame(std::min(pixelRatio_, MAX_PIXEL_RATIO));
     decoding_ = false;
 }
 
@@ -341,7 +358,8 @@ void WebCanvas::DrawPolyline(std::span<const Vector2> points, float lineWidth, C
 
 void WebCanvas::DrawPicture(std::string_view name, const Rect& dest, Color tint) {
     textBuffer_.assign(name);
-    const int state = JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint));
+    const int state = JsDrawPicture(textBuffer_.c_str(), dest.x, dest.y, dest.width, dest.height, Pack(tint),
+                                    RASTER_BUDGET_BYTES);
     decoding_ = decoding_ || state == 1;
     if (state == 2 && missingPictures_.insert(textBuffer_).second)
         Log("WebCanvas: pictures/" + textBuffer_ +

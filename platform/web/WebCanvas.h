@@ -10,10 +10,19 @@
 namespace Orvane {
 
 // Canvas on the page's HTML Canvas2D element "#canvas". Logical pixels are CSS
-// pixels of the element; the backing store holds devicePixelRatio device pixels
-// per logical pixel so lines and text stay sharp on dense screens.
+// pixels of the element; PixelRatio is the screen's devicePixelRatio (the unit
+// the handwriting is recorded in), and the backing store holds that many pixels
+// per logical pixel, up to MAX_PIXEL_RATIO, so lines and text stay sharp on
+// dense screens.
 class WebCanvas final : public Canvas {
 public:
+    // A phone at 3x pays for 2.25 times the pixels of 2x on every frame the
+    // browser commits (in a software-drawn page most of the main thread), for
+    // a difference that cannot be seen at arm's length.
+    static constexpr float MAX_PIXEL_RATIO = 2.0f;
+    // The picture rasters together; the least recently drawn go first.
+    static constexpr double RASTER_BUDGET_BYTES = 32.0 * 1024 * 1024;
+
     WebCanvas();
 
     // Matches the backing store to the element's current CSS size and the

@@ -19,13 +19,14 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     if (!settings) return Error{settings.ErrorMessage()};
 
     std::unique_ptr<WebServices> services(new WebServices());
+    // The event log first: it takes in the logs of earlier versions, which the store would move aside.
+    services->analytics_ = std::make_unique<WebAnalytics>();
     services->store_ = std::make_unique<WebPreferencesStore>();
     services->resources_ = std::move(resources);
     services->clock_ = std::make_unique<WebWallClock>();
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
     services->web_ = std::make_unique<WebFetchRequest>();
-    services->analytics_ = std::make_unique<WebAnalytics>();
 
     Services::Set set = Services::Current();
     set.preferences = services->store_.get();

@@ -197,6 +197,13 @@ TEST(StageTest, CanvasScalerFollowsWidthHeightOrBoth) {
         scaler.matchWidthOrHeight = c.match;
         EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.factor, 1e-5);
     }
+    // The floor keeps units finger-sized, unless the screen is too narrow for the minimum width.
+    scaler.matchWidthOrHeight = 0.5f;
+    scaler.minScale = 2.0f / 3.0f;
+    scaler.minWidth = 560.0f;
+    EXPECT_NEAR(scaler.ScaleFactor({390, 844}), 2.0f / 3.0f, 1e-5);
+    EXPECT_NEAR(scaler.ScaleFactor({320, 568}), 320.0f / 560.0f, 1e-5);
+    EXPECT_NEAR(scaler.ScaleFactor({2560, 1600}), 2.0f, 1e-5);
 
     StageDriver driver;
     driver.stage.Resize({800, 1280}, 2.0f);

@@ -1,5 +1,5 @@
 // The page around the WebAssembly module: loading indicator, gestures, the
-// system back gesture, offline cache and persistent storage.
+// system back gesture, leaving, a second tab, offline cache and persistent storage.
 'use strict';
 
 (function () {
@@ -20,12 +20,24 @@
       if (progress) bar.style.width = (100 * Number(progress[1]) / Number(progress[2])).toFixed(1) + '%';
     },
     onAbort() { fail('Something went wrong. Please reload the page.'); },
-    // The app asked to close: leave the page the way the back gesture would.
+    // The child chose to leave. An installed app goes back past its own
+    // entries, which closes it; a browser tab says goodbye instead of going
+    // back to whatever was before it (a blank page, often).
     orvaneQuit() {
-      window.removeEventListener('popstate', onBack);
-      history.go(-2);
+      if (matchMedia('(display-mode: standalone)').matches) {
+        window.removeEventListener('popstate', onBack);
+        history.go(-(guards + 1));
+      } else {
+        cover('left');
+      }
     },
   };
+
+  // A screen over the app (index.html): 'left' after leaving, 'elsewhere' when another tab took over.
+  function cover(id) {
+    document.getElementById(id).hidden = false;
+  }
+  for (const button of document.querySelectorAll('.cover button')) button.addEventListener('click', () => location.reload());
 
   // Gone for good once faded out: its spinner would otherwise keep animating unseen.
   window.addEventListener('orvane-first-frame', () => {
@@ -44,13 +56,40 @@
   document.addEventListener('dblclick', block);
   document.addEventListener('contextmenu', block);
 
-  // The system back gesture arrives as a history step; it becomes the app's back key.
-  function onBack() {
+  // The system back gesture arrives as a history step; it becomes the app's
+  // back key, and a new entry takes the place of the one used, so the page
+  // never leaves on its own. Chromium skips, on its back button, entries that
+  // a page pushed before the user touched it: one more is pushed at the first
+  // touch or key.
+  let guards = 0;
+  function guard() {
     history.pushState({ orvane: true }, '');
+    ++guards;
+  }
+  function onBack() {
+    --guards;
+    guard();
     for (const type of ['keydown', 'keyup']) window.dispatchEvent(new KeyboardEvent(type, { key: 'GoBack' }));
   }
-  history.pushState({ orvane: true }, '');
+  guard();
   window.addEventListener('popstate', onBack);
+  function guardOnFirstTouch() {
+    guard();
+    for (const type of ['pointerdown', 'keydown']) window.removeEventListener(type, guardOnFirstTouch, true);
+  }
+  for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, guardOnFirstTouch, true);
+
+  // One tab plays at a time: two would each write progress over the other's.
+  // A tab that opens tells the others, which stop and offer to play there.
+  if ('BroadcastChannel' in window) {
+    const tabs = new BroadcastChannel('orvane-tabs');
+    tabs.onmessage = (event) => {
+      if (event.data !== 'opened') return;
+      if (Module.pauseMainLoop) Module.pauseMainLoop();
+      cover('elsewhere');
+    };
+    tabs.postMessage('opened');
+  }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('offline cache unavailable: ' + error));

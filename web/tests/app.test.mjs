@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { openApp, OUTPUT_DIR, PHONE, SOURCE_DIR, TABLET, useBrowser } from './harness.mjs';
+import { MAX_BACKING_RATIO, openApp, OUTPUT_DIR, PHONE, SOURCE_DIR, TABLET, useBrowser } from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -39,8 +39,9 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       await page.waitForTimeout(300);
       await page.screenshot({ path: join(OUTPUT_DIR, `${name}.png`) });
       const seen = await census(page);
-      assert.equal(seen.width, screen.width * screen.scale, 'backing store at devicePixelRatio');
-      assert.equal(seen.height, screen.height * screen.scale);
+      const backing = Math.min(screen.scale, MAX_BACKING_RATIO);
+      assert.equal(seen.width, screen.width * backing, 'backing store at devicePixelRatio, at most 2');
+      assert.equal(seen.height, screen.height * backing);
       assert.deepEqual(seen.corner, [0xff, 0xf7, 0xe8], 'scene background');
       assert.ok(seen.ink > 200, `text drawn in ink (${seen.ink} samples)`);
       assert.ok(seen.colours > 50, `anti-aliased text and shapes (${seen.colours} colours)`);
@@ -61,7 +62,7 @@ test('turning the phone to landscape resizes the canvas and the scene', async ()
     await page.waitForFunction(([w, h]) => {
       const canvas = document.getElementById('canvas');
       return canvas.width === w && canvas.height === h;
-    }, [PHONE.height * PHONE.scale, PHONE.width * PHONE.scale], { timeout: 5000 });
+    }, [PHONE.height * MAX_BACKING_RATIO, PHONE.width * MAX_BACKING_RATIO], { timeout: 5000 });
     await page.waitForTimeout(200);
     await page.screenshot({ path: join(OUTPUT_DIR, 'phone-landscape.png') });
     const seen = await census(page);

@@ -4,6 +4,7 @@ import { createReadStream, existsSync, mkdirSync, readFileSync, statSync } from 
 import { createServer } from 'node:http';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
@@ -35,11 +36,14 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.ogg': 'audio/ogg',
+  '.wav': 'audio/wav',
 };
 
 // Serves root on 127.0.0.1 at a free port. close() also drops open
-// connections, so the page really loses the network.
-export async function serve(root = DIST_DIR) {
+// connections, so the page really loses the network. With `compress`, files
+// go out gzip-encoded to a browser that accepts it, as a web host sends them.
+export async function serve(root = DIST_DIR, { compress = false } = {}) {
   if (!existsSync(join(root, 'index.html'))) throw new Error(`${root}: no web build (run scripts/build-web)`);
   const sockets = new Set();
   const server = createServer((request, response) => {
@@ -49,10 +53,13 @@ export async function serve(root = DIST_DIR) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache',
-    });
+    const headers = { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    if (compress && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      response.writeHead(200, { ...headers, 'Content-Encoding': 'gzip' });
+      response.end(gzipSync(readFileSync(file), { level: 9 }));
+      return;
+    }
+    response.writeHead(200, headers);
     createReadStream(file).pipe(response);
   });
   server.on('connection', (socket) => {
@@ -80,6 +87,8 @@ export function launchBrowser() {
 
 export const PHONE = { width: 390, height: 844, scale: 3 };
 export const TABLET = { width: 1280, height: 800, scale: 2 };
+// The canvas's backing store holds at most this many pixels per CSS pixel (WebCanvas).
+export const MAX_BACKING_RATIO = 2;
 
 // A fresh touch context and page showing the app; console lines are collected.
 export async function openApp(browser, url, screen = PHONE, { initScript } = {}) {

@@ -53,7 +53,7 @@ async function writeDigit(page, cdp, boxName, digit) {
   assert.fail(`no recording of ${digit} was read right in ${boxName}`);
 }
 
-async function writeNumber(page, cdp, row, value) {
+export async function writeNumber(page, cdp, row, value) {
   let column = 0;
   do {
     await writeDigit(page, cdp, `${row}_${column++}`, value % 10);
@@ -61,12 +61,13 @@ async function writeNumber(page, cdp, row, value) {
   } while (value > 0);
 }
 
-// Plays every question; the one at `wrongAt` gets its units digit one off.
+// Plays every question from `from` on; the one at `wrongAt` gets its units
+// digit one off; without `checkLast` the last answer is written, not checked.
 // Answers what was seen of the wrong answer's box.
-export async function playLesson(page, cdp, { wrongAt = -1 } = {}) {
+export async function playLesson(page, cdp, { wrongAt = -1, from = 0, checkLast = true } = {}) {
   const count = (await lesson(page)).questionCount;
   let wrongBox = null;
-  for (let i = 0; i < count; ++i) {
+  for (let i = from; i < count; ++i) {
     await page.waitForFunction((index) => {
       const state = Module.orvaneDescribe('Lesson').components.find((c) => c.type === 'GameController');
       return state.quesIndex === index && state.timerRunning;
@@ -77,6 +78,7 @@ export async function playLesson(page, cdp, { wrongAt = -1 } = {}) {
     const written = i === wrongAt ? question.answer - units + ((units + 1) % 10) : question.answer;
     await writeNumber(page, cdp, row, written);
     if (question.remainder !== 0) await writeNumber(page, cdp, 'Remainder', question.remainder);
+    if (i === count - 1 && !checkLast) break;
     await tapNode(page, cdp, 'CheckButton');
     await sleep(100);
     if (i !== wrongAt) continue;

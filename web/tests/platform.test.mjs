@@ -3,7 +3,7 @@
 // typed values, a stored value survives a reload, and the app starts offline.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openApp, openChecks, PHONE, serve, waitForFirstFrame, waitForLine } from './harness.mjs';
+import { launchBrowser, MAX_BACKING_RATIO, openApp, openChecks, PHONE, serve, waitForFirstFrame, waitForLine } from './harness.mjs';
 
 let browser;
 before(async () => {
@@ -78,7 +78,7 @@ test('with the network cut after the first load, a reload still starts', async (
     await page.reload();
     await waitForFirstFrame(page);
     const drawn = await page.evaluate(() => document.getElementById('canvas').width);
-    assert.equal(drawn, PHONE.width * PHONE.scale);
+    assert.equal(drawn, PHONE.width * MAX_BACKING_RATIO);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();

@@ -1,19 +1,19 @@
 // Assembles the web app as one folder of static files:
-//   node make-dist.mjs <folder of orvane.js/.wasm/.data> <dist folder>
-// Copies the build and the page shell, renders the PNG icons from icon.svg and
+//   node make-dist.mjs <folder of orvane.js/.wasm/.data> <served resources folder> <dist folder>
+// Copies the build, the resources served as files of their own (the sounds) and the page shell, renders the PNG icons from icon.svg and
 // writes the service worker with the list of files and a cache name that
 // changes with their contents. The folder is assembled beside the dist folder
 // and only changed files are moved in, each by a rename: a server that serves
 // the dist folder meanwhile (the browser tests do) never finds a file missing.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
-import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { copyFileSync, cpSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const [buildDir, distDir] = process.argv.slice(2);
-if (!buildDir || !distDir) {
-  console.error('usage: node make-dist.mjs <build folder> <dist folder>');
+const [buildDir, servedDir, distDir] = process.argv.slice(2);
+if (!buildDir || !servedDir || !distDir) {
+  console.error('usage: node make-dist.mjs <build folder> <served resources folder> <dist folder>');
   process.exit(2);
 }
 const stagingDir = distDir + '.staging';
@@ -29,6 +29,7 @@ const ICONS = [
 rmSync(stagingDir, { recursive: true, force: true });
 mkdirSync(stagingDir, { recursive: true });
 for (const file of BUILD_FILES) copyFileSync(join(buildDir, file), join(stagingDir, file));
+cpSync(servedDir, stagingDir, { recursive: true });
 for (const file of readdirSync(shellDir)) {
   if (file !== 'sw.js') copyFileSync(join(shellDir, file), join(stagingDir, file));
 }
@@ -43,7 +44,13 @@ execFileSync('convert', ['-size', '512x512', 'xc:#ff8a3d', join(stagingDir, 'ico
   '-gravity', 'center', '-composite', join(stagingDir, 'icon-maskable-512.png')]);
 rmSync(join(stagingDir, 'icon-inner.png'));
 
-const files = readdirSync(stagingDir).sort();
+// Every file below a folder, as paths relative to it, sorted.
+const filesBelow = (folder) => readdirSync(folder, { recursive: true, withFileTypes: true })
+  .filter((entry) => entry.isFile())
+  .map((entry) => relative(folder, join(entry.parentPath ?? entry.path, entry.name)))
+  .sort();
+
+const files = filesBelow(stagingDir);
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(readFileSync(join(stagingDir, file)));
 const worker = readFileSync(join(shellDir, 'sw.js'), 'utf8')
@@ -52,16 +59,17 @@ const worker = readFileSync(join(shellDir, 'sw.js'), 'utf8')
 writeFileSync(join(stagingDir, 'sw.js'), worker);
 
 mkdirSync(distDir, { recursive: true });
-const assembled = readdirSync(stagingDir);
+const assembled = filesBelow(stagingDir);
 for (const file of assembled) {
   const target = join(distDir, file);
   const bytes = readFileSync(join(stagingDir, file));
   if (existsSync(target) && readFileSync(target).equals(bytes)) continue;
+  mkdirSync(dirname(target), { recursive: true });
   writeFileSync(target + '.partial', bytes);
   renameSync(target + '.partial', target);
 }
-for (const file of readdirSync(distDir)) {
-  if (!assembled.includes(file)) rmSync(join(distDir, file), { recursive: true, force: true });
+for (const file of filesBelow(distDir)) {
+  if (!assembled.includes(file)) rmSync(join(distDir, file), { force: true });
 }
 rmSync(stagingDir, { recursive: true, force: true });
 console.log(`make-dist: ${assembled.length} files in ${distDir}`);

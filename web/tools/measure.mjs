@@ -5,7 +5,7 @@
 // busiest screens: the recogniser bench and the lesson on a tablet while
 // digits are written, the home screen while a finger scrolls its map, and the
 // share of the page's main thread an idle screen keeps busy.
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { oneOfEachDigit, readUnipen, toPage } from '../tests/handwriting.mjs';
@@ -19,12 +19,15 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(val
 
 let raw = 0;
 let gzip = 0;
-for (const file of ['orvane.js', 'orvane.wasm', 'orvane.data']) {
-  const bytes = readFileSync(join(dist, file));
-  const packed = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
+const sounds = readdirSync(join(dist, 'sounds')).map((file) => join('sounds', file));
+for (const [name, files] of [['orvane.js', ['orvane.js']], ['orvane.wasm', ['orvane.wasm']],
+  ['orvane.data', ['orvane.data']], [`sounds/ (${sounds.length} files)`, sounds]]) {
+  const bytes = files.map((file) => readFileSync(join(dist, file)));
+  const size = bytes.reduce((sum, b) => sum + b.length, 0);
+  const packed = bytes.reduce((sum, b) => sum + gzipSync(b, { level: 9 }).length, 0);
+  raw += size;
   gzip += packed;
-  console.log(`${file}: ${kb(bytes.length)} raw, ${kb(packed)} gzip`);
+  console.log(`${name}: ${kb(size)} raw, ${kb(packed)} gzip`);
 }
 console.log(`total: ${kb(raw)} raw, ${kb(gzip)} gzip`);
 

@@ -1,5 +1,9 @@
 // The packaged resources as the web build ships them:
-//   node pack-resources.mjs <resources folder> <output folder>
+//   node pack-resources.mjs <resources folder> <package folder> <served folder>
+// The package folder becomes the .data file the first frame waits for; the
+// sounds go to the served folder instead, as files of their own beside the
+// page that the audio loads behind the first frame, with sounds.json in the
+// package naming them.
 // A copy of the tree in which every WAV sound (music loops and effects)
 // becomes Ogg Vorbis: PCM would be most of the download, and gzip barely
 // shrinks it. A sound whose Ogg file comes out no smaller (a click of a few
@@ -7,16 +11,16 @@
 // audio backend takes either. Fonts become WOFF2 (the same outlines, a
 // quarter smaller than the gzipped TTF), which browsers load natively.
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { copyFileSync, mkdirSync, readdirSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { extname, join } from 'node:path';
 
 // The sounds are 22 kHz mono speech, tones and loops: quality 2 (about 40 kbit/s here) keeps
 // them clean and is 12 % smaller than 3.
 const VORBIS_QUALITY = '2';
 
-const [from, to] = process.argv.slice(2);
-if (!from || !to) {
-  console.error('usage: node pack-resources.mjs <resources folder> <output folder>');
+const [from, to, served] = process.argv.slice(2);
+if (!from || !to || !served) {
+  console.error('usage: node pack-resources.mjs <resources folder> <package folder> <served folder>');
   process.exit(2);
 }
 
@@ -54,4 +58,8 @@ function pack(source, target) {
 }
 
 rmSync(to, { recursive: true, force: true });
+rmSync(served, { recursive: true, force: true });
 pack(from, to);
+mkdirSync(served, { recursive: true });
+renameSync(join(to, 'sounds'), join(served, 'sounds'));
+writeFileSync(join(to, 'sounds.json'), JSON.stringify(readdirSync(join(served, 'sounds')).sort()) + '\n');

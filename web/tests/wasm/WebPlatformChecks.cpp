@@ -113,21 +113,36 @@ void ReportVisit(int visit, const std::optional<std::string>& note) {
 }
 
 // clang-format off
-// A log two short of its limit, written as a page of an earlier run left it.
+// A log two short of its limit as earlier versions wrote it (bare JSON), and
+// three older events that the store of such a version had moved aside.
 EM_JS(void, JsFillEventLog, (int count), {
     var events = [];
     for (var i = 0; i < count; ++i) events.push([i, "Old_" + i, null, null]);
     localStorage.setItem("orvane_events", JSON.stringify(events));
+    localStorage.setItem("damaged-20260101-120000:orvane_events", JSON.stringify([[-3, "Stray_0", null, null],
+        [-2, "Stray_1", "3x", 1], [-1, "Stray_2", null, null]]));
+});
+EM_JS(int, JsEventLogTagged, (), {
+    var text = localStorage.getItem("orvane_events");
+    return text !== null && text.charAt(0) === "s" && localStorage.getItem("damaged-20260101-120000:orvane_events") === null;
 });
 // clang-format on
 
-// Beyond the limit the oldest events go first; names and parameters come back as logged.
+// The logs of an earlier version are merged oldest first, within the limit, and
+// the stray key goes; beyond the limit the oldest events go first; names and
+// parameters come back as logged.
 void CheckEventLog() {
     JsFillEventLog(Orvane::WebAnalytics::MAX_EVENTS - 2);
     Orvane::WebAnalytics log;
+    std::vector<Orvane::AnalyticsEvent> events = log.Events();
+    Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS &&
+              events.front().name == "Stray_1" && events.front().parameterValue == 1 &&
+              events[2].name == "Old_0",
+          "the stray log of an earlier version is merged in time order");
+    Check(JsEventLogTagged() != 0, "the merged log is stored in the string form, the stray key removed");
     log.LogEvent("Topic_Click", "3x", 1);
     for (int i = 0; i < 4; ++i) log.LogEvent("Reward video click: Ruby");
-    const std::vector<Orvane::AnalyticsEvent> events = log.Events();
+    events = log.Events();
     Check(static_cast<int>(events.size()) == Orvane::WebAnalytics::MAX_EVENTS,
           "the event log keeps its limit");
     if (events.empty()) return;
@@ -137,6 +152,7 @@ void CheckEventLog() {
           "an event keeps its parameter");
     Check(events.back().name == "Reward video click: Ruby" && !events.back().parameterValue,
           "an event without a parameter has none");
+    Check(Orvane::WebAnalytics().Events().size() == events.size(), "a new start reads the same log");
 }
 
 // Answers arrive after main has returned: the page shows them as they come.
