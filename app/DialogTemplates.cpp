@@ -24,7 +24,7 @@ DialogTemplates::DialogTemplates() {
     Add(DialogType::PetShop, PetShopDialog::Build());
     Add(DialogType::Teach, TeachDialogs::Teach());
     Add(DialogType::TeachOffer, ShellDialogs::TeachOffer());
-    AddUntyped(ShellDialogs::QuitGame());
+    Add(DialogType::QuitGame, ShellDialogs::QuitGame());
 }
 
 void DialogTemplates::Add(DialogType type, std::unique_ptr<Node> dialog) {
@@ -33,8 +33,6 @@ void DialogTemplates::Add(DialogType type, std::unique_ptr<Node> dialog) {
     list_[index] = *dialog;
     all_.push_back(std::move(dialog));
 }
-
-void DialogTemplates::AddUntyped(std::unique_ptr<Node> dialog) { all_.push_back(std::move(dialog)); }
 
 std::vector<Ref<const Node>> DialogTemplates::List() const { return list_; }
 

@@ -12,7 +12,7 @@ namespace Orvane {
 
 // The templates of every dialog of the app, built once and kept while the
 // scenes that copy them are registered. A scene's dialog controller takes
-// List(); dialogs without a DialogType (the quit question) are reached by name.
+// List(); the screenshot tour and the dialog preview find them by name.
 class DialogTemplates {
 public:
     DialogTemplates();
@@ -25,7 +25,6 @@ public:
 
 private:
     void Add(DialogType type, std::unique_ptr<Node> dialog);
-    void AddUntyped(std::unique_ptr<Node> dialog);
 
     std::vector<std::unique_ptr<Node>> all_;
     std::vector<Ref<const Node>> list_;

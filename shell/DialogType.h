@@ -18,6 +18,7 @@ enum class DialogType {
     Achievements = 12,
     Teach = 13,
     TeachOffer = 14,
+    QuitGame = 15,
 };
 
 }  // namespace Orvane
