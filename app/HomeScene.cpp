@@ -1,5 +1,6 @@
 #include "app/HomeScene.h"
 
+#include "app/CornerLayout.h"
 #include "app/HeaderLayout.h"
 #include "app/HomeHeader.h"
 #include "app/HomeRewards.h"
@@ -72,10 +73,10 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     column.cellWidth = HomeTemplates::COLUMN_WIDTH;
     column.spacing = Theme::SPACING * 1.5f;
     column.columnSpacing = Theme::MARGIN;
-    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under
-    // them); where the screen holds several columns, they keep left of them.
+    // Where the screen holds several columns, they keep left of the lane of the gift and video buttons
+    // and the pet (the corner layout puts them on a strip below the map where one column leaves no lane).
     column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING,
-                      Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
+                      Theme::SPACING, Theme::MARGIN};
     ScrollView& scroll = view.AddComponent<ScrollView>();
     scroll.content = content;
     scroll.horizontal = false;
@@ -87,6 +88,19 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     controller.scrollView = scroll;
     HomeRewards::AddRankCard(content, controller);
     return view;
+}
+
+// The band along the bottom that holds the buttons and the pet where the map leaves them no lane.
+Node& AddCornerStrip(Node& canvas) {
+    Node& strip = canvas.CreateChild("CornerStrip");
+    strip.anchorMin = {0.0f, 0.0f};
+    strip.anchorMax = {1.0f, 0.0f};
+    strip.pivot = {0.5f, 0.0f};
+    strip.sizeDelta = {0.0f, CornerLayout::StripHeight()};
+    Image& band = strip.AddComponent<Image>();
+    band.color = Theme::BACKGROUND_ALT;
+    band.raycastTarget = true;  // the map scrolls under it, not through it
+    return strip;
 }
 
 }  // namespace
@@ -113,8 +127,13 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     Node& map = AddMap(canvas, controller);
     HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
     header.buttons = AddSettingsBar(canvas, controller);
-    HomeRewards::AddGiftButton(canvas, controller);
-    HomeRewards::AddVideoButton(canvas);
+    CornerLayout& corner = canvas.AddComponent<CornerLayout>();
+    corner.column = *map.Find("Map")->GetComponent<ColumnFlowLayout>();
+    corner.strip = AddCornerStrip(canvas);
+    corner.gift = HomeRewards::AddGiftButton(canvas, controller);
+    corner.video = HomeRewards::AddVideoButton(canvas);
+    corner.pet = HomeRewards::AddPet(canvas);
+    header.strip = corner.strip;
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

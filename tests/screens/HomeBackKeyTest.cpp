@@ -66,7 +66,8 @@ TEST_F(HomeBackKeyTest, AfterAClaimTheTaskListIsStillTheDialogOnScreen) {
     runtime.RunSeconds(0.5f);
     Node* claimable = nullptr;
     for (const auto& row : Stage().Find("Rows")->Children())
-        if (Node* claim = row->FindDescendant("ClaimButton"); claim && claim->ActiveInHierarchy()) claimable = claim;
+        if (Node* claim = row->FindDescendant("ClaimButton"); claim && claim->ActiveInHierarchy())
+            claimable = claim;
     ASSERT_NE(claimable, nullptr);
     Tap(*claimable);
     runtime.RunSeconds(1.0f);
