@@ -20,7 +20,9 @@ void Place(Node* node, Vector2 anchor, Vector2 at) {
 }  // namespace
 
 // The buttons, and the video's time badge that hangs half below its button.
-float CornerLayout::StripHeight() { return BUTTON + HomeRewards::TIME_BADGE_HEIGHT / 2.0f + 2.0f * Theme::SPACING; }
+float CornerLayout::StripHeight() {
+    return BUTTON + HomeRewards::TIME_BADGE_HEIGHT / 2.0f + 2.0f * Theme::SPACING;
+}
 
 bool CornerLayout::Docked() const {
     if (!column || column->Columns() > 1) return false;

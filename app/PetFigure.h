@@ -7,7 +7,6 @@
 
 namespace Orvane {
 
-
 // The pet figure, wearing what the learner put on: the body with one image
 // per wearable kind (two for the gloves), placed where the pictures' 400x440
 // canvas puts them, at any width. Every place that shows the pet builds it
