@@ -1,7 +1,7 @@
 #include "shell/Dialog.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Tween.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Tween.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>

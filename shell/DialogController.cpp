@@ -1,9 +1,9 @@
 #include "shell/DialogController.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Text.h"
 #include "shell/OkDialog.h"
 #include "shell/YesNoDialog.h"
 

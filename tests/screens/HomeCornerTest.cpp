@@ -3,9 +3,9 @@
 // here, in the shop and in the reward clip alike.
 #include "HomeStage.h"
 
-#include "app/CornerLayout.h"
-#include "platform/Image.h"
-#include "platform/ScrollView.h"
+#include "app/home/CornerLayout.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/PetItem.h"
 #include "shell/DialogController.h"
