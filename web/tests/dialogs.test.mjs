@@ -68,7 +68,7 @@ function smallestTarget(described) {
 const DIALOGS = ['YesNoDialog', 'OkDialog', 'RateDialog', 'DivOptionDialog', 'QuitGameDialog'];
 
 for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
-  test(`the settings open by touch, take a choice, close with the back gesture, and the next back leaves on a ${screenName}`, async (t) => {
+  test(`the settings open by touch, take a choice, close with the back gesture, and the next back asks to leave on a ${screenName}`, async (t) => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen, { initScript: probe });
     try {
       const cdp = await context.newCDPSession(page);
@@ -89,9 +89,9 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       assert.equal(new URL(page.url()).origin, new URL(shared.server.url).origin, 'the page stays');
       assert.deepEqual(errors, []);
 
-      // With no dialog open, the next back gesture leaves the app.
+      // With no dialog open, the next back gesture asks "Leave?" rather than leaving at once.
       await page.goBack();
-      await page.waitForURL('about:blank', { timeout: 5000 });
+      await waitForShown(page, 'QuitGameDialog');
     } finally {
       await context.close();
     }
