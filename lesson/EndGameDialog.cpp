@@ -109,24 +109,24 @@ void EndGameDialog::ShowStar(int index) {
     if (Animator* star = stars[index].Get()) star->SetTrigger("show");
 }
 
-int EndGameDialog::NextScene() {
-    if (isPractice) return LESSON_SCENE;
+Orvane::SceneIndex EndGameDialog::NextScene() {
+    if (isPractice) return Orvane::SceneIndex::Lesson;
     if (!success) {
         Utils::SetCurrentLessonInTopic(currTopic, currLesson);
-        return LESSON_SCENE;
+        return Orvane::SceneIndex::Lesson;
     }
     if (Utils::HasLesson(currTopic, currLesson + 1)) {
         Utils::SetCurrentLessonInTopic(currTopic, currLesson + 1);
-        return LESSON_SCENE;
+        return Orvane::SceneIndex::Lesson;
     }
-    return HOME_SCENE;
+    return Orvane::SceneIndex::Home;
 }
 
 void EndGameDialog::OnNextClick() { Leave(NextScene()); }
 
-void EndGameDialog::OnHomeClick() { Leave(HOME_SCENE); }
+void EndGameDialog::OnHomeClick() { Leave(Orvane::SceneIndex::Home); }
 
-void EndGameDialog::Leave(int scene) {
+void EndGameDialog::Leave(Orvane::SceneIndex scene) {
     PlayClick();
     Close();
     // The dialog goes with its close animation, so the scene controller's own

@@ -12,8 +12,6 @@ namespace Orvane {
 // the learner goes home.
 class PauseDialog final : public Cloneable<PauseDialog, Dialog> {
 public:
-    static constexpr int HOME_SCENE = 0;
-
     Ref<Button> continueButton;  // scene data, bound to ContinueClick
     Ref<Button> homeButton;      // scene data, bound to HomeClick
 
