@@ -29,9 +29,10 @@ void PlaySound(Sound::Others type) {
 void EndGameDialog::Awake() {
     Dialog::Awake();
     if (nextButton) nextButton->onClick = [this] { OnNextClick(); };
+    if (homeButton) homeButton->onClick = [this] { OnHomeClick(); };
 }
 
-void EndGameDialog::Init(int starCount, int score) {
+void EndGameDialog::Fill(int starCount, int score) {
     numStar = starCount;
     success = numStar > 0;
     currTopic = Utils::GetCurrentTopic();
@@ -42,6 +43,10 @@ void EndGameDialog::Init(int starCount, int score) {
     if (failed) failed->SetActive(!success);
     // The lesson just played, also for the replay of a failed one.
     currLesson = Utils::GetCurrentLessonInTopic(currTopic);
+}
+
+void EndGameDialog::Init(int starCount, int score) {
+    Fill(starCount, score);
     if (success) {
         PlaySound(Sound::Others::Complete);
         GrantRubies();
@@ -54,12 +59,21 @@ void EndGameDialog::Init(int starCount, int score) {
     Utils::AddScore(score);
 }
 
+void EndGameDialog::InitGranted(int starCount, int score, int rubies) {
+    Fill(starCount, score);
+    ShowRubies(rubies);
+}
+
+void EndGameDialog::ShowRubies(int amount) {
+    rubyAmount = amount;
+    if (rubyText) rubyText->text = "x" + std::to_string(rubyAmount);
+}
+
 void EndGameDialog::GrantRubies() {
     RandomSource& random = Services::Random();
     const int perStar = random.Range(0, 3);
     const int base = random.Range(1, 4);
-    rubyAmount = base + numStar * perStar;
-    if (rubyText) rubyText->text = "x" + std::to_string(rubyAmount);
+    ShowRubies(base + numStar * perStar);
     CurrencyController::CreditBalance(rubyAmount);
 }
 
@@ -108,9 +122,12 @@ Orvane::SceneIndex EndGameDialog::NextScene() {
     return Orvane::SceneIndex::Home;
 }
 
-void EndGameDialog::OnNextClick() {
+void EndGameDialog::OnNextClick() { Leave(NextScene()); }
+
+void EndGameDialog::OnHomeClick() { Leave(Orvane::SceneIndex::Home); }
+
+void EndGameDialog::Leave(Orvane::SceneIndex scene) {
     PlayClick();
-    const Orvane::SceneIndex scene = NextScene();
     Close();
     // The dialog goes with its close animation, so the scene controller's own
     // dialog manager keeps the wait; it lives until the scene changes.
@@ -126,6 +143,7 @@ void EndGameDialog::RemapReferences(const CloneMap& map) {
     map.Remap(rubyText);
     map.Remap(nextBtnText);
     map.Remap(nextButton);
+    map.Remap(homeButton);
     map.Remap(ruby);
     map.Remap(failed);
     map.Remap(endParticle);

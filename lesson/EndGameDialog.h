@@ -17,8 +17,8 @@ namespace Orvane {
 // The lesson's result: the score, the stars earned shown one after another, a
 // random ruby reward when a star was earned, the stars and the unlocking of
 // the next lesson written for a passed ordinary lesson, the achievements, the
-// score added to the learner's total, and the way on (the next lesson, the
-// same one again, or home).
+// score added to the learner's total, the way on (the next lesson, the same
+// one again, or home) and, whatever the result, a way home.
 class EndGameDialog final : public Cloneable<EndGameDialog, Dialog> {
 public:
     static constexpr float STAR_SECONDS = 0.5f;  // before the first star and between stars
@@ -30,6 +30,7 @@ public:
     Ref<Text> rubyText;
     Ref<Text> nextBtnText;
     Ref<Button> nextButton;  // bound to OnNextClick
+    Ref<Button> homeButton;  // bound to OnHomeClick
     Ref<Node> ruby;
     Ref<Node> failed;
     Ref<const Node> endParticle;
@@ -42,8 +43,12 @@ public:
     int numStar = 0;
     int rubyAmount = 0;
 
+    // Fills the result and grants it: once per lesson.
     void Init(int starCount, int score);
+    // Fills the result as Init did, for a result shown again, granting nothing.
+    void InitGranted(int starCount, int score, int rubies);
     void OnNextClick();
+    void OnHomeClick();
 
     void Show() override;
     void RemapReferences(const CloneMap& map) override;
@@ -53,11 +58,14 @@ protected:
     void Awake() override;
 
 private:
+    void Fill(int starCount, int score);
+    void ShowRubies(int amount);
     void GrantRubies();
     void RecordLesson();
     void Celebrate();
     void ShowStar(int index);
     Orvane::SceneIndex NextScene();
+    void Leave(Orvane::SceneIndex scene);
 };
 
 }  // namespace Orvane

@@ -96,6 +96,8 @@ public:
     void EnableDrawing(bool enable);
     void UpdateButtonState(int state);
     void OnButtonClick();
+    // Stops the countdown under the pause dialog; ResumeGame starts it again
+    // if it was running, without the time paused.
     void PauseClick();
     void ResumeGame();
 
@@ -155,6 +157,11 @@ private:
     static double Now();
 
     int score_ = 0;
+    bool pausedCountdown_ = false;
+    // The result is granted once; shown again (the back key closed it, "Ok"
+    // brings it back) it shows the rubies it granted.
+    bool resultGranted_ = false;
+    int resultRubies_ = 0;
 };
 
 }  // namespace Orvane

@@ -10,28 +10,40 @@
 namespace Orvane {
 
 void GameController::PauseClick() {
+    pausedCountdown_ = pausedCountdown_ || timerRunning;
     timerRunning = false;
     if (DialogController* dialogs = DialogController::instance.Get())
         dialogs->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
 }
 
 void GameController::ResumeGame() {
+    if (!pausedCountdown_) return;
+    pausedCountdown_ = false;
     // The time in the pause dialog does not count.
     lastTime = Now();
     timerRunning = true;
 }
 
 void GameController::ShowEndDialog() {
-    if (numWrong == 0) MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false, {});
+    const bool grant = !resultGranted_;
+    resultGranted_ = true;
+    if (grant && numWrong == 0)
+        MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false, {});
+    // Once the result is closed without leaving (the back key), "Ok" brings it back.
+    UpdateButtonState(Finish);
     DialogController* dialogs = DialogController::instance.Get();
     Dialog* dialog = dialogs ? dialogs->GetDialog(DialogType::EndGame) : nullptr;
     if (auto* result = dynamic_cast<EndGameDialog*>(dialog)) {
-        result->Init(numStar, score_);
+        if (grant)
+            result->Init(numStar, score_);
+        else
+            result->InitGranted(numStar, score_, resultRubies_);
+        resultRubies_ = result->rubyAmount;
         dialogs->ShowDialog(*result, DialogShow::REPLACE_CURRENT);
     } else {
         Log("GameController: no result dialog to show");
     }
-    Services::EventLog().LogEvent("End_Game", topicID, lessonIndex);
+    if (grant) Services::EventLog().LogEvent("End_Game", topicID, lessonIndex);
 }
 
 }  // namespace Orvane

@@ -14,14 +14,20 @@ void PauseDialog::Awake() {
 
 void PauseDialog::ContinueClick() {
     PlayClick();
-    if (GameController* controller = GameController::instance.Get()) controller->ResumeGame();
     Close();
 }
 
 void PauseDialog::HomeClick() {
     PlayClick();
+    leaving_ = true;
     CUtils::LoadScene(Orvane::SceneIndex::Home, true);
     Close();
+}
+
+void PauseDialog::Close() {
+    if (isShowing && !leaving_)
+        if (GameController* controller = GameController::instance.Get()) controller->ResumeGame();
+    Dialog::Close();
 }
 
 void PauseDialog::RemapReferences(const CloneMap& map) {

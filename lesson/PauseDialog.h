@@ -7,7 +7,9 @@
 
 namespace Orvane {
 
-// The lesson paused: go on where the learner left off, or go home.
+// The lesson paused: go on where the learner left off, or go home. However it
+// closes (Continue, the back key, being replaced) the countdown goes on, unless
+// the learner goes home.
 class PauseDialog final : public Cloneable<PauseDialog, Dialog> {
 public:
     Ref<Button> continueButton;  // scene data, bound to ContinueClick
@@ -15,11 +17,15 @@ public:
 
     void ContinueClick();
     void HomeClick();
+    void Close() override;
 
     void RemapReferences(const CloneMap& map) override;
 
 protected:
     void Awake() override;
+
+private:
+    bool leaving_ = false;
 };
 
 }  // namespace Orvane

@@ -28,6 +28,16 @@ void Wear(Image* image, const std::vector<std::string>& pictures, const std::vec
 }  // namespace
 
 void Pet::Start() {
+    WearEquipped();
+    listener_ = PetItem::onEquipChanged().Add([this] { WearEquipped(); });
+}
+
+void Pet::OnDestroy() {
+    if (listener_) PetItem::onEquipChanged().Remove(listener_);
+    listener_ = 0;
+}
+
+void Pet::WearEquipped() {
     UpdateItem(PetItem::PetItemType::Hat, PetItem::GetEquippedIndex(PetItem::PetItemType::Hat));
     UpdateItem(PetItem::PetItemType::Shawl, PetItem::GetEquippedIndex(PetItem::PetItemType::Shawl));
     UpdateItem(PetItem::PetItemType::Gloves, PetItem::GetEquippedIndex(PetItem::PetItemType::Gloves));

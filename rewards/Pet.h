@@ -12,7 +12,8 @@
 namespace Orvane {
 
 // The pet figure with the wearables it has on: one hat, one shawl and a pair
-// of gloves (two images), each placed at its own position on the figure.
+// of gloves (two images), each placed at its own position on the figure. It
+// puts on what is worn when it starts and whenever the worn set changes.
 class Pet : public Cloneable<Pet> {
 public:
     // Scene data: the worn images, and per kind the pictures and positions by
@@ -35,6 +36,11 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    void WearEquipped();
+    int listener_ = 0;
 };
 
 }  // namespace Orvane

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Orvane {
 namespace {
 
@@ -20,6 +22,11 @@ std::string OwnedKey(PetItem::PetItemType type, int index) {
 std::string EquippedKey(PetItem::PetItemType type) {
     return std::string("equipped_") + PetItem::TypeName(type);
 }
+
+// A buy button the balance falls short of: faded.
+constexpr Color SHORT_TINT{0.85f, 0.85f, 0.85f, 0.45f};
+
+std::string MissingLabel(int rubies) { return "Need " + std::to_string(rubies) + " more"; }
 
 }  // namespace
 
@@ -48,6 +55,12 @@ int PetItem::GetEquippedIndex(PetItemType type) {
 void PetItem::SetEquippedIndex(PetItemType type, int index) {
     CPlayerPrefs::SetInt(EquippedKey(type), index);
     CPlayerPrefs::Save();
+    onEquipChanged().Invoke();
+}
+
+Multicast<>& PetItem::onEquipChanged() {
+    static Multicast<> changed;
+    return changed;
 }
 
 void PetItem::Awake() {
@@ -55,8 +68,19 @@ void PetItem::Awake() {
     if (equipBtn) equipBtn->onClick = [this] { EquipClick(); };
 }
 
+int PetItem::Missing() const {
+    if (Owned()) return 0;
+    return std::max(0, price - CurrencyController::GetBalance());
+}
+
 void PetItem::UpdateState() {
     if (priceText) priceText->text = std::to_string(price);
+    const int missing = Missing();
+    if (missingText) {
+        missingText->GetNode().SetActive(missing > 0);
+        missingText->text = MissingLabel(missing);
+    }
+    if (buyBtn) buyBtn->normalColor = missing > 0 ? SHORT_TINT : Color{1.0f, 1.0f, 1.0f, 1.0f};
     const bool owned = Owned();
     if (buyBtn) buyBtn->GetNode().SetActive(!owned);
     if (equipBtn) equipBtn->GetNode().SetActive(owned);
@@ -91,6 +115,7 @@ void PetItem::RemapReferences(const CloneMap& map) {
     map.Remap(equipBtn);
     map.Remap(equipText);
     map.Remap(priceText);
+    map.Remap(missingText);
 }
 
 void PetItem::Describe(nlohmann::json& state) const {
@@ -99,6 +124,7 @@ void PetItem::Describe(nlohmann::json& state) const {
     state["price"] = price;
     state["owned"] = Owned();
     state["equipped"] = Owned() && GetEquippedIndex(type) == index;
+    state["missing"] = Missing();
 }
 
 }  // namespace Orvane

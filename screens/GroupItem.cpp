@@ -22,6 +22,11 @@ void ArrangeNow(Node& node) {
 void GroupItem::Awake() {
     if (header) header->onClick = [this] { OnClick(); };
     if (expandPanel) expandPanel->SetActive(expanded);
+    ShowChevron();
+}
+
+void GroupItem::ShowChevron() {
+    if (chevron) chevron->rotation = expanded ? 180.0f : 0.0f;
 }
 
 void GroupItem::Init(const Group& group) {
@@ -42,6 +47,7 @@ void GroupItem::Init(const Group& group) {
 void GroupItem::OnClick() {
     if (Sound::instance) Sound::instance->PlayButton();
     expanded = !expanded;
+    ShowChevron();
     if (expandPanel) {
         expandPanel->SetActive(expanded);
         ArrangeNow(*expandPanel);
@@ -59,6 +65,7 @@ void GroupItem::RemapReferences(const CloneMap& map) {
     map.Remap(topicContent);
     map.Remap(expandPanel);
     map.Remap(header);
+    map.Remap(chevron);
 }
 
 void GroupItem::Describe(nlohmann::json& state) const {

@@ -16,7 +16,8 @@ class Group;
 class TopicButton;
 
 // A group block of the course map: name, picture, passed and total lessons, a
-// progress bar, and the panel of topic tiles that its header opens and closes.
+// progress bar, and the panel of topic tiles that its header opens and closes;
+// its chevron points down while the block is folded and up while it is open.
 class GroupItem final : public Cloneable<GroupItem> {
 public:
     // Scene data; the picture tables are indexed by class kind × 3 + group kind.
@@ -30,6 +31,7 @@ public:
     std::vector<std::string> iconSprites;
     Ref<Node> expandPanel;
     Ref<Button> header;  // bound to OnClick
+    Ref<Node> chevron;   // optional; drawn pointing down
 
     bool expanded = false;
     std::vector<Ref<TopicButton>> topics;
@@ -42,6 +44,9 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void ShowChevron();
 };
 
 }  // namespace Orvane

@@ -12,6 +12,7 @@
 #include "screens/TeachOfferDialog.h"
 #include "screens/TopicButton.h"
 #include "shell/DialogController.h"
+#include "shell/SceneKeyRule.h"
 #include "shell/Sound.h"
 
 namespace Orvane {
@@ -49,6 +50,11 @@ void HomeController::Start() {
     UpdateCrownStarNumber();
     if (scrollView) scrollView->SetEnabled(true);
     TeachOfferDialog::OfferIfDue();
+}
+
+void HomeController::Update(float) {
+    if (lessonFrame && lessonFrame->ActiveSelf() && SceneKeyRule::Fires(*this, true, KeyEvent::Key::Back))
+        CloseLessonsList();
 }
 
 void HomeController::InitLessons() {

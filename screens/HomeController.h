@@ -66,6 +66,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The back key closes an open lesson list (when no dialog takes it).
+    void Update(float deltaSeconds) override;
 };
 
 }  // namespace Orvane

@@ -1,15 +1,23 @@
 #include "screens/TeachBox.h"
 
+#include "platform/scene/Instantiate.h"
+
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 
 void TeachBox::Clear() {
     clearDrawing.Cancel();
     ClearDrawing();
     ClearDigit();
-    if (numberText) {
-        numberText->text.clear();
-        numberText->GetNode().SetActive(false);
-    }
+    DropInk();
+}
+
+// A new digit starts where the old ink goes; a further stroke of the same digit
+// still has the box's own lines to show.
+void TeachBox::OnPointerDown(const PointerEventData& event) {
+    if (lineRenderers.empty()) DropInk();
+    NumberBox::OnPointerDown(event);
 }
 
 void TeachBox::OnPointerUp(const PointerEventData& event) {
@@ -25,7 +33,30 @@ void TeachBox::OnEndDrag(const PointerEventData& event) {
 void TeachBox::ReportNewDrawing() {
     if (!currentData || currentData == reported_) return;
     reported_ = currentData;
+    KeepInk();
     if (onDrawing) onDrawing(DigitStrokes(), CheckNumber());
+}
+
+void TeachBox::KeepInk() {
+    DropInk();
+    for (const Ref<UILineRenderer>& line : lineRenderers) {
+        const UILineRenderer* renderer = line.Get();
+        if (!renderer) continue;
+        Node& copy = Instantiate(renderer->GetNode(), GetNode());
+        copy.name = "Ink";
+        ink_.emplace_back(copy);
+    }
+}
+
+void TeachBox::DropInk() {
+    for (const Ref<Node>& node : ink_)
+        if (Node* ink = node.Get()) Destroy(*ink);
+    ink_.clear();
+}
+
+void TeachBox::Describe(nlohmann::json& state) const {
+    NumberBox::Describe(state);
+    state["ink"] = ink_.size();
 }
 
 }  // namespace Orvane

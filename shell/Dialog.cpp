@@ -1,7 +1,6 @@
 #include "shell/Dialog.h"
 
 #include "platform/scene/CloneMap.h"
-#include "platform/scene/Stage.h"
 #include "platform/scene/Tween.h"
 #include "shell/Sound.h"
 
@@ -58,11 +57,6 @@ void Dialog::Hide() {
 void Dialog::CloseClick() {
     PlayClick();
     Close();
-}
-
-void Dialog::Update(float) {
-    const Stage* stage = GetStage();
-    if (enableEscape && stage && stage->GetKeyDown(KeyEvent::Key::Back)) Close();
 }
 
 void Dialog::FadeOverlay(float alpha, float seconds) {

@@ -15,9 +15,10 @@ namespace Orvane {
 
 // Base of every pop-up. A dialog object is an inactive copy of its template
 // until Show; it animates in ("show" trigger), dims the screen with its
-// overlay, closes on the back key when enableEscape is set, animates out
-// ("hide" trigger) and destroys itself when that animation ends. The
-// animation ends arrive through a DialogAnimationEvent on the animated child.
+// overlay, animates out ("hide" trigger) and destroys itself when that
+// animation ends. The animation ends arrive through a DialogAnimationEvent on
+// the animated child. The back key closes it, when enableEscape is set, while
+// it is the top dialog: the dialog controller hands the key on.
 class Dialog : public Cloneable<Dialog> {
 public:
     static constexpr float OVERLAY_ALPHA = 0.7f;
@@ -55,7 +56,6 @@ public:
 
 protected:
     void Awake() override;
-    void Update(float deltaSeconds) override;
     void FadeOverlay(float alpha, float seconds);
     static void PlayClick();
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
 #include "platform/widgets/Text.h"
 #include "shell/OkDialog.h"
 #include "shell/YesNoDialog.h"
@@ -53,8 +54,8 @@ void DialogController::ShowDialog(Dialog& dialog, DialogShow option) {
                 stackDialogs.push_back(*showing);
                 showing->Hide();
                 break;
-            case DialogShow::SHOW_PREVIOUS:
-            case DialogShow::OVER_CURRENT: break;
+            case DialogShow::OVER_CURRENT: underDialogs.push_back(*showing); break;
+            case DialogShow::SHOW_PREVIOUS: break;
         }
     }
     current = dialog;
@@ -104,7 +105,7 @@ bool DialogController::IsDialogShowing(DialogType type) const {
 
 void DialogController::OnOneDialogOpened(Dialog&) {}
 
-void DialogController::OnOneDialogClosed(Dialog&) {
+void DialogController::OnOneDialogClosed(Dialog& closed) {
     while (!stackDialogs.empty()) {
         Ref<Dialog> previous = stackDialogs.back();
         stackDialogs.pop_back();
@@ -113,12 +114,33 @@ void DialogController::OnOneDialogClosed(Dialog&) {
             return;
         }
     }
+    if (current.Get() == &closed) RestoreUnder();
+}
+
+// The newest dialog still on screen under the one that closed becomes current.
+void DialogController::RestoreUnder() {
+    while (!underDialogs.empty()) {
+        Ref<Dialog> under = underDialogs.back();
+        underDialogs.pop_back();
+        if (Dialog* dialog = under.Get(); dialog && dialog->IsShowing()) {
+            current = *dialog;
+            return;
+        }
+    }
+}
+
+void DialogController::Update(float) {
+    Stage* stage = GetStage();
+    Dialog* top = current.Get();
+    if (!stage || !top || !stage->TakeKeyDown(KeyEvent::Key::Back)) return;
+    if (top->enableEscape) top->Close();
 }
 
 void DialogController::Describe(nlohmann::json& state) const {
     const Dialog* dialog = current.Get();
     state["current"] = dialog ? nlohmann::json(dialog->GetNode().name) : nlohmann::json();
     state["stacked"] = stackDialogs.size();
+    state["under"] = underDialogs.size();
 }
 
 }  // namespace Orvane

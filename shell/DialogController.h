@@ -14,9 +14,10 @@ namespace Orvane {
 
 // Each scene's dialog manager: makes a fresh dialog from a template whenever
 // one is asked for, decides by the show mode what happens to the dialog on
-// screen, and keeps the stack of dialogs hidden under another. Dialogs are
-// placed under this component's node, so it is a full-screen node drawn above
-// the scene's content.
+// screen, keeps the stack of dialogs hidden under another and the dialogs left
+// on screen under one shown over them, and gives the back key to the top
+// dialog only. Dialogs are placed under this component's node, so it is a
+// full-screen node drawn above the scene's content.
 class DialogController final : public Cloneable<DialogController> {
 public:
     // The current scene's controller, set when one is created.
@@ -24,9 +25,12 @@ public:
 
     // Scene data: templates indexed by DialogType number; empty slots stay null.
     std::vector<Ref<const Node>> baseDialogs;
-    // The dialog shown last; once destroyed it counts as none.
+    // The top dialog on screen; once destroyed it counts as none. When one
+    // shown over another closes, the one under it is current again, so that a
+    // list under a claim still owns the back key after the claim.
     Ref<Dialog> current;
     std::vector<Ref<Dialog>> stackDialogs;
+    std::vector<Ref<Dialog>> underDialogs;  // left on screen under an OVER_CURRENT one
 
     // A new, not yet shown dialog of the type; null (with a log line) when the
     // list has no template for it.
@@ -51,6 +55,13 @@ public:
 
 protected:
     void Awake() override;
+    // The back key, while a dialog is on screen, is this controller's: the top
+    // dialog closes if it allows, and nothing under it (the scene, a dialog
+    // further down) sees the key.
+    void Update(float deltaSeconds) override;
+
+private:
+    void RestoreUnder();
 };
 
 }  // namespace Orvane

@@ -20,6 +20,7 @@ enum class DialogType {
     Teach,
     TeachOffer,
     PetShop,
+    QuitGame,
 };
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Stage.h"
 #include "shell/DialogController.h"
+#include "shell/SceneKeyRule.h"
 
 namespace Orvane {
 
@@ -10,11 +11,10 @@ void FirstSceneController::Awake() {
     if (Stage* stage = GetStage()) stage->SetTargetFrameRate(FRAME_RATE);
 }
 
-void FirstSceneController::Update(float) {
-    Stage* stage = GetStage();
-    if (!stage || !stage->GetKeyDown(KeyEvent::Key::Back)) return;
-    const DialogController* dialogs = DialogController::instance.Get();
-    if (!(dialogs && dialogs->IsDialogShowing())) stage->Quit();
+void FirstSceneController::LateUpdate(float) {
+    if (!SceneKeyRule::Fires(*this, true, KeyEvent::Key::Back)) return;
+    if (DialogController* dialogs = DialogController::instance.Get())
+        dialogs->ShowDialog(DialogType::QuitGame, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
 }  // namespace Orvane

@@ -7,10 +7,11 @@
 namespace Orvane {
 
 bool SceneKeyRule::Fires(const Component& owner, bool useKeyCode, KeyEvent::Key keyCode) {
-    const Stage* stage = owner.GetStage();
-    if (!useKeyCode || !stage || !stage->GetKeyDown(keyCode)) return false;
+    Stage* stage = owner.GetStage();
+    if (!useKeyCode || !stage) return false;
     const DialogController* controller = DialogController::instance.Get();
-    return !(controller && controller->IsDialogShowing());
+    if (controller && controller->IsDialogShowing()) return false;
+    return stage->TakeKeyDown(keyCode);
 }
 
 }  // namespace Orvane

@@ -7,7 +7,8 @@ namespace Orvane {
 class Component;
 
 // When a scene-changing component acts on its key: the key went down in this
-// frame and no dialog is current (a dialog takes the key for itself).
+// frame and no dialog is current (a dialog takes the key for itself). The key
+// is then used up, so that nothing else acts on it in the same frame.
 class SceneKeyRule {
 public:
     SceneKeyRule() = delete;

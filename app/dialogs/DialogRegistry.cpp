@@ -24,7 +24,7 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::Teach, TeachDialogs::Teach, "teach_empty"},
         {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
         {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
-        {std::nullopt, ShellDialogs::QuitGame, "dialog_quit"},
+        {DialogType::QuitGame, ShellDialogs::QuitGame, "dialog_quit"},
     };
     return entries;
 }

@@ -11,7 +11,7 @@
 namespace Orvane {
 
 // Every dialog of the app, listed once: the slot the dialog controller shows it
-// by (none for the quit question, which is reached by name), the builder of its
+// by (none for a dialog reached by name only), the builder of its
 // template, and the name of its picture in the screenshot tour, opened as it is
 // (empty where the tour shows it with content of its own).
 struct DialogEntry {

@@ -12,7 +12,7 @@ namespace Orvane {
 
 // The templates of every dialog of DialogRegistry(), built once and kept while
 // the scenes that copy them are registered. A scene's dialog controller takes
-// List(); dialogs without a DialogType (the quit question) are reached by name.
+// List(); the screenshot tour and the dialog preview find them by name.
 class DialogTemplates {
 public:
     DialogTemplates();

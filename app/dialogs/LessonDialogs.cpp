@@ -119,10 +119,12 @@ std::unique_ptr<Node> LessonDialogs::EndGame() {
     for (int i = 0; i < 3; ++i) dialog.stars.emplace_back(AddStar(frame.Window(), i));
     AddScore(frame.Window(), dialog);
     AddReward(frame.Window(), dialog);
-    Button& next = frame.AddButton("NextButton", "NEXT", DialogFrame::Role::Main, frame.BottomRow());
-    next.GetNode().Parent()->sizeDelta = {Theme::BUTTON_MIN_WIDTH + 60.0f, Theme::BUTTON_HEIGHT};
-    dialog.nextButton = next;
-    dialog.nextBtnText = *next.GetNode().Find("Label")->GetComponent<Text>();
+    // Home is always there, so that a failed lesson is no dead end.
+    DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal,
+                                                          "NextButton", "NEXT", DialogFrame::Role::Main);
+    dialog.homeButton = buttons.left;
+    dialog.nextButton = buttons.right;
+    dialog.nextBtnText = *buttons.right.GetNode().Find("Label")->GetComponent<Text>();
     AddCelebration(frame.Root(), dialog);
     return frame.Finish();
 }

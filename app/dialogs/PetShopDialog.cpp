@@ -3,6 +3,7 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
+#include "app/dialogs/PetFigure.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -21,47 +22,11 @@ using Type = PetItem::PetItemType;
 
 constexpr Vector2 WINDOW{520.0f, 740.0f};
 constexpr Vector2 PET{180.0f, 198.0f};
-constexpr float PET_SCALE = PET.x / 400.0f;  // the pet's pictures are drawn on a 400x440 canvas
 constexpr Vector2 CELL{150.0f, 180.0f};
 constexpr float TAB_WIDTH = 150.0f;
 constexpr float TABS_Y = 96.0f;
 constexpr float GRID_TOP_Y = -46.0f;
 constexpr float GRID_GAP = 12.0f;
-
-// Where a wearable's centre sits on the pet, from its centre on the pet canvas (x right, y down).
-Vector2 OnPet(float x, float y) { return {(x - 200.0f) * PET_SCALE, (220.0f - y) * PET_SCALE}; }
-
-std::vector<std::string> Pictures(const std::string& prefix) {
-    std::vector<std::string> pictures;
-    for (int i = 0; i < PetShopDialog::WEARABLES; ++i)
-        pictures.push_back("pet/" + prefix + std::to_string(i));
-    return pictures;
-}
-
-Pet& AddPet(Node& window) {
-    Node& figure = window.CreateChild("Pet");
-    figure.sizeDelta = PET;
-    figure.anchoredPosition = {0.0f, WINDOW.y / 2.0f - 24.0f - PET.y / 2.0f};
-    figure.AddComponent<Image>().picture = "pet/pet";
-    Pet& pet = figure.AddComponent<Pet>();
-    pet.empty = "pet/none";
-    pet.hatSize = Vector2{220.0f, 150.0f} * PET_SCALE;
-    pet.shawlSize = Vector2{260.0f, 120.0f} * PET_SCALE;
-    pet.gloveSize = Vector2{90.0f, 90.0f} * PET_SCALE;
-    pet.hat = Widgets::Picture(figure, "Hat", pet.empty, pet.hatSize, OnPet(200, 48));
-    pet.shawl = Widgets::Picture(figure, "Shawl", pet.empty, pet.shawlSize, OnPet(200, 290));
-    pet.glove1 = Widgets::Picture(figure, "Glove1", pet.empty, pet.gloveSize, OnPet(58, 330));
-    pet.glove2 = Widgets::Picture(figure, "Glove2", pet.empty, pet.gloveSize, OnPet(342, 330));
-    pet.hats = Pictures("hat_");
-    pet.shawls = Pictures("shawl_");
-    pet.gloves1 = Pictures("glove_left_");
-    pet.gloves2 = Pictures("glove_right_");
-    pet.hatPositions.assign(PetShopDialog::WEARABLES, OnPet(200, 48));
-    pet.shawlPositions.assign(PetShopDialog::WEARABLES, OnPet(200, 290));
-    pet.glove1Postions.assign(PetShopDialog::WEARABLES, OnPet(58, 330));
-    pet.glove2Postions.assign(PetShopDialog::WEARABLES, OnPet(342, 330));
-    return pet;
-}
 
 // A pill button the width of a cell at its foot. The entry shows and hides
 // the button's own node, so it is one node (no separate shadow).
@@ -91,8 +56,8 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     face.color = Theme::BACKGROUND;
     face.cornerRadius = Theme::BOX_RADIUS;
     face.raycastTarget = false;
-    const float fit = std::min(110.0f / pictureSize.x, 80.0f / pictureSize.y);
-    Widgets::Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 50.0f});
+    const float fit = std::min(104.0f / pictureSize.x, 70.0f / pictureSize.y);
+    Widgets::Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 46.0f});
 
     PetItem& item = cell.AddComponent<PetItem>();
     item.type = type;
@@ -105,6 +70,11 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     Node& buyFace = item.buyBtn->GetNode();
     Widgets::Picture(buyFace, "Ruby", "ruby", {30.0f, 30.0f}, {-34.0f, 0.0f});
     priceLabel->GetNode().anchoredPosition = {16.0f, 0.0f};
+    // Between the picture and the button, while the balance falls short.
+    Node& missing = Widgets::Label(cell, "Missing", "", Theme::CAPTION_SIZE, Theme::RUBY, true);
+    missing.sizeDelta = {CELL.x, Theme::CAPTION_SIZE * 1.1f};
+    missing.anchoredPosition = {0.0f, -2.0f};
+    item.missingText = *missing.GetComponent<Text>();
     Text* equipLabel = nullptr;
     item.equipBtn = CellButton(cell, name + "_Equip", Theme::PRIMARY, Theme::ON_PRIMARY, equipLabel);
     item.equipText = *equipLabel;
@@ -134,15 +104,20 @@ void AddTab(Node& window, ItemShop& shop, int index, const std::string& name, co
     button.tabs = shop;
     button.index = index;
 
+    const auto addFace = [&](Node& on, Color ink) -> Image& {
+        Node& text = Widgets::Label(on, "Label", label, Theme::CAPTION_SIZE, ink, true);
+        text.sizeDelta = {TAB_WIDTH - 56.0f, Theme::CAPTION_SIZE * 1.5f};
+        text.anchoredPosition = {24.0f, 0.0f};
+        return Widgets::Picture(on, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
+    };
+    Image& iconImage = addFace(tab, Theme::INK);
+    // The chosen tab is filled with the main colour and lettered white, over the quiet face.
     Node& highlight = Widgets::Stretch(tab.CreateChild("Selected"));
     Image& selected = highlight.AddComponent<Image>();
-    selected.color = Theme::PRIMARY.WithAlpha(0.22f);
+    selected.color = Theme::PRIMARY;
     selected.cornerRadius = Theme::ICON_BUTTON / 2.0f;
     selected.raycastTarget = false;
-    Image& iconImage = Widgets::Picture(tab, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
-    Node& text = Widgets::Label(tab, "Label", label, Theme::CAPTION_SIZE, Theme::INK, true);
-    text.sizeDelta = {TAB_WIDTH - 56.0f, Theme::CAPTION_SIZE * 1.5f};
-    text.anchoredPosition = {24.0f, 0.0f};
+    addFace(highlight, Theme::ON_PRIMARY);
     shop.tabContents.emplace_back(content);
     shop.selectedTabs.emplace_back(highlight);
     shop.tabIcons.emplace_back(iconImage);
@@ -158,7 +133,7 @@ std::unique_ptr<Node> PetShopDialog::Build() {
     dialog.closeButton = frame.AddCloseControl();
     ItemShop& shop = frame.Root().AddComponent<ItemShop>();
     Node& window = frame.Window();
-    shop.pet = AddPet(window);
+    shop.pet = PetFigure::Build(window, "Pet", PET.x, {0.0f, WINDOW.y / 2.0f - 24.0f - PET.y / 2.0f});
     Node& hats = AddGrid(window, "Hats", Type::Hat, HAT_PRICES, "hat_", {220.0f, 150.0f});
     Node& shawls = AddGrid(window, "Shawls", Type::Shawl, SHAWL_PRICES, "shawl_", {260.0f, 120.0f});
     Node& gloves = AddGrid(window, "Gloves", Type::Gloves, GLOVE_PRICES, "glove_left_", {90.0f, 90.0f});

@@ -2,6 +2,7 @@
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/dialogs/PetFigure.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/RectMask.h"
 #include "platform/videos/RewardClip.h"
@@ -14,7 +15,6 @@ namespace Orvane {
 namespace {
 
 constexpr Vector2 PET{260.0f, 286.0f};  // the pet's 400x440 picture, scaled
-constexpr float PET_SCALE = PET.x / 400.0f;
 // Where the pet's feet stand: above the progress bar.
 constexpr Vector2 PET_AT{0.0f, -RewardClipTemplate::CARD_HEIGHT / 2.0f + 100.0f};
 constexpr float JUMP = 60.0f;
@@ -40,12 +40,10 @@ void AddPet(Node& card) {
     Image& glow = Widgets::Picture(card, "Glow", "", {GLOW, GLOW}, {0.0f, PET_AT.y + PET.y / 2.0f});
     glow.color = Theme::STAR.WithAlpha(0.3f);
     glow.cornerRadius = GLOW / 2.0f;
-    Node& pet = Widgets::Picture(card, "Pet", "pet/pet", PET, PET_AT).GetNode();
+    // Dressed as the learner dressed it in the shop.
+    Node& pet = PetFigure::Build(card, "Pet", PET.x, PET_AT).GetNode();
     pet.pivot = {0.5f, 0.0f};  // squashes onto its feet
     pet.anchoredPosition = PET_AT;
-    // The party hat of the shop, where the shop puts hats on the 400x440 canvas.
-    Widgets::Picture(pet, "Hat", "pet/hat_0", Vector2{220.0f, 150.0f} * PET_SCALE,
-                     {0.0f, (220.0f - 48.0f) * PET_SCALE});
 }
 
 // Stars thrown up from behind the pet all the time the clip plays.

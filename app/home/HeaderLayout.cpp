@@ -21,8 +21,9 @@ void HeaderLayout::LateUpdate(float) {
         counters->anchoredPosition.y =
             TwoRows() ? -(height - Theme::MARGIN - Theme::ICON_BUTTON) : -Theme::MARGIN;
     if (map) {
-        map->sizeDelta.y = -height;
-        map->anchoredPosition.y = -height / 2.0f;
+        const float bottom = strip && strip->ActiveSelf() ? strip->Size().y : 0.0f;
+        map->sizeDelta.y = -(height + bottom);
+        map->anchoredPosition.y = (bottom - height) / 2.0f;
     }
 }
 

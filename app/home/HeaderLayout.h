@@ -9,7 +9,8 @@ namespace Orvane {
 
 // Keeps the home screen's header in one row where the counters and the buttons
 // fit side by side, and puts the counters on a second row on a narrow screen
-// (a phone held upright); the map below starts under whichever height results.
+// (a phone held upright); the map below starts under whichever height results
+// and ends above the bottom strip while that is in use.
 class HeaderLayout final : public Cloneable<HeaderLayout> {
 public:
     static constexpr float ONE_ROW = 136.0f;
@@ -17,6 +18,7 @@ public:
     Ref<Node> counters;  // a row at the header's top left
     Ref<Node> buttons;   // a row at the screen's top right
     Ref<Node> map;       // fills the screen under the header
+    Ref<Node> strip;     // optional, along the screen's bottom
 
     float Height() const;
 
@@ -24,6 +26,7 @@ public:
         map_.Remap(counters);
         map_.Remap(buttons);
         map_.Remap(map);
+        map_.Remap(strip);
     }
 
 protected:

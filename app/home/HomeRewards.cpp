@@ -2,8 +2,11 @@
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/dialogs/PetFigure.h"
+#include "app/home/CornerLayout.h"
 #include "app/home/HomeTemplates.h"
 #include "platform/scene/Animator.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/ColumnFlowLayout.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
@@ -14,6 +17,7 @@
 #include "rewards/RewardedVideoCallBack.h"
 #include "screens/HomeController.h"
 #include "shell/BadgeLabel.h"
+#include "shell/ButtonOpenDialog.h"
 
 #include <string>
 
@@ -24,15 +28,12 @@ constexpr float BADGE = 44.0f;
 constexpr float RANK_CARD_HEIGHT = 132.0f;
 constexpr float TIME_BADGE_WIDTH = 120.0f;  // "1:01:40" with room to spare
 
-// A round button of GIFT_BUTTON at the screen's lower right, `above` units up
-// from the margin; returns its face.
-Node& CornerButton(Node& canvas, std::string name, std::string picture, float above) {
+// A round button of GIFT_BUTTON (the corner layout places it); returns its face.
+Node& CornerButton(Node& canvas, std::string name, std::string picture) {
     constexpr float SIZE = HomeRewards::GIFT_BUTTON;
     Node& face = Widgets::IconButton(canvas, std::move(name), std::move(picture), Theme::SURFACE);
     Node& corner = *face.Parent();
     corner.sizeDelta = {SIZE, SIZE};
-    corner.anchorMin = corner.anchorMax = {1.0f, 0.0f};
-    corner.anchoredPosition = {-Theme::MARGIN - SIZE / 2.0f, Theme::MARGIN + above + SIZE / 2.0f};
     face.GetComponent<Image>()->cornerRadius = SIZE / 2.0f;
     if (Node* shadow = corner.Find("Shadow")) shadow->GetComponent<Image>()->cornerRadius = SIZE / 2.0f;
     // A button waiting for its time is greyed.
@@ -57,20 +58,21 @@ void AddWaitingBounce(Node& button, DailyGift& gift) {
 
 }  // namespace
 
-void HomeRewards::AddGiftButton(Node& canvas, HomeController& controller) {
+Node& HomeRewards::AddGiftButton(Node& canvas, HomeController& controller) {
     // A taken gift leaves the button greyed until tomorrow.
-    Node& face = CornerButton(canvas, "GiftButton", "gift", 0.0f);
+    Node& face = CornerButton(canvas, "GiftButton", "gift");
     Node& corner = *face.Parent();
     DailyGift& gift = corner.AddComponent<DailyGift>();
     gift.button = *face.GetComponent<Button>();
     AddWaitingBounce(corner, gift);
     controller.dailyGift = corner;
+    return corner;
 }
 
-// Above the gift, far enough for the time badge that hangs over its lower edge.
-void HomeRewards::AddVideoButton(Node& canvas) {
+// The time badge hangs over the button's lower edge.
+Node& HomeRewards::AddVideoButton(Node& canvas) {
     canvas.CreateChild("RewardedVideoCallBack").AddComponent<RewardedVideoCallBack>();
-    Node& face = CornerButton(canvas, "VideoButton", "video_ruby", GIFT_BUTTON + TIME_BADGE_HEIGHT);
+    Node& face = CornerButton(canvas, "VideoButton", "video_ruby");
     Node& corner = *face.Parent();
     RewardedVideoButton& video = corner.AddComponent<RewardedVideoButton>();
     video.button = *face.GetComponent<Button>();
@@ -88,6 +90,16 @@ void HomeRewards::AddVideoButton(Node& canvas) {
     BadgeLabel& shown = corner.AddComponent<BadgeLabel>();
     shown.badge = badge;
     shown.label = video.timeTxt;
+    return corner;
+}
+
+Node& HomeRewards::AddPet(Node& canvas) {
+    Node& pet = PetFigure::Build(canvas, "HomePet", CornerLayout::PET_WIDTH, {}).GetNode();
+    pet.anchorMin = pet.anchorMax = {1.0f, 0.0f};
+    Button& press = pet.AddComponent<Button>();
+    press.targetGraphic = *pet.GetComponent<Image>();
+    pet.AddComponent<ButtonOpenDialog>().dialogType = DialogType::PetShop;
+    return pet;
 }
 
 void HomeRewards::AddRankCard(Node& map, HomeController& controller) {

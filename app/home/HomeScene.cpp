@@ -3,6 +3,7 @@
 #include "app/SceneFrame.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/home/CornerLayout.h"
 #include "app/home/HeaderLayout.h"
 #include "app/home/HomeHeader.h"
 #include "app/home/HomeRewards.h"
@@ -75,10 +76,10 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     column.cellWidth = HomeTemplates::COLUMN_WIDTH;
     column.spacing = Theme::SPACING * 1.5f;
     column.columnSpacing = Theme::MARGIN;
-    // The end of the map scrolls clear of the floating gift and video buttons (a phone's tiles reach under
-    // them); where the screen holds several columns, they keep left of them.
+    // Where the screen holds several columns, they keep left of the lane of the gift and video buttons
+    // and the pet (the corner layout puts them on a strip below the map where one column leaves no lane).
     column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING,
-                      Theme::SPACING, HomeRewards::FLOATING_HEIGHT + Theme::SPACING};
+                      Theme::SPACING, Theme::MARGIN};
     static_assert(HomeTemplates::COLUMN_WIDTH + 2.0f * Theme::SPACING <= Theme::MIN_CANVAS_WIDTH,
                   "a single column keeps a margin either side on the narrowest canvas");
     ScrollView& scroll = view.AddComponent<ScrollView>();
@@ -92,6 +93,19 @@ Node& AddMap(Node& canvas, HomeController& controller) {
     controller.scrollView = scroll;
     HomeRewards::AddRankCard(content, controller);
     return view;
+}
+
+// The band along the bottom that holds the buttons and the pet where the map leaves them no lane.
+Node& AddCornerStrip(Node& canvas) {
+    Node& strip = canvas.CreateChild("CornerStrip");
+    strip.anchorMin = {0.0f, 0.0f};
+    strip.anchorMax = {1.0f, 0.0f};
+    strip.pivot = {0.5f, 0.0f};
+    strip.sizeDelta = {0.0f, CornerLayout::StripHeight()};
+    Image& band = strip.AddComponent<Image>();
+    band.color = Theme::BACKGROUND_ALT;
+    band.raycastTarget = true;  // the map scrolls under it, not through it
+    return strip;
 }
 
 }  // namespace
@@ -118,8 +132,13 @@ void HomeScene::Build(Node& sceneRoot, const ShellTemplates& templates, const Ho
     Node& map = AddMap(canvas, controller);
     HeaderLayout& header = HomeHeader::Add(canvas, controller, map);
     header.buttons = AddSettingsBar(canvas, controller);
-    HomeRewards::AddGiftButton(canvas, controller);
-    HomeRewards::AddVideoButton(canvas);
+    CornerLayout& corner = canvas.AddComponent<CornerLayout>();
+    corner.column = *map.Find("Map")->GetComponent<ColumnFlowLayout>();
+    corner.strip = AddCornerStrip(canvas);
+    corner.gift = HomeRewards::AddGiftButton(canvas, controller);
+    corner.video = HomeRewards::AddVideoButton(canvas);
+    corner.pet = HomeRewards::AddPet(canvas);
+    header.strip = corner.strip;
     LessonList::Add(canvas, controller);
     frame.AttachTo(sceneRoot);
 }

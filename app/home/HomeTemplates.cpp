@@ -141,7 +141,13 @@ std::unique_ptr<Node> HomeTemplates::BuildGroup() {
     icon.GetNode().anchoredPosition = {Theme::MARGIN + 44.0f, 0.0f};
     item.icon = icon;
     const float textLeft = Theme::MARGIN + 88.0f + Theme::SPACING;
-    const float textWidth = COLUMN_WIDTH - textLeft - Theme::MARGIN;
+    constexpr float CHEVRON = 48.0f;
+    const float textWidth = COLUMN_WIDTH - textLeft - Theme::SPACING - CHEVRON - Theme::MARGIN;
+    // Down while folded, up while open: the block says it opens and closes.
+    Image& chevron = Widgets::Picture(header, "Chevron", "chevron", {CHEVRON, CHEVRON});
+    chevron.GetNode().anchorMin = chevron.GetNode().anchorMax = {1.0f, 0.5f};
+    chevron.GetNode().anchoredPosition = {-Theme::MARGIN - CHEVRON / 2.0f, 0.0f};
+    item.chevron = chevron.GetNode();
     const float textX = textLeft + textWidth / 2.0f - COLUMN_WIDTH / 2.0f;
     item.nameTxt = LabelAt(header, "Name", Theme::BODY_SIZE, Theme::INK, true, {textX, 30.0f}, textWidth,
                            TextAlign::Left);

@@ -119,7 +119,14 @@ BoxTemplates::BoxTemplates()
       drawBox_(BuildDrawBox(*scratchLine_)),
       dot_(BuildDot()) {}
 
-std::unique_ptr<Node> BoxTemplates::BuildTeachBox() { return BuildDigitBox<TeachBox>("TeachBox"); }
+// No typeset digit: the box keeps the child's ink, and the screen sets the reading beside it.
+std::unique_ptr<Node> BoxTemplates::BuildTeachBox() {
+    std::unique_ptr<Node> node = BuildDigitBox<TeachBox>("TeachBox");
+    TeachBox& box = *node->GetComponent<TeachBox>();
+    box.numberText->GetNode().DetachFromParent();
+    box.numberText.Reset();
+    return node;
+}
 
 Node& BoxTemplates::AddLinePooler(Node& parent) const {
     // Filled in before it joins the tree, so its Awake finds the template.

@@ -9,6 +9,7 @@
 #include "layouts/DrawBox.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/GameController.h"
+#include "lesson/PauseOnBack.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/widgets/Image.h"
@@ -68,6 +69,7 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
     auto owned = std::make_unique<GameController>();
     GameController& controller = *owned;
     SceneFrame frame("Lesson", shell, Music::Type::MainMusic, std::move(owned));
+    frame.Root().AddComponent<PauseOnBack>();
     Node& canvas = frame.Canvas();
     lesson.Boxes().AddLinePooler(canvas);
 

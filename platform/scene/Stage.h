@@ -53,6 +53,10 @@ public:
     const GameClock& Clock() const { return clock_; }
     // False for every key while a key holder lives.
     bool GetKeyDown(KeyEvent::Key key) const { return !keyHolder_ && keysDown_.contains(key); }
+    // GetKeyDown, and the key is used up: nobody else sees it in this frame.
+    // The back key means one thing at a time (close the top dialog, or the
+    // list, or pause, or ask to leave), whatever order the components run in.
+    bool TakeKeyDown(KeyEvent::Key key) { return GetKeyDown(key) && keysDown_.erase(key) > 0; }
     // Until holder goes, no key reaches anyone: a full-screen overlay above the
     // scenes (the reward clip) keeps the back key from the dialogs and the
     // scene under it.

@@ -120,8 +120,9 @@ TEST_F(AppScenesTest, DialogPreviewOpensEveryDialogByName) {
 }
 
 // The settings button opens the settings by touch; on the first scene the
-// back key closes an open dialog and only the next press ends the app.
-TEST_F(AppScenesTest, HomeSettingsOpenByTouchAndBackClosesThemBeforeQuitting) {
+// back key closes an open dialog, the next press asks "Leave?" and its Yes
+// ends the app.
+TEST_F(AppScenesTest, HomeSettingsOpenByTouchAndBackClosesThemBeforeAskingToLeave) {
     Tap("SettingsButton");
     runtime.RunSeconds(0.5f);
     ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Settings));
@@ -138,6 +139,11 @@ TEST_F(AppScenesTest, HomeSettingsOpenByTouchAndBackClosesThemBeforeQuitting) {
 
     runtime.Key({KeyEvent::Key::Back, true});
     runtime.RunFrame();
+    runtime.Key({KeyEvent::Key::Back, false});
+    runtime.RunSeconds(0.5f);
+    ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::QuitGame));
+    EXPECT_FALSE(stage.WantsQuit());
+    Tap("YesButton");
     EXPECT_TRUE(stage.WantsQuit());
 }
 

@@ -20,6 +20,7 @@
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/BoxDrawing.h"
 #include "recognition/offline/LiveProtocol.h"
+#include "screens/TeachBox.h"
 #include "screens/TeachDialog.h"
 #include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
@@ -160,6 +161,10 @@ TEST_F(TeachWritingTest, TaughtDigitsReadAsTheEvaluationReadsThemSurviveARestart
         EXPECT_EQ(teach->Reading(digit), shipped.CheckNumber(LiveProtocol::DrawingFeatures(drawn)))
             << "digit " << digit;
         EXPECT_EQ(Find("TeachReading_" + std::to_string(digit)).ActiveSelf(), true);
+        // Beside the reading, the child's own ink stays in the box once its lines have gone.
+        EXPECT_EQ(Find("TeachBox_" + std::to_string(digit)).GetComponent<TeachBox>()->InkStrokes(),
+                  drawn.size())
+            << "digit " << digit;
         // Kept as written and slanted, each a pattern of its own.
         const std::vector<NumberData> kept = OwnPatterns::FromDrawing(LiveProtocol::Points(drawn));
         ASSERT_EQ(kept.size(), OwnPatterns::SHEARS.size());

@@ -5,7 +5,10 @@
 #include "lesson/Compliment.h"
 #include "platform/widgets/Image.h"
 #include "rewards/MyAchievements.h"
+#include "shell/DialogController.h"
 #include "shell/Toast.h"
+
+#include <functional>
 
 namespace Orvane {
 namespace {
@@ -97,6 +100,44 @@ TEST_F(LessonControllerTest, TimeInThePauseDialogIsNotCounted) {
     Seconds(0.4f);  // the dialog's closing
     Answer(9);
     EXPECT_EQ(Controller().Score(), 80);
+}
+
+// However the pause dialog goes, the countdown goes on from where it stopped.
+TEST_F(LessonControllerTest, EveryWayOutOfThePauseResumesTheCountdown) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {{"Continue", [this] { Tap("ContinueButton"); }},
+                          {"the back key", [this] { PressBack(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseLesson(FOUR_PLUS_FIVE);
+        Seconds(1.0f);
+        Tap("PauseButton");
+        Seconds(5.0f);
+        ASSERT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+        const double used = Controller().pastTime;
+        c.leave();
+        Seconds(2.0f);
+        EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+        EXPECT_TRUE(Controller().timerRunning);
+        EXPECT_NEAR(Controller().pastTime, used + 2.0, 0.05);
+    }
+}
+
+// In a lesson the back key pauses; a second press goes on with the sum.
+TEST_F(LessonControllerTest, TheBackKeyPausesTheLesson) {
+    UseLesson(FOUR_PLUS_FIVE);
+    PressBack();
+    Seconds(0.5f);
+    EXPECT_TRUE(DialogController::instance->IsDialogShowing(DialogType::Pause));
+    EXPECT_FALSE(Controller().timerRunning);
+    PressBack();
+    Seconds(0.5f);
+    EXPECT_FALSE(DialogController::instance->IsDialogShowing());
+    EXPECT_TRUE(Controller().timerRunning);
+    EXPECT_EQ(stage.CurrentSceneIndex(), static_cast<int>(SceneIndex::Lesson));
 }
 
 TEST_F(LessonControllerTest, AWrongAnswerShowsTheCorrectDigitsAndWaitsForContinue) {

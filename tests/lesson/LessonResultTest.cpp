@@ -198,5 +198,86 @@ TEST_F(LessonResultTest, APracticeResultCreditsRubiesButStoresNoLessonStars) {
     EXPECT_EQ(Utils::GetTotalScore(), dialog.scoreText->text == "" ? 0 : std::stoi(dialog.scoreText->text));
 }
 
+// A child may close the result with the back key, bring it back with "Ok",
+// replay, go home, in any order: the lesson's score, rubies and achievement
+// steps are granted once.
+TEST_F(LessonResultTest, TheResultIsGrantedOnceWhateverIsPressed) {
+    enum class Step { Back, Ok, Next, Home, PauseHome };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"back, Ok", {Step::Back, Step::Ok}},
+        {"back, Ok, back, Ok", {Step::Back, Step::Ok, Step::Back, Step::Ok}},
+        {"back, Ok, replay", {Step::Back, Step::Ok, Step::Next}},
+        {"replay, back", {Step::Next, Step::Back}},
+        {"back, Ok, home", {Step::Back, Step::Ok, Step::Home}},
+        {"back, pause, home", {Step::Back, Step::PauseHome}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int total = Utils::GetTotalScore();
+        analytics.Clear();
+        const int balance = CurrencyController::GetBalance();
+        const int earned = EarnedScoreSteps();
+        UseLesson(R"({"A": 4, "B": 5, "operation": "+"}, {"A": 2, "B": 3, "operation": "+"})");
+        Answer(9);  // 80 points
+        Seconds(GameController::NEXT_DELAY + 0.1f);
+        Answer(4);  // wrong: "Ok" shows the result
+        Tap("CheckButton");
+        Seconds(1.0f);
+        EndGameDialog* dialog = ResultDialog();
+        ASSERT_NE(dialog, nullptr);
+        const int rubies = dialog->rubyAmount;
+        for (Step step : c.steps) {
+            switch (step) {
+                case Step::Back: PressBack(); break;
+                case Step::Ok: Tap("CheckButton"); break;
+                case Step::Next: Tap("NextButton"); break;
+                case Step::Home: Tap("HomeButton"); break;
+                case Step::PauseHome:
+                    Tap("PauseButton");
+                    Seconds(0.5f);
+                    Tap("HomeButton");
+                    break;
+            }
+            Seconds(1.0f);
+        }
+        EXPECT_EQ(Utils::GetTotalScore(), total + 80);
+        EXPECT_EQ(EarnedScoreSteps(), earned + 80);
+        EXPECT_EQ(CurrencyController::GetBalance(), balance + rubies);
+        int ends = 0;
+        for (const AnalyticsEvent& event : analytics.Events()) ends += event.name == "End_Game";
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+// Passed, failed or practice, the result has a way home besides the way on.
+TEST_F(LessonResultTest, TheResultAlwaysOffersAWayHome) {
+    struct Case {
+        const char* name;
+        std::string topic;
+        Play play;
+    };
+    const Case cases[] = {
+        {"passed", "U", Play::Quick}, {"failed", "U", Play::Wrong}, {"practice", "+x", Play::Quick}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Utils::SetUnlockedLessonInTopic("U", 1);
+        Start(c.topic, 1);
+        Finish(c.play);
+        Node* result = stage.Find("EndGameDialog");
+        ASSERT_NE(result, nullptr);
+        Node* home = result->FindDescendant("HomeButton");
+        ASSERT_NE(home, nullptr);
+        EXPECT_TRUE(home->ActiveInHierarchy());
+        Tap("HomeButton");
+        Seconds(1.0f);
+        EXPECT_EQ(stage.CurrentSceneIndex(), static_cast<int>(SceneIndex::Home));
+        EXPECT_EQ(Utils::GetCurrentLessonInTopic(c.topic), 1) << "the way home changes no lesson";
+    }
+}
+
 }  // namespace
 }  // namespace Orvane

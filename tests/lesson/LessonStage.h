@@ -112,6 +112,12 @@ protected:
         runtime.RunFrame();
     }
     void Tap(std::string_view name) { TapNode(runtime, stage, name); }
+    // The back key (Escape, the phone's back gesture) for one frame.
+    void PressBack() {
+        stage.Key({KeyEvent::Key::Back, true});
+        Seconds(HeadlessRuntime::FRAME_SECONDS);
+        stage.Key({KeyEvent::Key::Back, false});
+    }
     // Writes the answer and presses Check.
     void Answer(int value) {
         Write(value);

@@ -140,9 +140,12 @@ TEST_F(HomeMapTest, AGroupHeaderClosesAndOpensItsTilesAndTheMapCloses) {
     std::vector<GroupItem*> groups = Groups();
     ASSERT_GE(groups.size(), 2u);
     const float nextTop = groups[1]->GetNode().LocalToWorld({0, 0}).y;
+    ASSERT_TRUE(groups[0]->chevron);
+    EXPECT_EQ(groups[0]->chevron->rotation, 180.0f) << "open: the chevron points up";
     Tap(groups[0]->header->GetNode());
     EXPECT_FALSE(groups[0]->expanded);
     EXPECT_FALSE(groups[0]->expandPanel->ActiveSelf());
+    EXPECT_EQ(groups[0]->chevron->rotation, 0.0f) << "folded: it points down, to what opens";
     const float closedTop = groups[1]->GetNode().LocalToWorld({0, 0}).y;
     EXPECT_GT(closedTop, nextTop + 200.0f) << "the next block moves up into the space";
     Tap(groups[0]->header->GetNode());

@@ -65,5 +65,38 @@ TEST_F(PetShopDialogTest, BuyingTakesExactlyThePriceAndWearingShowsOnThePet) {
     EXPECT_EQ(Stage().Find("Pet")->Find("Hat")->GetComponent<Image>()->picture, "pet/hat_2");
 }
 
+// An entry the balance falls short of looks faded and says how many rubies are
+// missing; buying something changes what the rest cost the child.
+TEST_F(PetShopDialogTest, AnEntryTooDearSaysHowManyRubiesAreMissing) {
+    CurrencyController::SetBalance(100);
+    Start();
+    Tap("ShopButton");
+    runtime.RunSeconds(0.5f);
+    const auto missing = [this](const std::string& entry) {
+        const Node& cell = *Stage().Find(entry);
+        const Node& label = *cell.Find("Missing");
+        const Button& buy = *Stage().Find(entry + "_Buy")->GetComponent<Button>();
+        const int rubies = cell.GetComponent<PetItem>()->Missing();
+        EXPECT_EQ(label.ActiveSelf(), rubies > 0) << entry;
+        if (rubies > 0) {
+            EXPECT_EQ(label.GetComponent<Text>()->text, "Need " + std::to_string(rubies) + " more");
+        }
+        EXPECT_EQ(buy.normalColor.a<1.0f, rubies> 0) << entry << ": faded exactly while too dear";
+        EXPECT_TRUE(buy.interactable) << entry;
+        return rubies;
+    };
+    const struct {
+        const char* entry;
+        int before;  // with 100 rubies
+        int after;   // after buying hat 0 for 30
+    } cases[] = {{"Hat_5", 50, 80}, {"Hat_4", 0, 30}, {"Hat_1", 0, 0}, {"Hat_0", 0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(missing(c.entry), c.before) << c.entry;
+    Tap("Hat_0_Buy");
+    ASSERT_EQ(CurrencyController::GetBalance(), 70);
+    for (const auto& c : cases) EXPECT_EQ(missing(c.entry), c.after) << c.entry;
+    Tap("Hat_5_Buy");
+    EXPECT_FALSE(PetItem::IsOwned(Type::Hat, 5)) << "too dear: the press buys nothing";
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -178,27 +178,36 @@ TEST_F(DialogTest, TheCloseControlClicksAndCloses) {
     EXPECT_EQ(dialog.Get(), nullptr);
 }
 
-TEST_F(DialogTest, OneBackPressClosesBothOverlaidDialogs) {
+// One press, one dialog: the top one. The one under it is current again and
+// takes the next press.
+TEST_F(DialogTest, OneBackPressClosesOnlyTheTopOfOverlaidDialogs) {
     Ref<Dialog> lower = Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     RunSeconds(SHOWN);
     Ref<Dialog> upper = Show(DialogType::YesNo, DialogShow::OVER_CURRENT);
     RunSeconds(SHOWN);
     EXPECT_TRUE(controller->IsDialogShowing(DialogType::YesNo));
-    EXPECT_FALSE(controller->IsDialogShowing(DialogType::Ok)) << "the lower one is no longer current";
+    EXPECT_FALSE(controller->IsDialogShowing(DialogType::Ok)) << "the lower one is not current meanwhile";
+    PressBack();
+    RunSeconds(CLOSED);
+    EXPECT_EQ(upper.Get(), nullptr);
+    ASSERT_NE(lower.Get(), nullptr);
+    EXPECT_TRUE(controller->IsDialogShowing(DialogType::Ok));
     PressBack();
     RunSeconds(CLOSED);
     EXPECT_EQ(lower.Get(), nullptr);
-    EXPECT_EQ(upper.Get(), nullptr);
     EXPECT_FALSE(controller->IsDialogShowing());
 }
 
-TEST_F(DialogTest, AfterTheUpperOverlaidDialogClosesNoneIsCurrent) {
+TEST_F(DialogTest, AfterTheUpperOverlaidDialogClosesTheLowerIsCurrentAgain) {
     Ref<Dialog> lower = Show(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     Ref<Dialog> upper = Show(DialogType::Claim, DialogShow::OVER_CURRENT);
     upper->Close();
     RunFrames(1);
     ASSERT_NE(lower.Get(), nullptr);
     EXPECT_TRUE(lower->IsShowing()) << "still on screen";
+    EXPECT_TRUE(controller->IsDialogShowing(DialogType::Pause));
+    lower->Close();
+    RunFrames(1);
     EXPECT_FALSE(controller->IsDialogShowing());
 }
 

@@ -12,6 +12,8 @@
 #include "shell/SoundMusicToggleButton.h"
 #include "shell/YesNoDialog.h"
 
+#include <functional>
+
 namespace Orvane {
 namespace {
 
@@ -178,17 +180,55 @@ protected:
         controller->GetNode().Parent()->CreateChild("First").AddComponent<FirstSceneController>();
         RunFrames(1);
     }
+    bool Asking() const {
+        return controller->current && controller->current->GetNode().name == "QuitGameDialog";
+    }
 };
 
-TEST_F(FirstSceneTest, BackClosesTheOpenDialogFirstAndQuitsOnTheSecondPress) {
-    Ref<Dialog> dialog = Show(DialogType::YesNo, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+// One press of the back key on the first scene, by what is on screen: the top
+// dialog closes, and with none the app asks before it ends. It never ends on
+// the key itself.
+TEST_F(FirstSceneTest, BackClosesTheTopDialogAndOtherwiseAsksBeforeLeaving) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        bool asks;  // the quit question is current after the press
+    };
+    const Case cases[] = {
+        {"nothing on screen", [] {}, true},
+        {"a dialog", [this] { Show(DialogType::YesNo, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); }, false},
+        {"a dialog left under a closed one",
+         [this] {
+             Show(DialogType::Ok, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+             RunSeconds(SHOWN);
+             Show(DialogType::Claim, DialogShow::OVER_CURRENT)->Close();
+         },
+         false},
+        {"the quit question", [this] { PressBack(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage.LoadScene(1 - stage.CurrentSceneIndex());
+        RunFrames(1);
+        controller->GetNode().Parent()->CreateChild("First").AddComponent<FirstSceneController>();
+        RunFrames(1);
+        c.before();
+        RunSeconds(SHOWN);
+        PressBack();
+        RunSeconds(CLOSED);
+        EXPECT_EQ(Asking(), c.asks);
+        if (!c.asks) {
+            EXPECT_FALSE(controller->IsDialogShowing());
+        }
+        EXPECT_FALSE(stage.WantsQuit());
+    }
+}
+
+TEST_F(FirstSceneTest, TheAppEndsOnTheQuitQuestionsYes) {
+    PressBack();
     RunSeconds(SHOWN);
-    PressBack();
-    EXPECT_FALSE(stage.WantsQuit());
-    RunSeconds(CLOSED);
-    EXPECT_EQ(dialog.Get(), nullptr);
-    EXPECT_FALSE(stage.WantsQuit());
-    PressBack();
+    ASSERT_TRUE(Asking());
+    Click(*controller->current, "YesButton");
     EXPECT_TRUE(stage.WantsQuit());
 }
 

@@ -23,7 +23,10 @@
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 #include "rewards/ClaimDialog.h"
+#include "rewards/CurrencyController.h"
+#include "rewards/ItemShop.h"
 #include "rewards/MyAchievements.h"
+#include "rewards/PetItem.h"
 #include "rewards/RewardedVideoButton.h"
 #include "screens/TopicButton.h"
 #include "shell/ButtonReplay.h"
@@ -182,6 +185,18 @@ void TeachMisread(Stage& stage) {
     }
 }
 
+// The pet in a hat, a shawl and gloves, as a child who bought and put them on
+// leaves it; then the home scene again, so that every pet on it starts dressed.
+void DressPet(Stage& stage) {
+    const std::pair<PetItem::PetItemType, int> worn[] = {
+        {PetItem::PetItemType::Hat, 1}, {PetItem::PetItemType::Shawl, 2}, {PetItem::PetItemType::Gloves, 3}};
+    for (const auto& [type, index] : worn) {
+        PetItem::SetOwned(type, index);
+        PetItem::SetEquippedIndex(type, index);
+    }
+    stage.LoadScene(static_cast<int>(SceneIndex::Home));
+}
+
 // The home screen's video button pressed, as a finger would.
 void StartVideo(Stage& stage) {
     if (Node* button = stage.Find("VideoButton"))
@@ -218,6 +233,26 @@ std::vector<TourShot> TourShot::All() {
          },
          0.2f},
         {"video_playing", home, StartVideo, RewardClip::DURATION / 2.0f},
+        // The pet as the child dressed it: on the home screen and in the reward clip.
+        {"home_pet_dressed", home, DressPet, 1.0f},
+        TourShot{"video_playing_dressed", home, DressPet, 1.0f}.Then(StartVideo, RewardClip::DURATION / 2.0f),
+        // The shawls chosen with 60 rubies: the dearer ones faded, each saying how many rubies are missing.
+        DialogShot("dialog_pet_shop_shawls",
+                   [](DialogController& dialogs) {
+                       CurrencyController::SetBalance(60);
+                       dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT);
+                   })
+            .Then(
+                [](Stage&) {
+                    if (ItemShop* shop = ItemShop::instance.Get()) shop->SetCurrentTab(1);
+                },
+                0.5f),
+        // The back key on the home screen with nothing open asks before the app ends.
+        {"home_back_key", home,
+         [](Stage& stage) {
+             stage.Key({KeyEvent::Key::Back, true});
+         },
+         1.0f},
         {"video_played", home, StartVideo, RewardClip::DURATION + 0.5f},
         {"home_notice", home,
          [](Stage&) {

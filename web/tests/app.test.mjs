@@ -28,7 +28,9 @@ function census(page) {
         if (r + g + b < 300) ++ink;
       }
     }
-    return { width, height, colours: colours.size, ink, corner: at(2, height - 3) };
+    // The left edge below the header: the scene's background (a phone's bottom corner holds the band
+    // of the gift and video buttons).
+    return { width, height, colours: colours.size, ink, edge: at(2, Math.floor(height * 0.6)) };
   });
 }
 
@@ -42,7 +44,7 @@ for (const [name, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       const backing = Math.min(screen.scale, MAX_BACKING_RATIO);
       assert.equal(seen.width, screen.width * backing, 'backing store at devicePixelRatio, at most 2');
       assert.equal(seen.height, screen.height * backing);
-      assert.deepEqual(seen.corner, [0xff, 0xf7, 0xe8], 'scene background');
+      assert.deepEqual(seen.edge, [0xff, 0xf7, 0xe8], 'scene background');
       assert.ok(seen.ink > 200, `text drawn in ink (${seen.ink} samples)`);
       assert.ok(seen.colours > 50, `anti-aliased text and shapes (${seen.colours} colours)`);
       const hidden = await page.evaluate(() => document.getElementById('loading').classList.contains('done'));

@@ -68,7 +68,7 @@ function smallestTarget(described) {
 const DIALOGS = ['YesNoDialog', 'OkDialog', 'RateDialog', 'DivOptionDialog', 'QuitGameDialog'];
 
 for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
-  test(`the settings open by touch, take a choice, close with the back gesture, and the next back keeps the page on a ${screenName}`, async (t) => {
+  test(`the settings open by touch, take a choice, close with the back gesture, and the next back asks to leave on a ${screenName}`, async (t) => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen, { initScript: probe });
     try {
       const cdp = await context.newCDPSession(page);
@@ -89,9 +89,9 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       assert.equal(new URL(page.url()).origin, new URL(shared.server.url).origin, 'the page stays');
       assert.deepEqual(errors, []);
 
-      // With no dialog open, the next back gesture is the app's too: the page never leaves by itself.
+      // With no dialog open, the next back gesture asks "Leave?" and the page stays.
       await page.goBack();
-      await page.waitForTimeout(300);
+      await waitForShown(page, 'QuitGameDialog');
       assert.equal(page.url(), shared.server.url, 'the page stays');
     } finally {
       await context.close();
