@@ -5,6 +5,7 @@
 #include "course/Utils.h"
 #include "platform/CloneMap.h"
 #include "platform/Instantiate.h"
+#include "platform/PreferencesTransaction.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "rewards/CurrencyController.h"
@@ -42,6 +43,8 @@ void EndGameDialog::Init(int starCount, int score) {
     if (failed) failed->SetActive(!success);
     // The lesson just played, also for the replay of a failed one.
     currLesson = Utils::GetCurrentLessonInTopic(currTopic);
+    // The whole result is stored or none of it: rubies, stars, unlock, achievements, score.
+    PreferencesTransaction result;
     if (success) {
         PlaySound(Sound::Others::Complete);
         GrantRubies();

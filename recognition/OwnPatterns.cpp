@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferencesStore.h"
+#include "platform/PreferencesTransaction.h"
 #include "platform/ResourceReader.h"
 #include "platform/Services.h"
 #include "recognition/PackagedPatterns.h"
@@ -77,6 +78,7 @@ Cache& Current() {
 // Writes the lists of `keys` (KEY, LEARNED_KEY) that changed, then rebuilds the reading set once.
 void Store(Cache& cache, std::initializer_list<const char*> keys) {
     PreferencesStore& store = Services::Preferences();
+    PreferencesTransaction write;  // forgetting clears both lists or neither
     for (const char* key : keys) {
         const std::vector<NumberData>& patterns = key == OwnPatterns::KEY ? cache.own : cache.learned;
         if (patterns.empty()) {
@@ -85,6 +87,7 @@ void Store(Cache& cache, std::initializer_list<const char*> keys) {
             store.SetString(key, OwnPatterns::Serialise(patterns));
         }
     }
+    write.Commit();
     store.Flush();
     Rebuild(cache);
 }

@@ -3,6 +3,7 @@
 #include "course/CPlayerPrefs.h"
 #include "platform/Analytics.h"
 #include "platform/CloneMap.h"
+#include "platform/PreferencesTransaction.h"
 #include "platform/Services.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
@@ -67,10 +68,12 @@ void PetItem::UpdateState() {
 }
 
 void PetItem::BuyClick() {
+    PreferencesTransaction purchase;  // the price is never taken without the item owned
     if (CurrencyController::DebitBalance(price)) {
         SetOwned(type, index);
         if (ItemShop::instance) ItemShop::instance->UpdateItems();
         MyAchievements::instance().Check(MyAchievements::TaskType::BuyItem, 1, false);
+        purchase.Commit();
         Services::EventLog().LogEvent("Buy_Pet_Item", TypeName(type), index);
     }
     Services::EventLog().LogEvent("Buy_Pet_Item_Click", TypeName(type), index);
