@@ -44,15 +44,19 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(
     const std::filesystem::path& file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return OpenUnwritable(file, file.parent_path().string() + ": cannot create folder: " + error.message());
+    if (error)
+        return OpenUnwritable(file,
+                              file.parent_path().string() + ": cannot create folder: " + error.message());
     if (Result<bool> finished = FinishReplace(file); !finished)
         return OpenUnwritable(file, finished.ErrorMessage());
     // SQLite would take an empty file for a new database; the store never leaves one (see
     // Replace), so it was cut to nothing and the grown-up must hear of it.
-    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 && !error)
+    if (std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) == 0 &&
+        !error)
         return Restore(file, file.string() + ": the file is empty");
     if (!std::filesystem::exists(file, error))
-        if (Result<bool> created = Replace(file, {}); !created) return OpenUnwritable(file, created.ErrorMessage());
+        if (Result<bool> created = Replace(file, {}); !created)
+            return OpenUnwritable(file, created.ErrorMessage());
     Attempt opened = TryOpen(file);
     if (opened.store) return std::move(opened.store);
     if (opened.damage.empty()) return OpenUnwritable(file, opened.error);
@@ -100,7 +104,8 @@ Result<bool> SqlitePreferencesStore::FinishReplace(const std::filesystem::path& 
     // The damaged file's log is kept aside already; left here it would be replayed into the fresh file.
     for (const char* companion : {"-wal", "-shm"}) {
         std::filesystem::remove(WithSuffix(file, companion), error);
-        if (error) return Error{WithSuffix(file, companion).string() + ": cannot be removed: " + error.message()};
+        if (error)
+            return Error{WithSuffix(file, companion).string() + ": cannot be removed: " + error.message()};
     }
     std::filesystem::rename(built, file, error);
     if (error) return Error{file.string() + ": cannot be replaced: " + error.message()};

@@ -7,16 +7,17 @@
 // only as a file without write permission does.
 #include <sqlite3.h>
 
-#include <csignal>
-#include <cstring>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
 namespace Orvane::WriteFaults {
 
 struct State {
     long writes = 0;
-    long killAt = 0;      // the write (counted from 1) before which the process is killed; 0: never
-    long failFrom = 0;    // the first write refused with SQLITE_FULL; 0: none
+    long killAt = 0;    // the write (counted from 1) before which the process is killed; 0: never
+    long failFrom = 0;  // the first write refused with SQLITE_FULL; 0: none
     bool readOnly = false;
 };
 
@@ -54,9 +55,13 @@ inline void Forward(sqlite3_io_methods& methods, const sqlite3_io_methods& real)
         return Real(f)->pMethods->xRead(Real(f), d, n, o);
     };
     methods.xWrite = Write;
-    methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return Real(f)->pMethods->xTruncate(Real(f), n); };
+    methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) {
+        return Real(f)->pMethods->xTruncate(Real(f), n);
+    };
     methods.xSync = [](sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); };
-    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return Real(f)->pMethods->xFileSize(Real(f), n); };
+    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+        return Real(f)->pMethods->xFileSize(Real(f), n);
+    };
     methods.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
     methods.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
     methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
@@ -87,7 +92,7 @@ inline void Forward(sqlite3_io_methods& methods, const sqlite3_io_methods& real)
     };
 }
 
-inline int Open(sqlite3_vfs*, sqlite3_vfs_filename name, sqlite3_file* file, int flags, int* outFlags) {
+inline int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* shim = reinterpret_cast<File*>(file);
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     shim->base.pMethods = nullptr;
@@ -114,6 +119,24 @@ inline void Install() {
     static const bool registered = sqlite3_vfs_register(&vfs, 1) == SQLITE_OK;
     (void)registered;
     Current() = State{};
+}
+
+enum class Ending { Killed, Finished, Failed };
+
+// Runs body in a child process killed right before its nth write (counted from
+// 1 at the start of body): Killed when the kill came, Finished when body
+// returned true before its nth write, Failed otherwise.
+inline Ending KilledBeforeWrite(long n, const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        Install();
+        Current().killAt = n;
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Ending::Killed;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
 }
 
 }  // namespace Orvane::WriteFaults
