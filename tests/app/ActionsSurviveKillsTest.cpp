@@ -30,8 +30,8 @@ std::string Difference(const Rows& found, const Rows& before, const Rows& after)
     };
     for (const auto& [key, unused] : all)
         if (value(found, key) != value(before, key) || value(found, key) != value(after, key))
-            keys += key + ": " + value(before, key) + " -> " + value(found, key) + " (whole: " +
-                    value(after, key) + ")\n";
+            keys += key + ": " + value(before, key) + " -> " + value(found, key) +
+                    " (whole: " + value(after, key) + ")\n";
     return keys;
 }
 
@@ -42,17 +42,19 @@ TEST(ActionsSurviveKills, EachActionKilledBeforeAnyOfItsWritesIsWholeOrAbsent) {
         TemporaryFolder folder;
         const auto base = folder.Path() / "before.db";
         const auto file = folder.Path() / "prefs.db";
-        ASSERT_EQ(WriteFaults::KilledBeforeWrite(0, [&] {
-                      StoreActions::Player(base).Prepare(action);
-                      return true;
-                  }),
+        ASSERT_EQ(WriteFaults::KilledBeforeWrite(0,
+                                                 [&] {
+                                                     StoreActions::Player(base).Prepare(action);
+                                                     return true;
+                                                 }),
                   Ending::Finished);
         const auto play = [&] {
             StoreActions::Player(file).Play(action);
             return true;
         };
         const auto fresh = [&] {
-            for (const char* companion : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + companion);
+            for (const char* companion : {"", "-wal", "-shm"})
+                std::filesystem::remove(file.string() + companion);
             std::filesystem::copy_file(base, file);
         };
         fresh();

@@ -48,7 +48,8 @@ inline const char* Name(Action action) {
 inline CanonicalDigit::Strokes Line(bool mirrored) {
     std::vector<Vector3> points;
     for (int i = 0; i <= 30; ++i)
-        points.push_back({static_cast<float>(mirrored ? 60 - 2 * i : 2 * i), static_cast<float>(4 * i), 0.0f});
+        points.push_back(
+            {static_cast<float>(mirrored ? 60 - 2 * i : 2 * i), static_cast<float>(4 * i), 0.0f});
     return {points};
 }
 
@@ -70,9 +71,16 @@ public:
         achievements.UpdateData();
     }
 
+    // The action's draws and day depend on its place in a sequence of actions only.
+    void Reseed(int place) {
+        random_ = SeededRandomSource(29 + static_cast<std::uint32_t>(place));
+        clock_.Set(1'766'500'000.0 + 86400.0 * place);
+    }
+
     // What an action needs before it can be played, stored on its own.
     void Prepare(Action action) {
-        if (action == Action::TakeReward) MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false);
+        if (action == Action::TakeReward)
+            MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false);
         if (action == Action::Forgetting) {
             OwnPatterns::SetDigit(1, OwnPatterns::FromDrawing(Line(false), {0.0f}));
             OwnPatterns::Learn({{7, Line(true)}});
@@ -96,9 +104,13 @@ public:
                 item.BuyClick();
                 break;
             }
-            case Action::TakeReward:
-                MyAchievements::instance().TakeReward(MyAchievements::instance().GetAchievementsToShow()[2].id);
+            case Action::TakeReward: {
+                // The first shown achievement whose reward waits, as its row's claim button takes it.
+                MyAchievements& achievements = MyAchievements::instance();
+                const std::vector<Achievement> waiting = achievements.GetAchievementNeedtoReceive();
+                if (!waiting.empty()) achievements.TakeReward(waiting.front().id);
                 break;
+            }
             case Action::Learning: OwnPatterns::Learn({{1, Line(false)}, {7, Line(true)}}); break;
             case Action::Forgetting: OwnPatterns::Forget(); break;
         }
@@ -122,7 +134,8 @@ inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& 
         sqlite3_exec(
             database, "SELECT k, quote(v) FROM kv",
             [](void* out, int, char** values, char**) {
-                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] = values[1] ? values[1] : "";
+                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] =
+                    values[1] ? values[1] : "";
                 return 0;
             },
             &rows, nullptr);

@@ -45,7 +45,8 @@ TEST(UnwritableStore, OpensAnswersWhatItHoldsRefusesWritesAndSaysSoOnce) {
         if (c.fault == Fault::FullDiskAtStart) WriteFaults::Current().failFrom = 1;
         auto store = SqlitePreferencesStore::Open(file);
         ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
-        if (c.fault == Fault::FullDiskLater) WriteFaults::Current().failFrom = WriteFaults::Current().writes + 1;
+        if (c.fault == Fault::FullDiskLater)
+            WriteFaults::Current().failFrom = WriteFaults::Current().writes + 1;
 
         (*store)->BeginTransaction();
         (*store)->SetInt("total_score", 9);
