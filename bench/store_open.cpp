@@ -4,11 +4,11 @@
 // shares the file (30 events a day for 365 days). The quick check alone is
 // measured beside it for comparison.
 #include "course/Utils.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqliteAnalytics.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,10 +1,10 @@
 #include "recognition/OwnPatterns.h"
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/PreferencesTransaction.h"
-#include "platform/ResourceReader.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/PreferencesTransaction.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/PatternFile.h"
 

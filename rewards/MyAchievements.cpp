@@ -2,7 +2,7 @@
 
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
-#include "platform/PreferencesTransaction.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyController.h"
 

@@ -4,8 +4,8 @@
 // store that can be written is sound, keeps a write and opens again without
 // another rescue.
 #include "fuzz/FuzzInput.h"
-#include "platform/StartNotices.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/StartNotices.h"
 
 #include <unistd.h>
 
@@ -21,9 +21,9 @@ constexpr std::string_view WAL_MARK = "\n--wal--\n";
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         const std::filesystem::path shm = "/dev/shm";
-        std::filesystem::path made = (std::filesystem::is_directory(shm) ? shm
-                                                                         : std::filesystem::temp_directory_path()) /
-                                     ("orvane-fuzz-store-" + std::to_string(getpid()));
+        std::filesystem::path made =
+            (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
+            ("orvane-fuzz-store-" + std::to_string(getpid()));
         std::filesystem::create_directories(made);
         return made;
     }();
@@ -44,7 +44,8 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     const std::filesystem::path file = Folder() / "preferences.db";
-    for (const auto& entry : std::filesystem::directory_iterator(Folder())) std::filesystem::remove(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(Folder()))
+        std::filesystem::remove(entry.path());
     const std::size_t mark = text.find(WAL_MARK);
     Write(file, text.substr(0, mark));
     if (mark != std::string_view::npos) Write(file.string() + "-wal", text.substr(mark + WAL_MARK.size()));

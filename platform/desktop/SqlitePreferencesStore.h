@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/PendingWrites.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 #include "platform/desktop/SqliteStoreRescue.h"
+#include "platform/services/PendingWrites.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,9 @@
 // Opening a SqlitePreferencesStore: creating, checking, restoring a damaged
 // file, and falling back to a store that refuses writes.
-#include "platform/Log.h"
-#include "platform/StartNotices.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/desktop/SqliteStoreStatements.h"
+#include "platform/services/StartNotices.h"
 
 #include <sqlite3.h>
 

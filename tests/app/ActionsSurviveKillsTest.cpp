@@ -6,7 +6,7 @@
 #include "../platform/WriteFaults.h"
 #include "StoreActions.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "../platform/TemporaryFolder.h"
 #include "StoreActions.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 

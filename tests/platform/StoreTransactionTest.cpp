@@ -5,8 +5,8 @@
 #include "TemporaryFolder.h"
 #include "WriteFaults.h"
 
-#include "platform/Log.h"
-#include "platform/NumberText.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "TemporaryFolder.h"
 #include "WriteFaults.h"
 
-#include "platform/Log.h"
-#include "platform/StartNotices.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
