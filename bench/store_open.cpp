@@ -78,7 +78,9 @@ void BM_OpenWithIntegrityCheck(benchmark::State& state) {
 }
 
 void BM_QuickCheckAlone(benchmark::State& state) {
+    const LogSink previous = SetLogSink([](std::string_view) {});
     YearOfUse year;
+    SetLogSink(previous);
     sqlite3* database = nullptr;
     sqlite3_open(year.File().c_str(), &database);
     for (auto _ : state) sqlite3_exec(database, "PRAGMA quick_check", nullptr, nullptr, nullptr);
