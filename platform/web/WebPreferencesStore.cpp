@@ -10,6 +10,10 @@
 #include <string>
 #include <utility>
 
+// The JavaScript blocks below end regular expressions with "$", which the C++
+// preprocessor takes for a character of an identifier.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace Orvane {
 namespace {
 
