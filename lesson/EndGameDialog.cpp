@@ -6,6 +6,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "platform/services/Services.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
@@ -47,6 +48,8 @@ void EndGameDialog::Fill(int starCount, int score) {
 
 void EndGameDialog::Init(int starCount, int score) {
     Fill(starCount, score);
+    // The whole result is stored or none of it: rubies, stars, unlock, achievements, score.
+    PreferencesTransaction result;
     if (success) {
         PlaySound(Sound::Others::Complete);
         GrantRubies();

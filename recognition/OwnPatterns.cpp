@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/PreferencesStore.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "platform/services/ResourceReader.h"
 #include "platform/services/Services.h"
 #include "recognition/PackagedPatterns.h"
@@ -99,6 +100,7 @@ Cache& Current() {
 // Writes the lists of `keys` (KEY, LEARNED_KEY) that changed, then rebuilds the reading set once.
 void Store(Cache& cache, std::initializer_list<const char*> keys) {
     PreferencesStore& store = Services::Preferences();
+    PreferencesTransaction write;  // forgetting clears both lists or neither
     for (const char* key : keys) {
         const std::vector<NumberData>& patterns = key == OwnPatterns::KEY ? cache.own : cache.learned;
         if (patterns.empty()) {
@@ -107,6 +109,7 @@ void Store(Cache& cache, std::initializer_list<const char*> keys) {
             store.SetString(key, OwnPatterns::Serialise(patterns));
         }
     }
+    write.Commit();
     store.Flush();
     Rebuild(cache);
 }

@@ -2,13 +2,17 @@
 
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 namespace Orvane {
 
-bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant) {
+bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant,
+                             std::function<void()> decline) {
     DialogController* controller = DialogController::instance.Get();
     auto* dialog =
         controller ? dynamic_cast<ClaimDialog*>(controller->GetDialog(DialogType::Claim)) : nullptr;
@@ -19,6 +23,7 @@ bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant) {
     }
     dialog->InitReward(0, amount, TITLE);
     dialog->onClaimClick = std::move(grant);
+    dialog->onDeclined = std::move(decline);
     controller->ShowDialog(*dialog, DialogShow::OVER_CURRENT);
     return true;
 }
@@ -39,8 +44,16 @@ void ClaimDialog::ClaimClick() {
     if (claimed_) return;
     claimed_ = true;
     PlayClick();
-    if (onClaimClick) onClaimClick();
-    Close();
+    if (onClaimClick) {
+        PreferencesTransaction grant;
+        onClaimClick();
+    }
+    Dialog::Close();
+}
+
+void ClaimDialog::Close() {
+    if (!std::exchange(claimed_, true) && onDeclined) onDeclined();
+    Dialog::Close();
 }
 
 void ClaimDialog::RemapReferences(const CloneMap& map) {

@@ -11,8 +11,9 @@
 
 namespace Orvane {
 
-// Presents a ruby reward. Only the claim button grants it (onClaimClick);
-// closing the dialog any other way grants and records nothing.
+// Presents a ruby reward. Only the claim button grants it (onClaimClick, one
+// store transaction); closing the dialog any other way grants nothing and
+// only tells onDeclined.
 class ClaimDialog final : public Cloneable<ClaimDialog, Dialog> {
 public:
     static constexpr const char* TITLE = "You Got";
@@ -23,16 +24,20 @@ public:
     std::string ruby = "ruby";  // the ruby picture
     Ref<Button> claimButton;    // scene data, bound to ClaimClick
     std::function<void()> onClaimClick;
+    std::function<void()> onDeclined;
 
     // Opens a claim of amount rubies over whatever dialog is on screen; grant
     // runs when, and only when, its claim button is pressed. False (with a log
     // line) when the scene has no dialog controller or no claim template.
-    static bool ShowReward(std::int32_t amount, std::function<void()> grant);
+    // decline runs when it is closed without claiming.
+    static bool ShowReward(std::int32_t amount, std::function<void()> grant,
+                           std::function<void()> decline = {});
 
     // type 0 (rubies) is the only one.
     void InitReward(int type, std::int32_t amount, const std::string& text);
     // Grants once: later presses do nothing.
     void ClaimClick();
+    void Close() override;
 
     void RemapReferences(const CloneMap& map) override;
     void Describe(nlohmann::json& state) const override;
@@ -41,7 +46,7 @@ protected:
     void Awake() override;
 
 private:
-    bool claimed_ = false;
+    bool claimed_ = false;  // or declined: the dialog is answered
 };
 
 }  // namespace Orvane

@@ -3,6 +3,7 @@
 #include "course/Utils.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "platform/services/Services.h"
 #include "rewards/CurrencyController.h"
 
@@ -24,8 +25,12 @@ void GiftDialog::Show() {
 
 void GiftDialog::OnClaimClick() {
     PlayClick();
-    CurrencyController::CreditBalance(rewardRuby);
-    Utils::SetGotGiftDay(DailyGift::Today());
+    {
+        // The rubies without the day would pay again after a restart.
+        PreferencesTransaction claim;
+        CurrencyController::CreditBalance(rewardRuby);
+        Utils::SetGotGiftDay(DailyGift::Today());
+    }
     if (dailyGift) dailyGift->UpdateState();
     Close();
 }

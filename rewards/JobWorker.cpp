@@ -14,6 +14,7 @@ void JobWorker::Start() {
     MyAchievements& achievements = MyAchievements::instance();
     achievements.LoadFile(TASKS);
     achievements.UpdateData();
+    achievements.OfferOwedRewards();
 }
 
 void JobWorker::ShowReward() {

@@ -1,6 +1,8 @@
 #include "rewards/MyAchievements.h"
 
+#include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyController.h"
 
@@ -36,9 +38,34 @@ std::vector<Achievement> MyAchievements::GetAchievementsToShow() const {
     return shown;
 }
 
+std::string MyAchievements::OwedKey(std::string_view id) { return "reward_owed_" + std::string(id); }
+
+namespace {
+
+void Offer(const std::string& owed, std::int32_t amount) {
+    ClaimDialog::ShowReward(
+        amount,
+        [owed, amount] {
+            CurrencyController::CreditBalance(amount);
+            CPlayerPrefs::DeleteKey(owed);
+        },
+        [owed] { CPlayerPrefs::DeleteKey(owed); });
+}
+
+}  // namespace
+
 void MyAchievements::Reward(const Achievement& ach) {
     const std::int32_t amount = ach.reward.number;
-    ClaimDialog::ShowReward(amount, [amount] { CurrencyController::CreditBalance(amount); });
+    CPlayerPrefs::SetInt(OwedKey(ach.id), amount);
+    Offer(OwedKey(ach.id), amount);
+}
+
+void MyAchievements::OfferOwedRewards() {
+    for (const Achievement& achievement : achievements) {
+        const std::string owed = OwedKey(achievement.id);
+        if (achievement.reward.received && CPlayerPrefs::HasKey(owed))
+            Offer(owed, CPlayerPrefs::GetInt(owed, achievement.reward.number));
+    }
 }
 
 std::string MyAchievements::BuildType(int type, std::string_view) const {
@@ -76,6 +103,7 @@ std::optional<Achievement> MyAchievements::TakeReward(std::string_view id) {
     const Achievement* taken = GetAchievement(id);
     if (!taken) return std::nullopt;
     const std::string type = taken->type;
+    PreferencesTransaction take;
     ReceiveReward(id);
     SaveAchievement(id);
     Achievement* next = FindNextMatchAchievement(type);

@@ -23,9 +23,15 @@ public:
     static const char* TaskTypeName(TaskType type);
 
     std::vector<Achievement> GetAchievementsToShow() const override;
-    // Opens the claim dialog over the current one; its claim button credits
-    // the reward's number of rubies (whatever its type says).
+    // Stores the reward's number of rubies (whatever its type says) as owed
+    // and opens the claim dialog over the current one: its claim button
+    // credits them, closing it declines them; either settles the debt.
     void Reward(const Achievement& ach) override;
+    // Offers again each reward still owed: its claim dialog was open when the
+    // app was killed or closed.
+    void OfferOwedRewards();
+    // Where a taken reward waits until its claim dialog is answered.
+    static std::string OwedKey(std::string_view id);
     std::string BuildType(int type, std::string_view additionalParam) const override;
     std::vector<Achievement> GetMatchAchievement(std::string_view strType) const override;
 
@@ -39,7 +45,8 @@ public:
 
     // Takes the reward of an unlocked achievement: marks it received and saves
     // it (it counts as taken even if the claim is then closed without
-    // claiming), offers the rubies, and brings the next of its chain forward.
+    // claiming), offers the rubies, and brings the next of its chain forward,
+    // all in one store transaction.
     // A next star or crown achievement starts at the learner's current total,
     // unclamped and still locked until the next Check of its kind. Answers
     // the next achievement, or nothing when the chain is done.

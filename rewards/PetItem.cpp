@@ -3,6 +3,7 @@
 #include "course/CPlayerPrefs.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/PreferencesTransaction.h"
 #include "platform/services/Services.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
@@ -91,10 +92,12 @@ void PetItem::UpdateState() {
 }
 
 void PetItem::BuyClick() {
+    PreferencesTransaction purchase;  // the price is never taken without the item owned
     if (CurrencyController::DebitBalance(price)) {
         SetOwned(type, index);
         if (ItemShop::instance) ItemShop::instance->UpdateItems();
         MyAchievements::instance().Check(MyAchievements::TaskType::BuyItem, 1, false);
+        purchase.Commit();
         Services::EventLog().LogEvent("Buy_Pet_Item", TypeName(type), index);
     }
     Services::EventLog().LogEvent("Buy_Pet_Item_Click", TypeName(type), index);

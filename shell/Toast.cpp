@@ -13,7 +13,9 @@ void Toast::Awake() {
     if (!animator) animator = GetComponent<Animator>();
 }
 
-void Toast::Start() {
+void Toast::Start() { ShowNotices(); }
+
+void Toast::ShowNotices() {
     for (const std::string& notice : StartNotices::Take()) ShowMessage(notice, START_NOTICE_SECONDS);
 }
 
@@ -45,6 +47,8 @@ void Toast::Show(const AToast& toast) {
 // fades in from fully transparent, so the background follows the measured
 // width every frame rather than once.
 void Toast::LateUpdate(float) {
+    // A store that refuses a write mid-lesson posts its notice then.
+    ShowNotices();
     if (!isShowing || !background || !text) return;
     Node& node = background->GetNode();
     node.SetSize({text->PreferredWidth() + TEXT_PADDING, node.Size().y});

@@ -47,11 +47,13 @@ public:
 
 protected:
     void Awake() override;
-    // Shows what the platform had to tell the grown-up at start (StartNotices).
+    // Shows what the platform had to tell the grown-up at start (StartNotices),
+    // and from then on each frame what it posts while the app runs.
     void Start() override;
     void LateUpdate(float deltaSeconds) override;
 
 private:
+    void ShowNotices();
     void Show(const AToast& toast);
     void SetChildrenActive(bool active);
     double Now() const;

@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
+#include "platform/desktop/SqliteAnalytics.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/services/Analytics.h"
@@ -16,6 +17,7 @@
 #include "recognition/StrokeFile.h"
 
 #include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -67,10 +69,16 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     return 0;
 }
 
-// The local event log, one JSON object a line, oldest first.
-int PrintEvents() {
-    for (const AnalyticsEvent& event : Services::EventLog().Events())
-        std::printf("%s\n", event.ToJsonLine().c_str());
+// The local event log, one JSON object a line, oldest first. Read without the
+// services, whose lock keeps a second app off the data folder: the log may be
+// asked for while the app runs.
+int PrintEvents(const DesktopOptions& desktop) {
+    Result<std::unique_ptr<SqliteAnalytics>> log = SqliteAnalytics::Open(desktop.DatabaseFile());
+    if (!log) {
+        std::fprintf(stderr, "orvane: %s\n", log.ErrorMessage().c_str());
+        return 1;
+    }
+    for (const AnalyticsEvent& event : (*log)->Events()) std::printf("%s\n", event.ToJsonLine().c_str());
     return 0;
 }
 
@@ -114,12 +122,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: %s\n", resources.ErrorMessage().c_str());
         return 1;
     }
+    if (launch->events) return PrintEvents(*desktop);
     auto services = DesktopServices::Start(*desktop);
     if (!services) {
         std::fprintf(stderr, "orvane: %s\n", services.ErrorMessage().c_str());
         return 1;
     }
-    if (launch->events) return PrintEvents();
     if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
         std::fprintf(stderr,
                      "orvane: --lesson: \"%s\" is not a lesson of the course (a topic id and a lesson index, "

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/CurlWebRequest.h"
+#include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/LocalWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqliteAnalytics.h"
@@ -20,11 +21,14 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     auto resources = std::make_unique<FileResourceReader>(*root);
     Result<CipherSettings> settings = CipherSettings::Load(*resources);
     if (!settings) return Error{settings.ErrorMessage()};
+    Result<std::unique_ptr<InstanceLock>> lock = InstanceLock::Take(options.DataDir());
+    if (!lock) return Error{lock.ErrorMessage()};
     Result<std::unique_ptr<SqlitePreferencesStore>> store =
         SqlitePreferencesStore::Open(options.DatabaseFile());
     if (!store) return Error{store.ErrorMessage()};
 
     std::unique_ptr<DesktopServices> services(new DesktopServices());
+    services->lock_ = std::move(lock).Value();
     services->store_ = std::move(store).Value();
     services->resources_ = std::move(resources);
     services->clock_ = std::make_unique<LocalWallClock>();

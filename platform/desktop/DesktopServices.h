@@ -10,6 +10,7 @@ namespace Orvane {
 
 class CurlWebRequest;
 class FileResourceReader;
+class InstanceLock;
 class LocalWallClock;
 class OpenSslStringCipher;
 class SeededRandomSource;
@@ -22,6 +23,7 @@ class SqlitePreferencesStore;
 // in the same database. Start installs them into Services (the audio slot keeps
 // what was there); the destructor puts the previous set back. An event log that
 // cannot be opened is logged and left out: analytics never stops the app.
+// A second start on a data folder that a running app holds is refused.
 class DesktopServices {
 public:
     static Result<std::unique_ptr<DesktopServices>> Start(const DesktopOptions& options);
@@ -35,6 +37,7 @@ public:
 private:
     DesktopServices() = default;
 
+    std::unique_ptr<InstanceLock> lock_;  // declared first: let go after the store closes
     std::unique_ptr<SqlitePreferencesStore> store_;
     std::unique_ptr<FileResourceReader> resources_;
     std::unique_ptr<LocalWallClock> clock_;

@@ -1,177 +1,56 @@
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include "platform/core/Log.h"
-#include "platform/desktop/SqliteStoreRescue.h"
+#include "platform/desktop/SqliteStoreStatements.h"
 #include "platform/services/StartNotices.h"
 
 #include <sqlite3.h>
 
-#include <cassert>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace Orvane {
-
-struct SqlitePreferencesStore::Statements {
-    sqlite3_stmt* select = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* remove = nullptr;
-    sqlite3_stmt* removeAll = nullptr;
-
-    ~Statements() {
-        for (sqlite3_stmt* statement : {select, upsert, remove, removeAll}) sqlite3_finalize(statement);
-    }
-};
-
 namespace {
-
-constexpr const char* SETUP =
-    "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=NORMAL;"
-    "CREATE TABLE IF NOT EXISTS kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID;";
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
 }
 
+void BindValue(sqlite3_stmt* statement, const PendingWrites::Value& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+        sqlite3_bind_int(statement, 2, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, 2, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+}
+
+// Steps a write statement whose parameters are bound, then resets it; the step's code.
+int Run(sqlite3_stmt* statement) {
+    const int step = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return step == SQLITE_DONE ? SQLITE_OK : step;
+}
+
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
 }  // namespace
-
-Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(
-    const std::filesystem::path& file) {
-    std::error_code error;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
-    if (error) return Error{file.parent_path().string() + ": cannot create folder: " + error.message()};
-    // SQLite would take an empty file for a new database; the store never leaves one (see
-    // Create), so it was cut to nothing and the grown-up must hear of it.
-    if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) == 0 && !error)
-        return Restore(file, file.string() + ": the file is empty");
-    if (!std::filesystem::exists(file, error))
-        if (Result<bool> created = Create(file); !created) return Error{created.ErrorMessage()};
-    Attempt opened = TryOpen(file);
-    if (opened.store) return std::move(opened.store);
-    if (opened.damage.empty()) return Error{opened.error};
-    return Restore(file, opened.damage);
-}
-
-Result<bool> SqlitePreferencesStore::Create(const std::filesystem::path& file) {
-    // Set up under another name and moved into place whole, so that a crash
-    // while creating never leaves an empty file under the store's name.
-    std::filesystem::path fresh = file;
-    fresh += ".new";
-    std::error_code error;
-    std::filesystem::remove(fresh, error);
-    Attempt made = TryOpen(fresh);
-    if (!made.store) return Error{made.error.empty() ? made.damage : made.error};
-    made.store.reset();
-    std::filesystem::rename(fresh, file, error);
-    if (error) return Error{file.string() + ": cannot be created: " + error.message()};
-    return true;
-}
-
-SqlitePreferencesStore::Attempt SqlitePreferencesStore::TryOpen(const std::filesystem::path& file) {
-    Attempt attempt;
-    sqlite3* database = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<SqlitePreferencesStore> store(new SqlitePreferencesStore(file, database));
-    // Only damage calls for a rescue; a locked or unreachable file stays an error and is left alone.
-    const auto fail = [&](const std::string& what) {
-        const int code = sqlite3_extended_errcode(database) & 0xff;
-        const std::string text = what + ": " + sqlite3_errmsg(database);
-        (code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? attempt.damage : attempt.error) = text;
-        return std::move(attempt);
-    };
-    if (opened != SQLITE_OK) return fail(file.string() + ": cannot open");
-    sqlite3_busy_timeout(database, 2000);
-    if (sqlite3_exec(database, SETUP, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(file.string() + ": not a usable preferences database");
-    std::string problem;
-    if (!store->QuickCheck(problem)) return fail(file.string() + ": quick check failed");
-    if (problem.empty()) problem = store->ShapeProblem();
-    if (!problem.empty()) {
-        attempt.damage = file.string() + ": " + problem;
-        return attempt;
-    }
-    if (Result<bool> prepared = store->Prepare(); !prepared) return fail(prepared.ErrorMessage());
-    attempt.store = std::move(store);
-    return attempt;
-}
-
-bool SqlitePreferencesStore::QuickCheck(std::string& problem) const {
-    std::string check = "ok";
-    const auto first = [](void* out, int columns, char** values, char**) {
-        if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
-        return 1;  // the first line says whether there is anything wrong
-    };
-    const int checked = sqlite3_exec(database_, "PRAGMA quick_check", first, &check, nullptr);
-    if (checked != SQLITE_OK && checked != SQLITE_ABORT) return false;
-    if (check != "ok") problem = "quick check: " + check;
-    return true;
-}
-
-std::string SqlitePreferencesStore::ShapeProblem() const {
-    // The key must be the primary key of a two-column table, or the upsert cannot work.
-    std::string shape;
-    const auto columns = [](void* out, int count, char** values, char** names) {
-        auto& text = *static_cast<std::string*>(out);
-        for (int i = 0; i < count; ++i)
-            if (std::string_view(names[i]) == "name" || std::string_view(names[i]) == "pk")
-                text += std::string(values[i] ? values[i] : "") + ",";
-        return 0;
-    };
-    if (sqlite3_exec(database_, "PRAGMA table_info(kv)", columns, &shape, nullptr) != SQLITE_OK)
-        return "cannot read the shape of table kv: " + std::string(sqlite3_errmsg(database_));
-    if (shape != "k,1,v,0,") return "table kv has another shape than kv(k TEXT PRIMARY KEY, v)";
-    return "";
-}
-
-Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(
-    const std::filesystem::path& file, const std::string& damage) {
-    Log("preferences " + damage + "; moving it aside and restoring what can be read");
-    Result<SqliteStoreRescue::Rescued> rescued = SqliteStoreRescue::Rescue(file);
-    if (!rescued) return Error{damage + "; " + rescued.ErrorMessage()};
-    if (Result<bool> created = Create(file); !created) return Error{created.ErrorMessage()};
-    Attempt fresh = TryOpen(file);
-    if (!fresh.store) return Error{fresh.error.empty() ? fresh.damage : fresh.error};
-    SqlitePreferencesStore& store = *fresh.store;
-    sqlite3_exec(store.database_, "BEGIN", nullptr, nullptr, nullptr);
-    for (const SqliteStoreRescue::Row& row : rescued->rows) {
-        BindKey(store.statements_->upsert, row.key);
-        sqlite3_bind_value(store.statements_->upsert, 2, row.value.get());
-        store.RunWrite(store.statements_->upsert, "restoring", row.key);
-    }
-    if (sqlite3_exec(store.database_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        store.LogFailure("restoring", "every key");
-    store.Flush();
-    store.restoredFrom_ = rescued->aside;
-    Log("preferences " + file.string() + ": " + std::to_string(rescued->rows.size()) +
-        " readable keys restored; the damaged file is kept as " + rescued->aside.string());
-    StartNotices::Post(StartNotices::PROGRESS_RESTORED);
-    return std::move(fresh.store);
-}
 
 SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, sqlite3* database)
     : file_(std::move(file)), database_(database), statements_(std::make_unique<Statements>()) {}
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
+    // Closing is no frame: what a lock kept pending may wait longer now.
+    if (!pending_.Empty() && database_) {
+        sqlite3_busy_timeout(database_, 2000);
+        WritePending();
+    }
     statements_.reset();
     sqlite3_close(database_);
-}
-
-Result<bool> SqlitePreferencesStore::Prepare() {
-    const std::pair<sqlite3_stmt**, const char*> sources[] = {
-        {&statements_->select, "SELECT v FROM kv WHERE k = ?1"},
-        {&statements_->upsert,
-         "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v"},
-        {&statements_->remove, "DELETE FROM kv WHERE k = ?1"},
-        {&statements_->removeAll, "DELETE FROM kv"},
-    };
-    for (const auto& [statement, sql] : sources) {
-        if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
-            SQLITE_OK)
-            return Error{file_.string() + ": cannot prepare \"" + sql + "\": " + sqlite3_errmsg(database_)};
-    }
-    return true;
 }
 
 void SqlitePreferencesStore::LogFailure(std::string_view what, std::string_view key) const {
@@ -179,10 +58,64 @@ void SqlitePreferencesStore::LogFailure(std::string_view what, std::string_view 
         "\" failed: " + sqlite3_errmsg(database_));
 }
 
-void SqlitePreferencesStore::RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
-    if (sqlite3_step(statement) != SQLITE_DONE) LogFailure(what, key);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+void SqlitePreferencesStore::ReportUnkept(const std::string& why) {
+    if (reportedUnkept_) return;
+    reportedUnkept_ = true;
+    Log("preferences " + file_.string() + ": writes are refused (" + why + "); progress is not kept");
+    StartNotices::Post(StartNotices::PROGRESS_NOT_KEPT);
+}
+
+int SqlitePreferencesStore::StepPending() {
+    int code = SQLITE_OK;
+    if (pending_.ClearsAll()) code = Run(statements_->removeAll);
+    for (const auto& [key, change] : pending_.Changes()) {
+        if (code != SQLITE_OK) break;
+        sqlite3_stmt* statement = change ? statements_->upsert : statements_->remove;
+        BindKey(statement, key);
+        if (change) BindValue(statement, *change);
+        code = Run(statement);
+    }
+    return code;
+}
+
+bool SqlitePreferencesStore::WritePending() {
+    if (pending_.Empty()) return true;
+    if (readOnly_) {
+        pending_.Clear();
+        return false;
+    }
+    int code = sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) code = StepPending();
+    if (code == SQLITE_OK) code = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+        pending_.Clear();
+        return true;
+    }
+    const std::string why = sqlite3_errmsg(database_);
+    if (!sqlite3_get_autocommit(database_)) sqlite3_exec(database_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (IsBusy(code)) {
+        if (!reportedBusy_)
+            Log("preferences " + file_.string() + ": the file is busy (" + why +
+                "); the writes wait and go with the next one");
+        reportedBusy_ = true;
+        return false;
+    }
+    pending_.Clear();
+    ReportUnkept(why);
+    return false;
+}
+
+void SqlitePreferencesStore::WriteAlone() {
+    if (depth_ == 0) WritePending();
+}
+
+void SqlitePreferencesStore::BeginTransaction() { ++depth_; }
+
+bool SqlitePreferencesStore::CommitTransaction() {
+    if (depth_ > 0 && --depth_ > 0) return true;
+    const bool stored = WritePending();
+    if (std::exchange(flushAfterCommit_, false)) Flush();
+    return stored;
 }
 
 bool SqlitePreferencesStore::Find(std::string_view key) const {
@@ -197,37 +130,40 @@ bool SqlitePreferencesStore::Find(std::string_view key) const {
 }
 
 bool SqlitePreferencesStore::HasKey(std::string_view key) const {
+    if (const PendingWrites::Change* change = pending_.Find(key)) return change->has_value();
     const bool found = Find(key);
     sqlite3_reset(statements_->select);
     return found;
 }
 
 void SqlitePreferencesStore::DeleteKey(std::string_view key) {
-    BindKey(statements_->remove, key);
-    RunWrite(statements_->remove, "deleting", key);
+    pending_.Delete(key);
+    WriteAlone();
 }
 
-void SqlitePreferencesStore::DeleteAll() { RunWrite(statements_->removeAll, "deleting", "every key"); }
+void SqlitePreferencesStore::DeleteAll() {
+    pending_.DeleteAll();
+    WriteAlone();
+}
 
 void SqlitePreferencesStore::SetInt(std::string_view key, std::int32_t value) {
-    BindKey(statements_->upsert, key);
-    sqlite3_bind_int(statements_->upsert, 2, value);
-    RunWrite(statements_->upsert, "writing", key);
+    pending_.Set(key, value);
+    WriteAlone();
 }
 
 void SqlitePreferencesStore::SetFloat(std::string_view key, float value) {
-    BindKey(statements_->upsert, key);
-    sqlite3_bind_double(statements_->upsert, 2, value);
-    RunWrite(statements_->upsert, "writing", key);
+    pending_.Set(key, value);
+    WriteAlone();
 }
 
 void SqlitePreferencesStore::SetString(std::string_view key, std::string_view value) {
-    BindKey(statements_->upsert, key);
-    sqlite3_bind_text(statements_->upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    RunWrite(statements_->upsert, "writing", key);
+    pending_.Set(key, std::string(value));
+    WriteAlone();
 }
 
 std::optional<std::int32_t> SqlitePreferencesStore::GetInt(std::string_view key) const {
+    if (const PendingWrites::Change* change = pending_.Find(key))
+        return PendingWrites::As<std::int32_t>(*change);
     std::optional<std::int32_t> value;
     // A stored integer past 32 bits answers absent, as on the web, instead of being cut to its low bits.
     if (Find(key) && sqlite3_column_type(statements_->select, 0) == SQLITE_INTEGER) {
@@ -244,6 +180,7 @@ std::optional<std::int32_t> SqlitePreferencesStore::GetInt(std::string_view key)
 }
 
 std::optional<float> SqlitePreferencesStore::GetFloat(std::string_view key) const {
+    if (const PendingWrites::Change* change = pending_.Find(key)) return PendingWrites::As<float>(*change);
     std::optional<float> value;
     if (Find(key) && sqlite3_column_type(statements_->select, 0) == SQLITE_FLOAT)
         value = static_cast<float>(sqlite3_column_double(statements_->select, 0));
@@ -252,6 +189,8 @@ std::optional<float> SqlitePreferencesStore::GetFloat(std::string_view key) cons
 }
 
 std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view key) const {
+    if (const PendingWrites::Change* change = pending_.Find(key))
+        return PendingWrites::As<std::string>(*change);
     std::optional<std::string> value;
     sqlite3_stmt* select = statements_->select;
     if (Find(key) && sqlite3_column_type(select, 0) == SQLITE_TEXT) {
@@ -263,6 +202,13 @@ std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view ke
 }
 
 void SqlitePreferencesStore::Flush() {
+    // Inside a transaction the writes must wait for its commit.
+    if (depth_ > 0) {
+        flushAfterCommit_ = true;
+        return;
+    }
+    WritePending();
+    if (readOnly_) return;
     int logFrames = 0;
     int checkpointed = 0;
     if (sqlite3_wal_checkpoint_v2(database_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &checkpointed) !=

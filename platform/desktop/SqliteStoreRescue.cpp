@@ -129,23 +129,23 @@ std::filesystem::path SqliteStoreRescue::AsideName(const std::filesystem::path& 
 Result<SqliteStoreRescue::Rescued> SqliteStoreRescue::Rescue(const std::filesystem::path& file) {
     Rescued rescued{AsideName(file), {}};
     const std::filesystem::path scratch = WithSuffix(rescued.aside, ".reading");
-    std::vector<const char*> moved;
-    for (const char* companion : COMPANIONS) {
+    // The shared-memory index is rebuilt from the log; the file and its log are what hold rows.
+    for (const char* companion : {"", "-wal"}) {
         const std::filesystem::path from = WithSuffix(file, companion);
+        const std::filesystem::path aside = WithSuffix(rescued.aside, companion);
         std::error_code error;
         if (!std::filesystem::exists(from, error)) continue;
-        std::filesystem::rename(from, WithSuffix(rescued.aside, companion), error);
+        // A second name for the same bytes, or a copy where links are not to be had: the damaged
+        // file stays in its place until a fresh store replaces it.
+        std::filesystem::create_hard_link(from, aside, error);
+        if (error) std::filesystem::copy_file(from, aside, error);
+        if (!error) std::filesystem::copy_file(from, WithSuffix(scratch, companion), error);
         if (error) {
-            // Put back what moved: a log left behind would be replayed into the fresh database.
             const std::string reason = error.message();
-            for (const char* back : moved)
-                std::filesystem::rename(WithSuffix(rescued.aside, back), WithSuffix(file, back), error);
-            return Error{from.string() + ": cannot be moved aside: " + reason};
+            RemoveDatabase(rescued.aside);
+            RemoveDatabase(scratch);
+            return Error{from.string() + ": cannot be kept aside: " + reason};
         }
-        moved.push_back(companion);
-        if (companion != std::string_view("-shm"))
-            std::filesystem::copy_file(WithSuffix(rescued.aside, companion), WithSuffix(scratch, companion),
-                                       error);
     }
     rescued.rows = ReadableRows(scratch);
     RemoveDatabase(scratch);

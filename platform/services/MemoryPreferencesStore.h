@@ -24,6 +24,9 @@ public:
     std::optional<std::string> GetString(std::string_view key) const override;
 
     void Flush() override {}
+    // Nothing in memory outlives a crash, so a transaction writes through.
+    void BeginTransaction() override {}
+    bool CommitTransaction() override { return true; }
 
     std::size_t Count() const { return values_.size(); }
 

@@ -19,6 +19,11 @@ namespace Orvane {
 // survives the process being killed. Flush additionally pushes everything to
 // stable storage, so that it also survives a power cut or an OS crash.
 // A failed write (disk full, store unreadable) is logged; the store carries on.
+//
+// Transactions: the writes between BeginTransaction and CommitTransaction
+// (pairs nest; the outermost commit counts) are one transaction, the writes of
+// one user action: after a crash either all of them are stored or none.
+// Reads in between see them. A write outside a transaction is one on its own.
 class PreferencesStore {
 public:
     virtual ~PreferencesStore() = default;
@@ -36,6 +41,12 @@ public:
     virtual std::optional<std::string> GetString(std::string_view key) const = 0;
 
     virtual void Flush() = 0;
+
+    virtual void BeginTransaction() = 0;
+    // True when the transaction's writes are stored (or an inner pair ended);
+    // false when the store refused them: they are gone, and reads answer what
+    // is stored. A store that is only busy keeps them pending and retries.
+    virtual bool CommitTransaction() = 0;
 };
 
 }  // namespace Orvane

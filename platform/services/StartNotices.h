@@ -6,12 +6,13 @@
 namespace Orvane {
 
 // Messages for the grown-up that the platform gathers while it starts (a
-// preferences store restored from a damaged file); the app's first notice
-// takes them and shows each once.
+// preferences store restored from a damaged file) or later (a store that
+// refuses writes); the app's notice takes them and shows each once.
 class StartNotices {
 public:
     // Short enough for one line of the notice on a phone; the log names the kept file.
     static constexpr const char* PROGRESS_RESTORED = "Progress restored from a damaged save file";
+    static constexpr const char* PROGRESS_NOT_KEPT = "Progress cannot be saved on this device";
 
     static void Post(std::string message);
     // Every message posted since the last call, oldest first.

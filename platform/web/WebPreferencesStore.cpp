@@ -8,6 +8,7 @@
 #include <ctime>
 #include <limits>
 #include <string>
+#include <utility>
 
 // The JavaScript blocks below end regular expressions with "$", which the C++
 // preprocessor takes for a character of an identifier.
@@ -18,17 +19,80 @@ namespace {
 
 // clang-format off
 // Keys and strings cross as (pointer, byte count): both may hold any byte.
+// While a transaction is open its writes wait in `pending` (key -> stored
+// text, or null for a deletion) and reads see them; the commit puts them in
+// localStorage as one journal value first (one setItem is whole or absent),
+// then applies them and drops the journal. A journal found at start is an
+// interrupted commit and is applied again.
 EM_JS(void, JsInstallStore, (), {
-    Module.orvaneStore = {
+    var JOURNAL = "preferences_journal";
+    var store = {
         key: function(ptr, length) { return new TextDecoder().decode(HEAPU8.subarray(ptr, ptr + length)); },
+        pending: null,
+        cleared: false,
+        depth: 0,
         read: function(ptr, length) {
-            try { return localStorage.getItem(Module.orvaneStore.key(ptr, length)); } catch (e) { return null; }
+            var key = store.key(ptr, length);
+            if (store.pending) {
+                if (store.pending.has(key)) return store.pending.get(key);
+                if (store.cleared) return null;
+            }
+            try { return localStorage.getItem(key); } catch (e) { return null; }
         },
         write: function(ptr, length, value) {
-            try { localStorage.setItem(Module.orvaneStore.key(ptr, length), value); return 1; } catch (e) { return 0; }
+            var key = store.key(ptr, length);
+            if (store.pending) { store.pending.set(key, value); return 1; }
+            try {
+                if (value === null) localStorage.removeItem(key); else localStorage.setItem(key, value);
+                return 1;
+            } catch (e) { return 0; }
         },
+        clear: function() {
+            if (store.pending) { store.pending = new Map(); store.cleared = true; return; }
+            try { localStorage.clear(); } catch (e) {}
+        },
+        apply: function(journal) {
+            var batch = JSON.parse(journal);
+            if (batch.clear) {
+                var keys = [];
+                for (var i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
+                keys.forEach(function(key) { if (key !== JOURNAL) localStorage.removeItem(key); });
+            }
+            batch.changes.forEach(function(change) {
+                if (change[1] === null) localStorage.removeItem(change[0]); else localStorage.setItem(change[0], change[1]);
+            });
+            localStorage.removeItem(JOURNAL);
+        },
+        begin: function() {
+            if (store.depth++ === 0) { store.pending = new Map(); store.cleared = false; }
+        },
+        commit: function() {
+            if (store.depth === 0 || --store.depth > 0) return 1;
+            var batch = { clear: store.cleared, changes: Array.from(store.pending) };
+            store.pending = null;
+            if (!batch.clear && batch.changes.length === 0) return 1;
+            var journal = JSON.stringify(batch);
+            try { localStorage.setItem(JOURNAL, journal); } catch (e) { return 0; }
+            try { store.apply(journal); } catch (e) { return 0; }
+            return 1;
+        },
+        replay: function() {
+            var journal = null;
+            try { journal = localStorage.getItem(JOURNAL); } catch (e) {}
+            if (journal === null) return;
+            try {
+                store.apply(journal);
+                console.log("WebPreferencesStore: an interrupted transaction was completed");
+            } catch (e) {
+                console.log("WebPreferencesStore: an unreadable transaction journal was dropped");
+                try { localStorage.removeItem(JOURNAL); } catch (e2) {}
+            }
+        },
+        journalKey: JOURNAL,
         taken: null
     };
+    Module.orvaneStore = store;
+    store.replay();
 });
 
 // Moves every value that fits none of the tagged forms to "damaged-<stamp>:<key>";
@@ -54,7 +118,7 @@ EM_JS(int, JsMoveDamaged, (const char* stampText), {
         var keys = [];
         for (var i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
         keys.forEach(function(key) {
-            if (key.indexOf("damaged-") === 0) return;
+            if (key.indexOf("damaged-") === 0 || key === Module.orvaneStore.journalKey) return;
             var text = localStorage.getItem(key);
             if (text === null || fits(text)) return;
             localStorage.setItem("damaged-" + stamp + ":" + key, text);
@@ -72,12 +136,14 @@ EM_JS(int, JsHasKey, (const char* key, int keyLength), {
 });
 
 EM_JS(void, JsDeleteKey, (const char* key, int keyLength), {
-    try { localStorage.removeItem(Module.orvaneStore.key(key, keyLength)); } catch (e) {}
+    Module.orvaneStore.write(key, keyLength, null);
 });
 
-EM_JS(void, JsDeleteAll, (), {
-    try { localStorage.clear(); } catch (e) {}
-});
+EM_JS(void, JsDeleteAll, (), { Module.orvaneStore.clear(); });
+
+EM_JS(void, JsBeginTransaction, (), { Module.orvaneStore.begin(); });
+
+EM_JS(int, JsCommitTransaction, (), { return Module.orvaneStore.commit(); });
 
 EM_JS(int, JsSetNumber, (const char* key, int keyLength, int tag, double value), {
     return Module.orvaneStore.write(key, keyLength, String.fromCharCode(tag) + String(value));
@@ -141,10 +207,13 @@ constexpr int FLOAT_TAG = 'f';
 
 int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
+// Logs a refused write, and tells the grown-up once per run.
 void ReportFailedWrite(int written, std::string_view key) {
-    if (!written)
-        Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) +
-            "\" (storage full or disabled)");
+    static bool told = false;
+    if (written) return;
+    Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) +
+        "\" (storage full or disabled)");
+    if (!std::exchange(told, true)) StartNotices::Post(StartNotices::PROGRESS_NOT_KEPT);
 }
 
 }  // namespace
@@ -163,6 +232,14 @@ bool WebPreferencesStore::HasKey(std::string_view key) const {
 void WebPreferencesStore::DeleteKey(std::string_view key) { JsDeleteKey(key.data(), Length(key)); }
 
 void WebPreferencesStore::DeleteAll() { JsDeleteAll(); }
+
+void WebPreferencesStore::BeginTransaction() { JsBeginTransaction(); }
+
+bool WebPreferencesStore::CommitTransaction() {
+    const int stored = JsCommitTransaction();
+    ReportFailedWrite(stored, "the writes of one action");
+    return stored != 0;
+}
 
 void WebPreferencesStore::SetInt(std::string_view key, std::int32_t value) {
     ReportFailedWrite(JsSetNumber(key.data(), Length(key), INT_TAG, value), key);

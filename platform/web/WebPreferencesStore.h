@@ -32,6 +32,11 @@ public:
     std::optional<std::string> GetString(std::string_view key) const override;
 
     void Flush() override {}
+
+    // The writes of a transaction are committed as one journal value, applied
+    // key by key, then dropped; a journal left by a closed tab is applied at start.
+    void BeginTransaction() override;
+    bool CommitTransaction() override;
 };
 
 }  // namespace Orvane

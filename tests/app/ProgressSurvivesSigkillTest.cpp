@@ -1,130 +1,153 @@
-// A process plays lessons as the result dialog records them (stars, the
-// unlocked lesson, the score and the rubies, enciphered) through the real
-// store, and reports each lesson once every write of it has returned. It is
-// killed with SIGKILL at a random moment, many times over the same file;
-// after each kill every reported lesson must be there and the file sound.
+// A kill campaign: a process plays user actions one after another (lesson
+// results, gifts, purchases, taking rewards, learning and forgetting drawings,
+// and the rescue of a damaged store) through the real store, and reports each
+// once it has returned; it is killed with SIGKILL at a random moment, many
+// times over the same file. After each kill the file must be sound and hold
+// exactly the actions played so far: every reported one, at most the one
+// that was cut short, and none in part.
+//
+// ORVANE_KILLS sets the number of kills (200 by default).
+#include "../platform/DamagedDatabase.h"
 #include "../platform/TemporaryFolder.h"
+#include "StoreActions.h"
 
-#include "course/CPlayerPrefs.h"
-#include "course/Utils.h"
-#include "platform/desktop/OpenSslStringCipher.h"
-#include "platform/desktop/SqlitePreferencesStore.h"
-#include "platform/services/CipherSettings.h"
-#include "platform/services/FileResourceReader.h"
-#include "platform/services/ScopedServices.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <cstdlib>
 #include <random>
+#include <regex>
 
 namespace Orvane {
 namespace {
 
-constexpr int TRIALS = 200;
-constexpr int LESSONS_PER_TOPIC = 10;
-constexpr int SCORE = 10;
-constexpr int RUBIES = 2;  // per lesson, written last: the balance tells how many lessons were recorded
+using StoreActions::Action;
+using Rows = std::map<std::string, std::string>;
 
-int Coins();
-int LessonsRecorded() { return (Coins() - 100) / RUBIES; }
+constexpr int AHEAD = 150;  // actions planned beyond those the file holds
 
-std::string TopicOf(int lesson) { return std::to_string(lesson / LESSONS_PER_TOPIC + 1); }
-int IndexOf(int lesson) { return lesson % LESSONS_PER_TOPIC; }
-int StarsOf(int lesson) { return lesson % 3 + 1; }
+// The action at a place of the plan; -1 is the rescue of a damaged file.
+int ActionAt(int place) { return place % 7 == 6 ? -1 : place % 7; }
 
-int Coins() {
-    CPlayerPrefs::useRijndael(true);
-    const int coins = CPlayerPrefs::GetInt("coins", 100);
-    CPlayerPrefs::useRijndael(false);
-    return coins;
+// Learned drawings carry a running number in their names that depends on
+// the process's history; only diagnostics read the names.
+Rows WithoutNames(Rows rows) {
+    static const std::regex NAME(R"(\"name\":\"[^\"]*\")");
+    for (auto& [key, value] : rows) value = std::regex_replace(value, NAME, "");
+    return rows;
 }
 
-void RecordLesson(int lesson) {
-    Utils::SetNumStar(TopicOf(lesson), IndexOf(lesson), StarsOf(lesson));
-    Utils::SetUnlockedLessonInTopic(TopicOf(lesson), IndexOf(lesson) + 1);
-    Utils::AddScore(SCORE);
-    const int coins = Coins() + RUBIES;
-    CPlayerPrefs::useRijndael(true);
-    CPlayerPrefs::SetInt("coins", coins);
-    CPlayerPrefs::useRijndael(false);
+void Play(const std::filesystem::path& file, int place) {
+    if (ActionAt(place) < 0) {
+        DamagedDatabase::Apply(file, DamagedDatabase::Damage::GarbledHeader);  // every row stays readable
+        SqlitePreferencesStore::Open(file);
+        return;
+    }
+    StoreActions::Player player(file);
+    player.Reseed(place);
+    player.Play(StoreActions::ALL[ActionAt(place)]);
 }
 
-// The services a lesson needs: the store under test, the packaged cipher settings.
-class ProgressServices {
-public:
-    explicit ProgressServices(SqlitePreferencesStore& store)
-        : cipher_(CipherSettings::Load(resources_).Value().cipherSalt),
-          installed_({.preferences = &store, .resources = &resources_, .cipher = &cipher_}) {}
-
-private:
-    FileResourceReader resources_{ORVANE_RESOURCE_DIR};
-    OpenSslStringCipher cipher_;
-    ScopedServices installed_;
-};
-
-[[noreturn]] void PlayLessons(const std::filesystem::path& file, int reportFd) {
-    auto store = SqlitePreferencesStore::Open(file);
-    if (!store) _exit(2);
-    ProgressServices services(**store);
-    for (int lesson = LessonsRecorded();; ++lesson) {
-        RecordLesson(lesson);
-        if (write(reportFd, &lesson, sizeof lesson) != static_cast<ssize_t>(sizeof lesson)) _exit(3);
+// The rows after each number of actions played, from a run without kills
+// on a file of its own, played as far as `upTo` actions.
+void Extend(std::vector<Rows>& plan, const std::filesystem::path& file, int upTo) {
+    if (plan.empty()) plan.push_back(WithoutNames(StoreActions::Snapshot(file)));
+    for (int place = static_cast<int>(plan.size()) - 1; place < upTo; ++place) {
+        Play(file, place);
+        plan.push_back(WithoutNames(StoreActions::Snapshot(file)));
     }
 }
 
-// The last lesson the child reported before the kill, -1 for none.
-int KillAfter(pid_t child, int reportFd, std::chrono::microseconds delay) {
-    usleep(static_cast<useconds_t>(delay.count()));
-    kill(child, SIGKILL);
-    int last = -1;
-    int lesson = 0;
-    while (read(reportFd, &lesson, sizeof lesson) == static_cast<ssize_t>(sizeof lesson)) last = lesson;
-    return last;
+// The numbers of actions whose rows the file holds.
+std::vector<int> Matches(const std::vector<Rows>& plan, const Rows& found) {
+    std::vector<int> matches;
+    for (int done = 0; done < static_cast<int>(plan.size()); ++done)
+        if (plan[done] == found) matches.push_back(done);
+    return matches;
 }
 
-TEST(ProgressSurvivesSigkill, EveryReportedLessonIsKeptAndTheFileStaysSound) {
+[[noreturn]] void PlayOn(const std::filesystem::path& file, int from, int to, int reportFd) {
+    for (int place = from; place < to; ++place) {
+        Play(file, place);
+        if (write(reportFd, &place, sizeof place) != static_cast<ssize_t>(sizeof place)) _exit(3);
+    }
+    for (;;) pause();  // the plan ends here; the kill comes
+}
+
+int Kills() {
+    const char* set = std::getenv("ORVANE_KILLS");
+    return set ? std::atoi(set) : 200;
+}
+
+TEST(ProgressSurvivesSigkill, EveryReportedActionIsKeptWholeAndTheFileStaysSound) {
+    const LogSink previous = SetLogSink([](std::string_view) {});
     TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
+    const auto planned = folder.Path() / "plan.db";
+    SqlitePreferencesStore::Open(planned);
+    std::vector<Rows> plan;
+    SqlitePreferencesStore::Open(file);
+
     std::mt19937 random(20261224);
-    std::uniform_int_distribution<int> delay(0, 25000);
-    int lastReported = -1;
-    for (int trial = 0; trial < TRIALS; ++trial) {
+    std::uniform_int_distribution<int> delay(0, 150000);
+    int done = 0;  // actions the file holds
+    int lost = 0, half = 0, extra = 0, unsound = 0, cutShort = 0;
+    const int kills = Kills();
+    for (int trial = 0; trial < kills; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
+        Extend(plan, planned, done + AHEAD);
+        const int to = static_cast<int>(plan.size()) - 1;
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            PlayLessons(file, fds[1]);
+            PlayOn(file, done, to, fds[1]);
         }
         close(fds[1]);
-        lastReported =
-            std::max(lastReported, KillAfter(child, fds[0], std::chrono::microseconds(delay(random))));
+        usleep(static_cast<useconds_t>(delay(random)));
+        kill(child, SIGKILL);
+        int reported = done - 1;
+        int place = 0;
+        while (read(fds[0], &place, sizeof place) == static_cast<ssize_t>(sizeof place)) reported = place;
         close(fds[0]);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
 
-        auto store = SqlitePreferencesStore::Open(file);
-        ASSERT_TRUE(store.Ok()) << store.ErrorMessage();
-        ASSERT_TRUE((*store)->RestoredFrom().empty()) << "a kill left a damaged file";
-        ASSERT_EQ((*store)->IntegrityCheck(), "ok");
-        ProgressServices services(**store);
-        // A lesson recorded but not yet reported may be there too; one cut short is played again.
-        const int recorded = LessonsRecorded();
-        ASSERT_GE(recorded, lastReported + 1);
-        ASSERT_LE(recorded, lastReported + 2);
-        ASSERT_GE(Utils::GetTotalScore(), SCORE * (lastReported + 1));
-        for (int lesson = 0; lesson <= lastReported; ++lesson) {
-            ASSERT_EQ(Utils::GetNumStar(TopicOf(lesson), IndexOf(lesson)), StarsOf(lesson)) << lesson;
-            ASSERT_GE(Utils::GetUnlockedLessonInTopic(TopicOf(lesson)), IndexOf(lesson) + 1) << lesson;
+        auto store = SqlitePreferencesStore::Open(file);  // also finishes a rescue cut short
+        ASSERT_TRUE(store.Ok() && (*store)->Writable());
+        unsound += (*store)->IntegrityCheck() != "ok";
+        store = Error{"closed"};
+        const std::vector<int> matches = Matches(plan, WithoutNames(StoreActions::Snapshot(file)));
+        // Every reported action, and perhaps the one cut short after it.
+        const int acknowledged = reported + 1;
+        int kept = -1;
+        for (int match : matches)
+            if (match >= acknowledged && match <= acknowledged + 1) kept = match;
+        if (matches.empty()) {
+            ++half;
+        } else if (kept < 0 && matches.back() < acknowledged) {
+            ++lost;
+        } else if (kept < 0) {
+            ++extra;
         }
+        ASSERT_GE(kept, 0) << "the file holds none of the states the actions pass through";
+        cutShort += kept > acknowledged;
+        done = kept;
     }
-    EXPECT_GT(lastReported, TRIALS) << "the kills should land after some lessons, not all before the first";
+    SetLogSink(previous);
+    std::printf(
+        "kill campaign: %d kills, %d actions played, %d cut short and kept whole; acknowledged "
+        "actions lost %d, half actions %d, paid twice %d, integrity failures %d\n",
+        kills, done, cutShort, lost, half, extra, unsound);
+    EXPECT_EQ(lost + half + extra + unsound, 0);
+    EXPECT_GT(done, kills / 2) << "the kills should land after some actions, not all before the first";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvane::DamagedDatabase {
@@ -68,7 +69,30 @@ inline void Sql(const std::filesystem::path& file, const char* sql) {
 }
 
 // The ways a disk or another program leaves the file.
-enum class Damage { Emptied, Truncated, GarbledHeader, DamagedPage, WrongTableShape };
+enum class Damage { Emptied, Truncated, GarbledHeader, DamagedPage, WrongTableShape, KeysOutOfOrder };
+
+// Stores the table's rows in the reverse of key order, as a table declared with another
+// collation holds them, and declares it plain again: every page is sound, but a lookup's
+// binary search misses rows that are there. Only a full integrity check sees it.
+inline void Reverse(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_create_collation(database, "reverse", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 const std::string_view left(static_cast<const char*>(a), n1);
+                                 const std::string_view right(static_cast<const char*>(b), n2);
+                                 return right.compare(left);
+                             });
+    sqlite3_exec(database,
+                 "CREATE TABLE reversed(k TEXT PRIMARY KEY COLLATE reverse, v) WITHOUT ROWID;"
+                 "INSERT INTO reversed SELECT k, v FROM kv; DROP TABLE kv; ALTER TABLE reversed RENAME TO kv;"
+                 "PRAGMA writable_schema=ON;"
+                 "UPDATE sqlite_schema SET sql = 'CREATE TABLE kv(k TEXT PRIMARY KEY, v) WITHOUT ROWID'"
+                 " WHERE name = 'kv';"
+                 "PRAGMA writable_schema=OFF; PRAGMA wal_checkpoint(TRUNCATE);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+}
 
 inline void Apply(const std::filesystem::path& file, Damage damage) {
     switch (damage) {
@@ -83,6 +107,7 @@ inline void Apply(const std::filesystem::path& file, Damage damage) {
                 "CREATE TABLE old AS SELECT k, v FROM kv; DROP TABLE kv; CREATE TABLE kv(k TEXT, v, extra);"
                 "INSERT INTO kv(k, v) SELECT k, v FROM old; DROP TABLE old;");
             break;
+        case Damage::KeysOutOfOrder: Reverse(file); break;
     }
 }
 

@@ -30,6 +30,8 @@ TEST(PreferencesRecovery, ADamagedFileIsKeptAsideAndItsReadableRowsCarried) {
         {"damaged page", Damage::DamagedPage, DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS - 1},
         {"kv table of another shape", Damage::WrongTableShape, 3 * DamagedDatabase::KEYS,
          3 * DamagedDatabase::KEYS},
+        // Sound pages whose keys are out of order: lookups would miss rows that are there.
+        {"keys out of order", Damage::KeysOutOfOrder, 3 * DamagedDatabase::KEYS, 3 * DamagedDatabase::KEYS},
     };
     const LogSink previous = SetLogSink([](std::string_view) {});
     for (const Case& c : cases) {

@@ -142,6 +142,39 @@ TEST_F(RewardDialogsTest, ClaimingATaskAndPressingClaimCreditsItsRubies) {
     EXPECT_EQ(CurrencyController::GetBalance(), 100 + reward);
 }
 
+// A kill or a close of the app while the claim is open must not lose the reward.
+TEST_F(RewardDialogsTest, AClaimLeftOpenIsOfferedAgainAtTheNextStartUntilItIsAnswered) {
+    MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false);
+    const Achievement goal = MyAchievements::instance().GetAchievementsToShow()[2];
+    Ref<Dialog> list = Show(DialogType::Achievements, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+    RunSeconds(SHOWN);
+    ClickIn(Rows(*list)[2]->GetNode(), "ClaimButton");
+    RunSeconds(AchievementItem::CLAIM_DELAY + SHOWN);
+    Ref<Dialog> interrupted = controller->current;
+    ASSERT_NE(dynamic_cast<ClaimDialog*>(interrupted.Get()), nullptr);
+
+    const auto restart = [this] {
+        stage.SceneRoot().CreateChild("Jobs again").AddComponent<JobWorker>();
+        RunFrames(1);
+        RunSeconds(SHOWN);
+        return dynamic_cast<ClaimDialog*>(controller->current.Get());
+    };
+    ClaimDialog* offered = restart();
+    ASSERT_NE(offered, nullptr);
+    ASSERT_NE(offered, interrupted.Get());
+    EXPECT_EQ(Text(offered->GetNode(), "Amount"), "x" + std::to_string(goal.reward.number));
+    Click(*offered, "ClaimButton");
+    RunSeconds(CLOSED);
+    EXPECT_EQ(CurrencyController::GetBalance(), 100 + goal.reward.number);
+
+    Click(*dynamic_cast<ClaimDialog*>(interrupted.Get()), "CloseButton");
+    RunSeconds(CLOSED);
+    const Dialog* shownAfter = controller->current.Get();
+    restart();
+    EXPECT_EQ(controller->current.Get(), shownAfter) << "an answered claim is not offered again";
+    EXPECT_EQ(CurrencyController::GetBalance(), 100 + goal.reward.number);
+}
+
 TEST_F(RewardDialogsTest, ABalanceLabelFollowsNotificationsUntilItIsDestroyed) {
     Node& node = stage.SceneRoot().CreateChild("Balance");
     Orvane::Text& label = node.AddComponent<Orvane::Text>();

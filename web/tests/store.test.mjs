@@ -60,3 +60,30 @@ test('an unreadable stored time read every frame is logged once, not copied into
     await context.close();
   }
 });
+
+test('a transaction journal left by a closed tab is completed at the next start', async () => {
+  const seed = () => {
+    if (sessionStorage.getItem('seeded')) return;
+    sessionStorage.setItem('seeded', '1');
+    localStorage.setItem('numstar_topic1_lesson0', 'i3');
+    localStorage.setItem('total_score', 'i10');
+    // A gift claimed as the tab closed: its journal was written, its keys not yet.
+    localStorage.setItem('preferences_journal', JSON.stringify({
+      clear: false,
+      changes: [['got_gift_day', 'i20445'], ['total_score', 'i40'], ['numstar_topic1_lesson0', null]],
+    }));
+  };
+  const { context, page, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: seed });
+  try {
+    await page.waitForFunction(() => Module.orvaneDescribe && Module.orvaneDescribe('Toast'), null, { timeout: 10000 });
+    const stored = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+    assert.equal(stored.got_gift_day, 'i20445');
+    assert.equal(stored.total_score, 'i40');
+    assert.equal(stored.numstar_topic1_lesson0, undefined);
+    assert.equal(stored.preferences_journal, undefined);
+    assert.deepEqual(Object.keys(stored).filter((k) => k.startsWith('damaged-')), []);
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});

@@ -67,6 +67,30 @@ void CheckCipherVector(const nlohmann::json& vector) {
           "wrong password refused");
 }
 
+// The keys of a transaction reach localStorage only at its commit, and together.
+// clang-format off
+EM_JS(int, JsStored, (const char* key), { return localStorage.getItem(UTF8ToString(key)) !== null ? 1 : 0; });
+// clang-format on
+
+void CheckTransaction(Orvane::WebPreferencesStore& store) {
+    store.SetInt("got_gift_day", 1);
+    store.BeginTransaction();
+    store.SetInt("coins", 120);
+    store.DeleteKey("got_gift_day");
+    store.BeginTransaction();
+    store.SetString("config", "x");
+    Check(store.CommitTransaction(), "inner commit");
+    Check(store.GetInt("coins") == 120 && !store.HasKey("got_gift_day") && store.GetString("config") == "x",
+          "reads see an open transaction's writes");
+    Check(!JsStored("coins") && JsStored("got_gift_day") && !JsStored("config"),
+          "an open transaction writes nothing to localStorage");
+    Check(store.CommitTransaction(), "outer commit");
+    Check(JsStored("coins") && !JsStored("got_gift_day") && JsStored("config") &&
+              !JsStored("preferences_journal"),
+          "the commit writes every key and drops its journal");
+    store.DeleteAll();
+}
+
 void CheckStore() {
     Orvane::WebPreferencesStore store;
     store.DeleteAll();
@@ -100,6 +124,7 @@ void CheckStore() {
     Check(!store.HasKey("coins") && !store.GetInt("coins"), "deleted key is gone");
     store.DeleteAll();
     Check(!store.HasKey("config") && !store.HasKey("volume"), "delete all");
+    CheckTransaction(store);
 }
 
 }  // namespace
