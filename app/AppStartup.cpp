@@ -3,6 +3,7 @@
 #include "app/RewardClipTemplate.h"
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
+#include "shell/LanguageSetting.h"
 
 #include <charconv>
 #include <string>
@@ -32,6 +33,7 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
       videoService_(WithVideos(clipVideos_)) {
     // A new start reads the learner's own patterns from the store afresh.
     OwnPatterns::Reload();
+    LanguageSetting::Apply();
     RegisterScenes(stage_);
     stage_.LoadScene(static_cast<int>(first));
 }

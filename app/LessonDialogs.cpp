@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Orvane {
 namespace {
@@ -50,7 +51,7 @@ Animator& AddStar(Node& window, int index) {
 
 void AddScore(Node& window, EndGameDialog& dialog) {
     Node& caption =
-        Widgets::Label(window, "ScoreCaption", "Score", Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
+        Widgets::Label(window, "ScoreCaption", Tr("Score"), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
     caption.anchoredPosition = {0.0f, SCORE_Y + 30.0f};
     Node& score = Widgets::Label(window, "ScoreText", "0", Theme::HEADING_SIZE, Theme::INK, true);
     score.anchoredPosition = {0.0f, SCORE_Y - 10.0f};
@@ -73,7 +74,7 @@ void AddReward(Node& window, EndGameDialog& dialog) {
     dialog.rubyText = *amount.GetComponent<Text>();
 
     Node& failed =
-        Widgets::Label(window, "Failed", "Not quite. Let's try once more!", Theme::BODY_SIZE, Theme::INK);
+        Widgets::Label(window, "Failed", Tr("Not quite. Let's try once more!"), Theme::BODY_SIZE, Theme::INK);
     failed.sizeDelta = {RESULT_WINDOW.x - 2 * DialogFrame::PADDING, ICON_SIZE};
     failed.anchoredPosition = {0.0f, REWARD_Y};
     dialog.failed = failed;
@@ -104,10 +105,10 @@ std::unique_ptr<Node> LessonDialogs::Pause() {
     DialogFrame frame("PauseDialog", PAUSE_WINDOW);
     PauseDialog& dialog = frame.AddDialog<PauseDialog>();
     frame.Heading("Paused");
-    frame.Message("Have a rest. Your sum will wait.", 20.0f, 100.0f);
+    frame.Message(Tr("Have a rest. Your sum will wait."), 20.0f, 100.0f);
     DialogFrame::ButtonPair buttons =
-        frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal, "ContinueButton", "Continue",
-                            DialogFrame::Role::Main);
+        frame.AddButtonPair("HomeButton", Tr("Home"), DialogFrame::Role::Normal, "ContinueButton",
+                            Tr("Continue"), DialogFrame::Role::Main);
     dialog.homeButton = buttons.left;
     dialog.continueButton = buttons.right;
     return frame.Finish();
@@ -119,7 +120,7 @@ std::unique_ptr<Node> LessonDialogs::EndGame() {
     for (int i = 0; i < 3; ++i) dialog.stars.emplace_back(AddStar(frame.Window(), i));
     AddScore(frame.Window(), dialog);
     AddReward(frame.Window(), dialog);
-    Button& next = frame.AddButton("NextButton", "NEXT", DialogFrame::Role::Main, frame.BottomRow());
+    Button& next = frame.AddButton("NextButton", Tr("NEXT"), DialogFrame::Role::Main, frame.BottomRow());
     next.GetNode().Parent()->sizeDelta = {Theme::BUTTON_MIN_WIDTH + 60.0f, Theme::BUTTON_HEIGHT};
     dialog.nextButton = next;
     dialog.nextBtnText = *next.GetNode().Find("Label")->GetComponent<Text>();

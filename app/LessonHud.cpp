@@ -3,9 +3,11 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "lesson/GameController.h"
+#include "lesson/LessonVoice.h"
 #include "platform/HorizontalLayoutGroup.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "shell/ReadAloudButton.h"
 
 namespace Orvane {
 namespace {
@@ -72,6 +74,17 @@ void BuildHearts(Node& bar, GameController& controller) {
     controller.unlimitHeart = "heart_unlimited";
 }
 
+// Left of the hearts: says again how to answer.
+void BuildSpeaker(Node& bar) {
+    Node& face = Widgets::IconButton(bar, "SpeakButton", "speak", Theme::PRIMARY);
+    Node& corner = *face.Parent();
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 0.5f};
+    corner.anchoredPosition = {-(Theme::ICON_BUTTON + Theme::SPACING * 2.0f), 0.0f};
+    ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
+    speaker.button = *face.GetComponent<Button>();
+    speaker.extra = LessonVoice::Instruction();
+}
+
 }  // namespace
 
 Node& LessonHud::BuildTopBar(Node& canvas, GameController& controller) {
@@ -85,6 +98,7 @@ Node& LessonHud::BuildTopBar(Node& canvas, GameController& controller) {
 
     BuildScore(bar, controller);
     BuildHearts(bar, controller);
+    BuildSpeaker(bar);
     return bar;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/Image.h"
 #include "platform/Instantiate.h"
+#include "platform/Translation.h"
 
 namespace Orvane {
 namespace {
@@ -50,7 +51,7 @@ void BuildQuestion(Node& board, const LessonTemplates& lesson, GameController& c
 }
 
 void BuildCheckButton(Node& canvas, GameController& controller) {
-    Node& face = Widgets::PillButton(canvas, "CheckButton", "Check", Theme::SURFACE, Theme::INK_SOFT);
+    Node& face = Widgets::PillButton(canvas, "CheckButton", Tr("Check"), Theme::SURFACE, Theme::INK_SOFT);
     Button& button = *face.GetComponent<Button>();
     // The pictures show the state; the tint only darkens a press.
     button.disabledColor = {1.0f, 1.0f, 1.0f, 1.0f};

@@ -1,12 +1,14 @@
 #include "app/PetShopDialog.h"
 
 #include "app/DialogFrame.h"
+#include "app/SpeakArea.h"
 #include "app/TabButton.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "rewards/ItemShop.h"
 #include "rewards/Pet.h"
 #include "rewards/PetItem.h"
@@ -63,6 +65,8 @@ Pet& AddPet(Node& window) {
     return pet;
 }
 
+constexpr const char* ITEM_NAMES[] = {N_("A hat."), N_("A shawl."), N_("Gloves.")};
+
 // A pill button the width of a cell at its foot. The entry shows and hides
 // the button's own node, so it is one node (no separate shadow).
 Button& CellButton(Node& cell, std::string name, Color face, Color ink, Text*& label) {
@@ -93,6 +97,10 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     face.raycastTarget = false;
     const float fit = std::min(110.0f / pictureSize.x, 80.0f / pictureSize.y);
     Widgets::Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 50.0f});
+    // A tap on the picture says what it is and what it costs.
+    AddSpeakArea(cell, name + "_Listen", {0.0f, CELL.y / 2.0f - 50.0f}, {CELL.x - 8.0f, 92.0f}).extra =
+        Tr(ITEM_NAMES[static_cast<int>(type)]) + " " +
+        TrN("This costs {0} ruby.", "This costs {0} rubies.", price);
 
     PetItem& item = cell.AddComponent<PetItem>();
     item.type = type;
@@ -165,9 +173,9 @@ std::unique_ptr<Node> PetShopDialog::Build() {
     shop.hat = hats;
     shop.shawl = shawls;
     shop.gloves = gloves;
-    AddTab(window, shop, 0, "HatsTab", "Hats", "pet/hat_0", hats);
-    AddTab(window, shop, 1, "ShawlsTab", "Shawls", "pet/shawl_0", shawls);
-    AddTab(window, shop, 2, "GlovesTab", "Gloves", "pet/glove_left_0", gloves);
+    AddTab(window, shop, 0, "HatsTab", Tr("Hats"), "pet/hat_0", hats);
+    AddTab(window, shop, 1, "ShawlsTab", Tr("Shawls"), "pet/shawl_0", shawls);
+    AddTab(window, shop, 2, "GlovesTab", Tr("Gloves"), "pet/glove_left_0", gloves);
     // The first tab starts open.
     shawls.SetActive(false);
     gloves.SetActive(false);

@@ -9,6 +9,7 @@
 #include "platform/RectMask.h"
 #include "platform/RewardClip.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 namespace Orvane {
 namespace {
@@ -115,7 +116,7 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
     card.AddComponent<RectMask>();
     AddPet(card);
     AddStars(card);
-    Node& title = Widgets::Label(card, "ClipTitle", "Hooray!", Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title = Widgets::Label(card, "ClipTitle", Tr("Hooray!"), Theme::HEADING_SIZE, Theme::INK, true);
     title.sizeDelta = {CARD_WIDTH - 2.0f * Theme::ICON_BUTTON, Theme::HEADING_SIZE * 1.5f};
     title.anchoredPosition = {0.0f, CARD_HEIGHT / 2.0f - Theme::MARGIN - Theme::HEADING_SIZE * 0.75f};
     AddDance(card);

@@ -9,6 +9,7 @@
 #include "platform/ColumnFlowLayout.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 #include <string>
 
@@ -80,7 +81,7 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     dialog.againColor = Theme::ACCENT;
     Node& window = frame.Window();
 
-    Node& title = Widgets::Label(window, "Title", "My writing", Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title = Widgets::Label(window, "Title", Tr("My writing"), Theme::HEADING_SIZE, Theme::INK, true);
     title.anchorMin = title.anchorMax = {0.5f, 1.0f};
     title.sizeDelta = {Theme::REFERENCE_RESOLUTION.x, Theme::HEADING_SIZE * 1.5f};
     title.anchoredPosition = {0.0f, -HEADER / 2};
@@ -101,7 +102,7 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     layout.spacing = EDGE;
     for (int digit = 0; digit < TeachDialog::DIGITS; ++digit) dialog.cards[digit] = AddCard(grid, digit);
 
-    Node& done = Widgets::PillButton(window, "TeachDone", "Done", Theme::ACCENT, Theme::INK);
+    Node& done = Widgets::PillButton(window, "TeachDone", Tr("Done"), Theme::ACCENT, Theme::INK);
     Node& doneRow = *done.Parent();
     doneRow.anchorMin = doneRow.anchorMax = {0.5f, 0.0f};
     doneRow.sizeDelta = {Theme::BUTTON_MIN_WIDTH, Theme::BUTTON_HEIGHT};

@@ -7,6 +7,7 @@
 #include "platform/Instantiate.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
@@ -37,7 +38,7 @@ void EndGameDialog::Init(int starCount, int score) {
     currTopic = Utils::GetCurrentTopic();
     isPractice = Topic::IsPracticeId(currTopic);
     if (scoreText) scoreText->text = std::to_string(score);
-    if (nextBtnText) nextBtnText->text = !isPractice && success ? "NEXT" : "REPLAY";
+    if (nextBtnText) nextBtnText->text = !isPractice && success ? Tr("NEXT") : Tr("REPLAY");
     if (ruby) ruby->SetActive(success);
     if (failed) failed->SetActive(!success);
     // The lesson just played, also for the replay of a failed one.

@@ -5,8 +5,11 @@
 #include "layouts/DrawBox.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/Compliment.h"
+#include "lesson/LessonVoice.h"
 #include "platform/Instantiate.h"
 #include "platform/Log.h"
+#include "platform/Translation.h"
+#include "shell/ReadAloud.h"
 #include "shell/Timer.h"
 #include "shell/Toast.h"
 
@@ -21,7 +24,8 @@ struct ButtonLook {
     const char* label;
     int picture;  // 0 disabled, 1 enabled, 2 continue
 };
-constexpr ButtonLook BUTTON_LOOKS[] = {{"Check", 0}, {"Check", 1}, {"Continue", 2}, {"Ok", 2}};
+constexpr ButtonLook BUTTON_LOOKS[] = {
+    {N_("Check"), 0}, {N_("Check"), 1}, {N_("Continue"), 2}, {N_("Ok"), 2}};
 
 }  // namespace
 
@@ -32,6 +36,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+    BaseController::OnDestroy();
 }
 
 void GameController::Start() {
@@ -61,7 +66,7 @@ void GameController::RejectLesson() {
     Log("GameController: lesson " + std::to_string(lessonIndex) + " of topic " + topicID +
         " cannot be played; back home");
     if (Toast* toast = Toast::instance.Get())
-        toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
+        toast->ShowMessage(Tr("This lesson cannot be opened."), REJECTED_NOTICE);
     UpdateButtonState(CheckDisabled);
     Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(HOME_SCENE, true); });
 }
@@ -86,6 +91,7 @@ void GameController::LoadQuestion(int index) {
     if (questionLayout) questionLayout->LoadTypeLayout(question);
     if (flashAnim) flashAnim->SetTrigger("show");
     if (questionLayout) questionLayout->SetUpQuestion(question);
+    if (index < LessonVoice::INSTRUCTED_QUESTIONS) ReadAloud::Say(LessonVoice::Instruction());
     // The boxes take a frame to settle; drawing and the countdown start after.
     Timer::Schedule(*this, START_DELAY, [this] {
         EnableDrawing(true);
@@ -117,7 +123,7 @@ void GameController::UpdateButtonState(int state) {
     const ButtonLook& look = BUTTON_LOOKS[state];
     const std::string* pictures[] = {&doneDisableSprite, &doneEnableSprite, &continueSprite};
     if (doneText) {
-        doneText->text = look.label;
+        doneText->text = Tr(look.label);
         if (look.picture < static_cast<int>(doneTextColors.size()))
             doneText->color = doneTextColors[look.picture];
     }
@@ -161,6 +167,7 @@ void GameController::CheckQuestion() {
 
 void GameController::WrongAnswer() {
     questionLayout->UpdateAnswer(questions[quesIndex]);
+    ReadAloud::Say(LessonVoice::Correction(questions[quesIndex]));
     UpdateButtonState(quesIndex < static_cast<int>(questions.size()) - 1 ? Continue : Finish);
     ++numWrong;
     SetProgressQuestionState(quesIndex, Wrong);

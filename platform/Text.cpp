@@ -36,11 +36,16 @@ Text::Layout Text::LayOut(Canvas& canvas, Vector2 size) const {
 
 void Text::Draw(Canvas& canvas, Vector2 size) const {
     TextStyle style = Style();
+    overflows_ = false;
     if (text.empty() || style.color.a <= 0.0f) {
         PreferredWidth(canvas);  // layouts read the width of hidden text too
         return;
     }
     Layout layout = LayOut(canvas, size);
+    float widest = 0.0f;
+    for (const std::string& line : layout.lines)
+        widest = std::max(widest, canvas.MeasureText(line, style).width);
+    overflows_ = widest > size.x + OVERFLOW_TOLERANCE || layout.height > size.y + OVERFLOW_TOLERANCE;
     float lineHeight = fontSize * lineSpacing;
     float x = alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Center ? size.x * 0.5f : size.x;
     for (std::size_t i = 0; i < layout.lines.size(); ++i)
@@ -69,6 +74,7 @@ std::optional<Rect> Text::DrawnArea(Canvas& canvas, Vector2 size) const {
 void Text::Describe(nlohmann::json& state) const {
     state["text"] = text;
     state["color"] = {color.r, color.g, color.b, color.a};
+    if (overflows_) state["overflows"] = true;
 }
 
 }  // namespace Orvane

@@ -33,9 +33,15 @@ public:
     void Draw(Canvas& canvas, Vector2 size) const override;
     // The rectangle and the text block, which may overflow it.
     std::optional<Rect> DrawnArea(Canvas& canvas, Vector2 size) const override;
+    // Whether the text, as last drawn, reached past its rectangle: a line wider
+    // than it, or more lines than its height holds. A dump says "overflows".
+    bool Overflows() const { return overflows_; }
     void Describe(nlohmann::json& state) const override;
 
 private:
+    // Less than a unit over is the font's rounding, not a text that does not fit.
+    static constexpr float OVERFLOW_TOLERANCE = 1.0f;
+
     // The lines as drawn, the first line's metrics and the block's top edge.
     struct Layout {
         std::vector<std::string> lines;
@@ -47,6 +53,7 @@ private:
     TextStyle Style() const;
     Layout LayOut(Canvas& canvas, Vector2 size) const;
     mutable float preferredWidth_ = 0.0f;
+    mutable bool overflows_ = false;
 };
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "platform/CloneMap.h"
 #include "platform/Log.h"
+#include "platform/Translation.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant) {
             " is not offered");
         return false;
     }
-    dialog->InitReward(0, amount, TITLE);
+    dialog->InitReward(0, amount, Tr(TITLE));
     dialog->onClaimClick = std::move(grant);
     controller->ShowDialog(*dialog, DialogShow::OVER_CURRENT);
     return true;

@@ -3,6 +3,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 #include "shell/Dialog.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace Orvane {
 // closing the dialog any other way grants and records nothing.
 class ClaimDialog final : public Cloneable<ClaimDialog, Dialog> {
 public:
-    static constexpr const char* TITLE = "You Got";
+    static constexpr const char* TITLE = N_("You Got");
 
     Ref<Text> amountText;
     Ref<Text> titleText;

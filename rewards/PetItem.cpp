@@ -4,6 +4,7 @@
 #include "platform/Analytics.h"
 #include "platform/CloneMap.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
 #include "rewards/MyAchievements.h"
@@ -62,7 +63,7 @@ void PetItem::UpdateState() {
     if (equipBtn) equipBtn->GetNode().SetActive(owned);
     if (!owned) return;
     const bool worn = GetEquippedIndex(type) == index;
-    if (equipText) equipText->text = worn ? "Equipped" : "Equip";
+    if (equipText) equipText->text = worn ? Tr("Equipped") : Tr("Equip");
     if (equipBtn) equipBtn->interactable = !worn;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "platform/Translation.h"
 #include "rewards/AdController.h"
 #include "rewards/RewardedVideoCallBack.h"
 #include "shell/ConfigController.h"
@@ -71,7 +72,7 @@ void RewardedVideoButton::OnClick() {
                 "offered");
         AdController::instance->ShowRewardedAd();
     } else if (Toast* toast = Toast::instance.Get()) {
-        toast->ShowMessage(NOT_AVAILABLE, NOTICE_SECONDS);
+        toast->ShowMessage(Tr(NOT_AVAILABLE), NOTICE_SECONDS);
     }
     Services::EventLog().LogEvent(CLICK_EVENT);
 }

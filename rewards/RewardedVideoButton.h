@@ -4,6 +4,7 @@
 #include "platform/Cloneable.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 #include <string>
 
@@ -16,7 +17,7 @@ class RewardedVideoButton final : public Cloneable<RewardedVideoButton> {
 public:
     // The cooldown's action name; the claim records it.
     static constexpr const char* RUBY_ACTION = "reward_free_ruby";
-    static constexpr const char* NOT_AVAILABLE = "Ad is not available now, please wait..";
+    static constexpr const char* NOT_AVAILABLE = N_("Ad is not available now, please wait..");
     static constexpr float NOTICE_SECONDS = 2.0f;
     static constexpr const char* CLICK_EVENT = "Reward video click: Ruby";
 

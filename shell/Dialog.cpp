@@ -3,6 +3,8 @@
 #include "platform/CloneMap.h"
 #include "platform/Stage.h"
 #include "platform/Tween.h"
+#include "shell/ReadAloud.h"
+#include "shell/ReadAloudButton.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@ void Dialog::Show() {
         overlay->color = {0.0f, 0.0f, 0.0f, 0.0f};
         FadeOverlay(OVERLAY_ALPHA, OVERLAY_IN_SECONDS);
     }
+    if (const ReadAloudButton* speaker = GetNode().GetComponentInChildren<ReadAloudButton>()) speaker->Say();
 }
 
 void Dialog::OnShowComplete() {}
@@ -34,6 +37,7 @@ void Dialog::OnShowComplete() {}
 // the hide animation would run its listener again.
 void Dialog::Close() {
     if (!isShowing) return;
+    ReadAloud::Stop();
     for (Button* button : GetNode().GetComponentsInChildren<Button>()) button->interactable = false;
     if (anim)
         anim->SetTrigger(HIDE_TRIGGER);

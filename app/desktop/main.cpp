@@ -6,13 +6,16 @@
 #include "platform/Analytics.h"
 #include "platform/ScopedServices.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "platform/WallClock.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/EnvironmentLanguages.h"
 #include "platform/desktop/LaunchOptions.h"
 #include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/native/NativeRuntime.h"
+#include "platform/native/SpeechDispatcherSpeech.h"
 #include "recognition/StrokeFile.h"
 
 #include <cstdio>
@@ -52,6 +55,7 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     runtime.FrameClock().Set(Services::Clock().LocalSecondsSince1970());
     Services::Set withFrameClock = Services::Current();
     withFrameClock.clock = &runtime.FrameClock();
+    withFrameClock.speech = &runtime.Voice();
     ScopedServices frameTime(withFrameClock);
     DialogPreview::openOnStart = launch.dialog;
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
@@ -82,6 +86,9 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         return 1;
     }
     DialogPreview::openOnStart = launch.dialog;
+    SpeechDispatcherSpeech speech;
+    ScopedServices voice(
+        ScopedServices::CurrentWith([&speech](Services::Set& set) { set.speech = &speech; }));
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Run(app.GetStage());
     if (launch.quitAfterFirstFrame) {
@@ -120,6 +127,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (launch->events) return PrintEvents();
+    Translation::deviceLanguages =
+        launch->language.empty() ? EnvironmentLanguages() : std::vector<std::string>{launch->language};
     if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
         std::fprintf(stderr, "orvane: --lesson: \"%s\" is not a topic and lesson like 1:0\n",
                      launch->lesson.c_str());

@@ -7,6 +7,7 @@
 #include "course/screens/SpriteTable.h"
 #include "platform/CloneMap.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Translation.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>
@@ -34,7 +35,8 @@ void GroupItem::Init(const Group& group) {
         passed += Utils::CountPassLessonInTopic(topic->id);
         total += Utils::GetLessonCount(topic->id);
     }
-    if (lessonTxt) lessonTxt->text = std::to_string(passed) + "/" + std::to_string(total) + " lessons";
+    if (lessonTxt)
+        lessonTxt->text = TrN("{1}/{0} lesson", "{1}/{0} lessons", total, {std::to_string(passed)});
     if (progressBar)
         progressBar->fillAmount = total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
 }

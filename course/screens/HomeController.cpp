@@ -11,6 +11,7 @@
 #include "platform/CloneMap.h"
 #include "platform/Instantiate.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Translation.h"
 #include "shell/DialogController.h"
 #include "shell/Sound.h"
 
@@ -99,7 +100,7 @@ TopicButton& HomeController::SpawnTopic(Node& parent, const Topic& tp) {
 void HomeController::UpdateCrownStarNumber() {
     if (crownText) crownText->text = std::to_string(Utils::GetTotalCrown());
     if (starText) starText->text = std::to_string(Utils::GetTotalStar());
-    if (scoreText) scoreText->text = std::to_string(Utils::GetTotalScore()) + " points";
+    if (scoreText) scoreText->text = TrN("{0} point", "{0} points", Utils::GetTotalScore());
 }
 
 void HomeController::UpdateLife() {

@@ -7,6 +7,7 @@
 #include "platform/CloneMap.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
+#include "platform/Translation.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ void LessonButton::Awake() {
 }
 
 void LessonButton::Init(const std::string& _topicId, int lessonIdx) {
-    if (nameText) nameText->text = "Lesson " + std::to_string(lessonIdx + 1);
+    if (nameText) nameText->text = Format(Tr("Lesson {0}"), {std::to_string(lessonIdx + 1)});
     topicId = _topicId;
     lessonIndex = lessonIdx;
     const bool open = Utils::GetUnlockedLessonInTopic(topicId) >= lessonIndex;

@@ -12,6 +12,7 @@
 #include "platform/Analytics.h"
 #include "platform/CloneMap.h"
 #include "platform/Services.h"
+#include "platform/Translation.h"
 #include "shell/DialogController.h"
 #include "shell/Sound.h"
 #include "shell/Toast.h"
@@ -70,7 +71,7 @@ void TopicButton::OnClick() {
     const std::string id = topic->id;
     Services::EventLog().LogEvent("Topic_Click", id, 1);
     if (isLock) {
-        if (Toast::instance) Toast::instance->ShowMessage(LOCKED_NOTICE, LOCKED_NOTICE_SECONDS);
+        if (Toast::instance) Toast::instance->ShowMessage(Tr(LOCKED_NOTICE), LOCKED_NOTICE_SECONDS);
     } else if (topic->group->parentClass->type != Class::DIVISION_TYPE || Utils::IsSettingDivType()) {
         ShowLesson();
     } else {

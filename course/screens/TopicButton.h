@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Ref.h"
 #include "platform/Text.h"
+#include "platform/Translation.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ class Topic;
 // practice lesson.
 class TopicButton final : public Cloneable<TopicButton> {
 public:
-    static constexpr const char* LOCKED_NOTICE = "Please complete the previous lesson!";
+    static constexpr const char* LOCKED_NOTICE = N_("Please complete the previous lesson!");
     static constexpr float LOCKED_NOTICE_SECONDS = 2.0f;
 
     // Scene data; buttonSprites by class kind × 3 + group kind.

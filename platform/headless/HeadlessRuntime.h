@@ -4,6 +4,7 @@
 #include "platform/Color.h"
 #include "platform/InputEvent.h"
 #include "platform/ManualWallClock.h"
+#include "platform/RecordingSpeech.h"
 #include "platform/RecordingUrlOpener.h"
 #include "platform/SilentAudioDevice.h"
 #include "platform/Vector2.h"
@@ -37,6 +38,9 @@ public:
     // A wall clock that moves with the frames, so a replay's countdowns and
     // dates are the same on every machine; install it as the clock service.
     ManualWallClock& FrameClock() { return frameClock_; }
+    // Records what would have been said aloud (the speech log); install it as
+    // the speech service.
+    RecordingSpeech& Voice() { return voice_; }
     // Records the addresses the app asked to open; opens none.
     RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
@@ -78,6 +82,7 @@ private:
     SilentAudioDevice audio_{true};
     ManualWallClock frameClock_;
     RecordingUrlOpener urls_;
+    RecordingSpeech voice_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;

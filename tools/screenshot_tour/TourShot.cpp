@@ -17,6 +17,7 @@
 #include "platform/NodeState.h"
 #include "platform/RewardClip.h"
 #include "platform/Stage.h"
+#include "platform/Translation.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/BoxDrawing.h"
@@ -225,8 +226,8 @@ std::vector<TourShot> TourShot::All() {
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
         DialogShot("dialog_yes_no",
                    [](DialogController& dialogs) {
-                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr,
-                                               nullptr, DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowYesNoDialog("", Tr(ButtonReplay::CONFIRM_MESSAGE), nullptr, nullptr,
+                                               DialogShow::REPLACE_CURRENT);
                    }),
         DialogShot("dialog_ok",
                    [](DialogController& dialogs) {
