@@ -147,10 +147,10 @@ void AddTab(Node& window, ItemShop& shop, int index, const std::string& name, co
     selected.color = Theme::PRIMARY.WithAlpha(0.22f);
     selected.cornerRadius = Theme::ICON_BUTTON / 2.0f;
     selected.raycastTarget = false;
-    Image& iconImage = Widgets::Picture(tab, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
+    Image& iconImage = Widgets::Picture(tab, "Icon", icon, {32.0f, 32.0f}, {-TAB_WIDTH / 2.0f + 24.0f, 0.0f});
     Node& text = Widgets::Label(tab, "Label", label, Theme::CAPTION_SIZE, Theme::INK, true);
-    text.sizeDelta = {TAB_WIDTH - 56.0f, Theme::CAPTION_SIZE * 1.5f};
-    text.anchoredPosition = {24.0f, 0.0f};
+    text.sizeDelta = {TAB_WIDTH - 46.0f, Theme::CAPTION_SIZE * 1.5f};
+    text.anchoredPosition = {19.0f, 0.0f};
     shop.tabContents.emplace_back(content);
     shop.selectedTabs.emplace_back(highlight);
     shop.tabIcons.emplace_back(iconImage);

@@ -27,7 +27,7 @@ constexpr float ROW_GAP = 12.0f;
 constexpr float ICON = 56.0f;
 constexpr float CLAIM_WIDTH = 120.0f;
 constexpr float BAR_HEIGHT = 16.0f;
-constexpr float COUNT_WIDTH = 100.0f;  // room for "1000/1000"
+constexpr float COUNT_WIDTH = 124.0f;  // room for "1000/1000"
 
 Image& Bar(Node& parent, std::string name, Color color, float width) {
     Node& node = parent.CreateChild(std::move(name));

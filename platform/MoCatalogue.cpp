@@ -93,6 +93,14 @@ const std::string* MoCatalogue::FindPlural(std::string_view msgid, unsigned long
     return &found->second[index];
 }
 
+std::size_t MoCatalogue::TranslatedCharacters() const {
+    std::size_t count = 0;
+    for (const auto& [msgid, forms] : entries_)
+        if (!forms.empty())
+            for (unsigned char byte : forms.front()) count += (byte & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return count;
+}
+
 std::string MoCatalogue::Header(std::string_view field) const {
     const std::string prefix = std::string(field) + ":";
     std::size_t start = 0;

@@ -24,6 +24,9 @@ public:
     // the entry is missing or that form is empty.
     const std::string* FindPlural(std::string_view msgid, unsigned long n) const;
     std::size_t Size() const { return entries_.size(); }
+    // The characters of every translation (each entry's first form), to compare
+    // how long the texts of two languages run.
+    std::size_t TranslatedCharacters() const;
     // A header field ("Language"), empty when absent.
     std::string Header(std::string_view field) const;
 

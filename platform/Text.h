@@ -24,6 +24,9 @@ public:
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     bool wrap = false;
     float lineSpacing = 1.2f;  // baseline to baseline, in font sizes
+    // Above 0, a text too long for its rectangle is drawn smaller, down to
+    // this size, so a longer translation still fits.
+    float minFontSize = 0.0f;
 
     // The width the text needs unwrapped (its widest line), as measured when it
     // was last drawn (0 before); measure now by passing a canvas.
@@ -48,10 +51,14 @@ private:
         TextMetrics first;
         float top = 0.0f;
         float height = 0.0f;
+        float widest = 0.0f;
+        float fontSize = 0.0f;
     };
 
-    TextStyle Style() const;
+    TextStyle Style(float size) const;
+    // The layout at the largest size from fontSize down to minFontSize that fits.
     Layout LayOut(Canvas& canvas, Vector2 size) const;
+    Layout LayOutAt(Canvas& canvas, Vector2 size, float shownSize) const;
     mutable float preferredWidth_ = 0.0f;
     mutable bool overflows_ = false;
 };

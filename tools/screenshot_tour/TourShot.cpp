@@ -231,8 +231,9 @@ std::vector<TourShot> TourShot::All() {
                    }),
         DialogShot("dialog_ok",
                    [](DialogController& dialogs) {
-                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.",
-                                            nullptr, DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowOkDialog(Tr("Well done!"),
+                                            Tr("You have finished every lesson of this topic."), nullptr,
+                                            DialogShow::REPLACE_CURRENT);
                    }),
         PreviewShot("dialog_rate", "RateDialog"),
         PreviewShot("dialog_quit", "QuitGameDialog"),
