@@ -2,8 +2,8 @@
 
 #include "course/CUtils.h"
 #include "course/JsonFields.h"
-#include "platform/Log.h"
-#include "platform/Translation.h"
+#include "platform/core/Log.h"
+#include "platform/services/Translation.h"
 
 #include <optional>
 #include <string>

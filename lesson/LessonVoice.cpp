@@ -1,6 +1,6 @@
 #include "lesson/LessonVoice.h"
 
-#include "platform/Translation.h"
+#include "platform/services/Translation.h"
 
 namespace Orvane {
 

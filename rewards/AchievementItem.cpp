@@ -1,8 +1,8 @@
 #include "rewards/AchievementItem.h"
 
-#include "platform/Button.h"
-#include "platform/CloneMap.h"
-#include "platform/Translation.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
+#include "platform/widgets/Button.h"
 #include "rewards/MyAchievements.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "rewards/ClaimDialog.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
-#include "platform/Translation.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>

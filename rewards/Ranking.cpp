@@ -1,8 +1,8 @@
 #include "rewards/Ranking.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
-#include "platform/Translation.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 
 namespace Orvane {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/Translation.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
+#include "platform/widgets/Text.h"
 
 #include <array>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "shell/ButtonReplay.h"
 
 #include "course/CUtils.h"
-#include "platform/Translation.h"
+#include "platform/services/Translation.h"
 #include "shell/DialogController.h"
 
 #include <string>

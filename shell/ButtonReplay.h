@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Translation.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
 #include "shell/MyButton.h"
 
 #include <string_view>

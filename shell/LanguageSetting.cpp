@@ -1,7 +1,7 @@
 #include "shell/LanguageSetting.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Translation.h"
+#include "platform/services/Translation.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "shell/ReadAloud.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Services.h"
-#include "platform/Speech.h"
-#include "platform/Translation.h"
+#include "platform/services/Services.h"
+#include "platform/services/Speech.h"
+#include "platform/services/Translation.h"
 #include "shell/Sound.h"
 
 namespace Orvane {

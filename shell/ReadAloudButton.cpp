@@ -1,6 +1,6 @@
 #include "shell/ReadAloudButton.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 #include "shell/ReadAloud.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 
 #include <string>
 #include <vector>

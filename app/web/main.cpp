@@ -2,9 +2,9 @@
 // same stage and scenes as the desktop app ("?bench" opens the recogniser bench,
 // "?dialog=NAME" opens a dialog on the first screen).
 #include "app/AppStartup.h"
-#include "app/DialogPreview.h"
-#include "platform/Log.h"
-#include "platform/Translation.h"
+#include "app/dialogs/DialogPreview.h"
+#include "platform/core/Log.h"
+#include "platform/services/Translation.h"
 #include "platform/web/PageLanguages.h"
 #include "platform/web/PageParameters.h"
 #include "platform/web/SceneStateProbe.h"

@@ -1,6 +1,6 @@
 #include "platform/native/SpeechDispatcherSpeech.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <libspeechd.h>
 

@@ -1,13 +1,15 @@
 // What the lesson says aloud, read from the headless runtime's speech log.
+#include "lesson/Compliment.h"
 #include "lesson/LessonVoice.h"
-#include "platform/RecordingSpeech.h"
-#include "platform/Translation.h"
+#include "platform/services/RecordingSpeech.h"
+#include "platform/services/Translation.h"
 #include "shell/ReadAloud.h"
 #include "shell/Sound.h"
 #include "tests/lesson/LessonStage.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +69,27 @@ TEST_F(SpokenLessonTest, AGermanLessonSaysHowToAnswerAtFirstAndReadsTheRightSumA
     stage.LoadScene(static_cast<int>(SceneIndex::Home));
     runtime.RunFrame();
     EXPECT_TRUE(StoppedSince(before)) << "leaving the lesson stops the voice";
+}
+
+// The praise words are pictures: each language with a catalogue has its own,
+// and the lesson shows those of the language it is in.
+TEST_F(SpokenLessonTest, EveryLanguageHasItsPraisePicturesAndTheLessonShowsThem) {
+    const std::filesystem::path pictures = std::filesystem::path(ORVANE_RESOURCE_DIR) / "pictures";
+    for (const std::string& language : Translation::Available()) {
+        if (language == Translation::SOURCE_LANGUAGE) continue;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures)) {
+            if (!entry.path().filename().string().starts_with("praise_")) continue;
+            EXPECT_TRUE(std::filesystem::exists(pictures / language / entry.path().filename()))
+                << language << " lacks " << entry.path().filename();
+        }
+    }
+    ASSERT_TRUE(Translation::SetLanguage("es"));
+    UseLesson(THREE_SUMS);
+    ASSERT_TRUE(Controller().complimentTemplate);
+    const Compliment* compliment = Controller().complimentTemplate->GetComponent<Compliment>();
+    ASSERT_NE(compliment, nullptr);
+    EXPECT_EQ(compliment->rightSprites[0], "es/praise_good");
+    EXPECT_EQ(compliment->wrongSprites[1], "es/praise_oh_no");
 }
 
 // Sound off silences the voice as it silences the effects, and reading aloud

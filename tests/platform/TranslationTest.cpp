@@ -1,11 +1,11 @@
 // The message catalogues as the app reads them: the compiled .mo files of
 // po/, plural forms by each catalogue's own rule, {0} placeholders, and the
 // English source wherever a catalogue has nothing.
-#include "platform/FileResourceReader.h"
-#include "platform/MoCatalogue.h"
-#include "platform/PluralRule.h"
-#include "platform/ScopedServices.h"
-#include "platform/Translation.h"
+#include "platform/core/MoCatalogue.h"
+#include "platform/core/PluralRule.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/services/Translation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TourScreen.h"
 
-#include "platform/MoCatalogue.h"
-#include "platform/Translation.h"
+#include "platform/core/MoCatalogue.h"
+#include "platform/services/Translation.h"
 
 namespace Orvane {
 namespace {
