@@ -31,7 +31,8 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {};
 // others (a single word can still be longest in another: "Handschuhe").
 TEST_P(TextFitTest, EveryTextOfTheTourFitsItsBox) {
     const std::string language = GetParam();
-    const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / ("text-fit-" + language);
+    const std::filesystem::path dumps =
+        std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / ("text-fit-" + language);
     std::filesystem::remove_all(dumps);
     const std::string command = std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() +
                                 " --size 390x844 --size 1280x800 --language " + language + " > " +
