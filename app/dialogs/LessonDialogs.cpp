@@ -125,6 +125,10 @@ std::unique_ptr<Node> LessonDialogs::EndGame() {
     dialog.nextButton = next;
     dialog.nextBtnText = *next.GetNode().Find("Label")->GetComponent<Text>();
     AddCelebration(frame.Root(), dialog);
+    // Says the score, and after a failed lesson the word of comfort (hidden otherwise).
+    Node& window = frame.Window();
+    frame.AddSpeaker({window.Find("ScoreCaption")->GetComponent<Text>(), &*dialog.scoreText,
+                      window.Find("Failed")->GetComponent<Text>()});
     return frame.Finish();
 }
 

@@ -74,17 +74,6 @@ void BuildHearts(Node& bar, GameController& controller) {
     controller.unlimitHeart = "heart_unlimited";
 }
 
-// Left of the hearts: says again how to answer.
-void BuildSpeaker(Node& bar) {
-    Node& face = Widgets::IconButton(bar, "SpeakButton", "speak", Theme::PRIMARY);
-    Node& corner = *face.Parent();
-    corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 0.5f};
-    corner.anchoredPosition = {-(Theme::ICON_BUTTON + Theme::SPACING * 2.0f), 0.0f};
-    ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
-    speaker.button = *face.GetComponent<Button>();
-    speaker.extra = LessonVoice::Instruction();
-}
-
 }  // namespace
 
 Node& LessonHud::BuildTopBar(Node& canvas, GameController& controller) {
@@ -98,8 +87,20 @@ Node& LessonHud::BuildTopBar(Node& canvas, GameController& controller) {
 
     BuildScore(bar, controller);
     BuildHearts(bar, controller);
-    BuildSpeaker(bar);
     return bar;
+}
+
+// In the scratch pad's top-right corner, the one place no sum reaches and no
+// answer is written: says again how to answer.
+Node& LessonHud::BuildSpeaker(Node& pad) {
+    Node& face = Widgets::IconButton(pad, "SpeakButton", "speak", Theme::PRIMARY);
+    Node& corner = *face.Parent();
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 1.0f};
+    corner.anchoredPosition = {-Theme::SPACING, -Theme::SPACING};
+    ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
+    speaker.button = *face.GetComponent<Button>();
+    speaker.extra = LessonVoice::Instruction();
+    return corner;
 }
 
 Node& LessonHud::BuildDots(Node& canvas, GameController& controller) {

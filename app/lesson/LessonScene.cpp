@@ -85,6 +85,7 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
     Node& pad = Instantiate(lesson.Boxes().DrawBoxTemplate(), canvas);
     pad.name = "ScratchPad";
     controller.draftBox = *pad.GetComponent<DrawBox>();
+    LessonHud::BuildSpeaker(pad);
     arrangement.pad = pad;
 
     BuildCheckButton(canvas, controller);
