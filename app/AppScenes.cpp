@@ -45,7 +45,7 @@ void RegisterScenes(Stage& stage) {
     stage.AddScene(
         [templates, lesson](Node& root) { LessonScene::Build(root, templates->Get(), lesson->Get()); });
     const int bench = AddBenchScene(stage);
-    assert(bench == static_cast<int>(SceneIndex::Bench));
+    assert(bench == SceneNumber(SceneIndex::Bench));
     (void)bench;
     stage.clearColor = Theme::BACKGROUND;
 }

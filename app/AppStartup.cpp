@@ -35,7 +35,7 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     OwnPatterns::Reload();
     LanguageSetting::Apply();
     RegisterScenes(stage_);
-    stage_.LoadScene(static_cast<int>(first));
+    stage_.LoadScene(SceneNumber(first));
 }
 
 std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {
