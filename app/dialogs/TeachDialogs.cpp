@@ -10,6 +10,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/TeachDialog.h"
+#include "shell/ReadAloudButton.h"
 
 #include <string>
 
@@ -88,6 +89,8 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     Button& close = frame.AddCloseControl();
     close.GetNode().Parent()->anchoredPosition = {-Theme::MARGIN - Theme::ICON_BUTTON / 2, -HEADER / 2};
     dialog.closeButton = close;
+    ReadAloudButton& speaker = frame.AddSpeaker({title.GetComponent<Text>()});
+    speaker.GetNode().Parent()->anchoredPosition = {Theme::MARGIN + Theme::ICON_BUTTON / 2, -HEADER / 2};
 
     // As high as its cards, centred between the title and the done button.
     Node& grid = window.CreateChild("TeachDigits");
