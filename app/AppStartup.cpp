@@ -4,6 +4,7 @@
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
+#include "shell/LanguageSetting.h"
 
 #include <algorithm>
 #include <charconv>
@@ -36,6 +37,7 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     // logs the damaged values it meets again.
     OwnPatterns::Reload();
     CPlayerPrefs::ForgetReportedKeys();
+    LanguageSetting::Apply();
     RegisterScenes(stage_);
     stage_.LoadScene(SceneNumber(first));
 }

@@ -89,6 +89,8 @@ Node& Widgets::Label(Node& parent, std::string name, std::string text, float siz
     Text& label = node.AddComponent<Text>();
     label.text = std::move(text);
     label.fontSize = size;
+    // A longer translation is drawn smaller rather than past its box, never below the smallest readable size.
+    label.minFontSize = std::min(size, Theme::CAPTION_SIZE);
     label.color = color;
     label.bold = bold;
     label.alignment = alignment;

@@ -208,7 +208,8 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
         state = {{"frame", runtime_.FrameCount()},
                  {"seconds", runtime_.Seconds()},
                  {"scene", stage_.CurrentSceneIndex()},
-                 {"audio", Json::array()}};
+                 {"audio", Json::array()},
+                 {"speech", Json::array()}};
         for (const AudioRecord& r : runtime_.Audio().Records())
             state["audio"].push_back({{"channel", r.channel},
                                       {"action", ActionName(r.action)},
@@ -216,6 +217,11 @@ Result<bool> AutomationRunner::Dump(const Step& step) {
                                       {"loop", r.loop},
                                       {"volume", r.volume},
                                       {"muted", r.muted}});
+        for (const SpeechRecord& r : runtime_.Voice().Records())
+            state["speech"].push_back(
+                r.action == SpeechRecord::Action::Stop
+                    ? Json{{"action", "stop"}}
+                    : Json{{"action", "speak"}, {"text", r.text}, {"language", r.language}});
     }
     if (!step.fields.contains("file")) {
         (options_.console ? *options_.console : std::cout) << state.dump(2) << '\n';

@@ -3,6 +3,7 @@
 #include "course/CUtils.h"
 #include "course/JsonFields.h"
 #include "platform/core/Log.h"
+#include "platform/services/Translation.h"
 
 #include <optional>
 #include <string>
@@ -46,8 +47,8 @@ std::unique_ptr<Topic> ReadTopic(const Json& item, const std::string& where, con
                                  Reading& reading) {
     auto topic = std::make_unique<Topic>();
     topic->group = &group;
-    topic->name = reading.Text(item, where, "topic_name");
-    topic->description = reading.Text(item, where, "topic_desc");
+    topic->name = Tr(reading.Text(item, where, "topic_name"));
+    topic->description = Tr(reading.Text(item, where, "topic_desc"));
     topic->id = reading.Text(item, where, "topic_id");
     topic->isPractice = Topic::IsPracticeId(topic->id);
     return topic;
@@ -58,7 +59,7 @@ std::unique_ptr<Group> ReadGroup(const Json& item, const std::string& where, con
     auto group = std::make_unique<Group>();
     group->parentClass = &parent;
     group->groupType = reading.Int(item, where, "group_type");
-    group->name = reading.Text(item, where, "group_name");
+    group->name = Tr(reading.Text(item, where, "group_name"));
     reading.Each(item, where, "topics", [&](const Json& topic, const std::string& at) {
         group->topics.push_back(ReadTopic(topic, at, *group, reading));
     });
@@ -68,7 +69,7 @@ std::unique_ptr<Group> ReadGroup(const Json& item, const std::string& where, con
 std::unique_ptr<Class> ReadClass(const Json& item, const std::string& where, Reading& reading) {
     auto read = std::make_unique<Class>();
     read->type = reading.Int(item, where, "class_type");
-    read->name = reading.Text(item, where, "class_name");
+    read->name = Tr(reading.Text(item, where, "class_name"));
     reading.Each(item, where, "groups", [&](const Json& group, const std::string& at) {
         read->groups.push_back(ReadGroup(group, at, *read, reading));
     });

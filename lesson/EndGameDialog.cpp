@@ -8,6 +8,7 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/services/PreferencesTransaction.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
@@ -39,7 +40,7 @@ void EndGameDialog::Fill(int starCount, int score) {
     currTopic = Utils::GetCurrentTopic();
     isPractice = Topic::IsPracticeId(currTopic);
     if (scoreText) scoreText->text = std::to_string(score);
-    if (nextBtnText) nextBtnText->text = !isPractice && success ? "NEXT" : "REPLAY";
+    if (nextBtnText) nextBtnText->text = !isPractice && success ? Tr("NEXT") : Tr("REPLAY");
     if (ruby) ruby->SetActive(success);
     if (failed) failed->SetActive(!success);
     // The lesson just played, also for the replay of a failed one.

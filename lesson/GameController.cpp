@@ -5,8 +5,11 @@
 #include "layouts/DrawBox.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/Compliment.h"
+#include "lesson/LessonVoice.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/services/Translation.h"
+#include "shell/ReadAloud.h"
 #include "shell/Timer.h"
 #include "shell/Toast.h"
 
@@ -19,7 +22,8 @@ struct ButtonLook {
     const char* label;
     int picture;  // 0 disabled, 1 enabled, 2 continue
 };
-constexpr ButtonLook BUTTON_LOOKS[] = {{"Check", 0}, {"Check", 1}, {"Continue", 2}, {"Ok", 2}};
+constexpr ButtonLook BUTTON_LOOKS[] = {
+    {N_("Check"), 0}, {N_("Check"), 1}, {N_("Continue"), 2}, {N_("Ok"), 2}};
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
+    BaseController::OnDestroy();
 }
 
 void GameController::Start() {
@@ -59,7 +64,7 @@ void GameController::RejectLesson() {
     Log("GameController: lesson " + std::to_string(lessonIndex) + " of topic " + topicID +
         " cannot be played; back home");
     if (Toast* toast = Toast::instance.Get())
-        toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
+        toast->ShowMessage(Tr("This lesson cannot be opened."), REJECTED_NOTICE);
     UpdateButtonState(CheckDisabled);
     Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(Orvane::SceneIndex::Home, true); });
 }
@@ -84,6 +89,7 @@ void GameController::LoadQuestion(int index) {
     if (questionLayout) questionLayout->LoadTypeLayout(question);
     if (flashAnim) flashAnim->SetTrigger("show");
     if (questionLayout) questionLayout->SetUpQuestion(question);
+    if (index < LessonVoice::INSTRUCTED_QUESTIONS) ReadAloud::Say(LessonVoice::Instruction());
     // The boxes take a frame to settle; drawing and the countdown start after.
     Timer::Schedule(*this, START_DELAY, [this] {
         EnableDrawing(true);
@@ -115,7 +121,7 @@ void GameController::UpdateButtonState(int state) {
     const ButtonLook& look = BUTTON_LOOKS[state];
     const std::string* pictures[] = {&doneDisableSprite, &doneEnableSprite, &continueSprite};
     if (doneText) {
-        doneText->text = look.label;
+        doneText->text = Tr(look.label);
         if (look.picture < static_cast<int>(doneTextColors.size()))
             doneText->color = doneTextColors[look.picture];
     }
@@ -159,6 +165,7 @@ void GameController::CheckQuestion() {
 
 void GameController::WrongAnswer() {
     questionLayout->UpdateAnswer(questions[quesIndex]);
+    ReadAloud::Say(LessonVoice::Correction(questions[quesIndex]));
     UpdateButtonState(quesIndex < static_cast<int>(questions.size()) - 1 ? Continue : Finish);
     ++numWrong;
     SetProgressQuestionState(quesIndex, Wrong);

@@ -1,6 +1,7 @@
 #include "rewards/AchievementItem.h"
 
 #include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "rewards/MyAchievements.h"
 
@@ -23,7 +24,7 @@ void AchievementItem::Build(const Achievement& ach) {
 void AchievementItem::UpdateInfo() {
     if (const Achievement* listed = MyAchievements::instance().GetAchievement(achivement.id))
         achivement = *listed;
-    if (descText) descText->text = achivement.description;
+    if (descText) descText->text = Tr(achivement.description);
     if (icon) icon->picture = achivement.icon;
     if (countText)
         countText->text = std::to_string(achivement.currentStep) + "/" + std::to_string(achivement.totalStep);

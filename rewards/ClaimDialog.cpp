@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/PreferencesTransaction.h"
+#include "platform/services/Translation.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ bool ClaimDialog::ShowReward(std::int32_t amount, std::function<void()> grant,
             " is not offered");
         return false;
     }
-    dialog->InitReward(0, amount, TITLE);
+    dialog->InitReward(0, amount, Tr(TITLE));
     dialog->onClaimClick = std::move(grant);
     dialog->onDeclined = std::move(decline);
     controller->ShowDialog(*dialog, DialogShow::OVER_CURRENT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
@@ -16,7 +17,7 @@ namespace Orvane {
 // only tells onDeclined.
 class ClaimDialog final : public Cloneable<ClaimDialog, Dialog> {
 public:
-    static constexpr const char* TITLE = "You Got";
+    static constexpr const char* TITLE = N_("You Got");
 
     Ref<Text> amountText;
     Ref<Text> titleText;

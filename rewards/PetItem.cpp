@@ -5,6 +5,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/PreferencesTransaction.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
 #include "rewards/MyAchievements.h"
@@ -87,7 +88,7 @@ void PetItem::UpdateState() {
     if (equipBtn) equipBtn->GetNode().SetActive(owned);
     if (!owned) return;
     const bool worn = GetEquippedIndex(type) == index;
-    if (equipText) equipText->text = worn ? "Equipped" : "Equip";
+    if (equipText) equipText->text = worn ? Tr("Equipped") : Tr("Equip");
     if (equipBtn) equipBtn->interactable = !worn;
 }
 

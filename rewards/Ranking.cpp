@@ -2,6 +2,7 @@
 
 #include "course/Utils.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 
 namespace Orvane {
 
@@ -13,7 +14,7 @@ int Ranking::RankIndex(int totalScore) {
 
 void Ranking::UpdateRank() {
     const int rank = RankIndex(Utils::GetTotalScore());
-    if (rankTitleTxt) rankTitleTxt->text = RankTitle[rank];
+    if (rankTitleTxt) rankTitleTxt->text = Tr(RankTitle[rank]);
     for (std::size_t i = 0; i < rankings.size(); ++i) {
         if (!rankings[i]) continue;
         const float scale = static_cast<int>(i) == rank ? CURRENT_BADGE_SCALE : 1.0f;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Text.h"
 
 #include <array>
@@ -15,7 +16,8 @@ namespace Orvane {
 class Ranking : public Cloneable<Ranking> {
 public:
     static constexpr std::array<int, 5> RankScores{0, 20000, 50000, 100000, 150000};
-    static constexpr std::array<const char*, 5> RankTitle{"BRONZE", "SILVER", "GOLD", "PLATINUM", "DIAMOND"};
+    static constexpr std::array<const char*, 5> RankTitle{N_("BRONZE"), N_("SILVER"), N_("GOLD"),
+                                                          N_("PLATINUM"), N_("DIAMOND")};
     static constexpr float CURRENT_BADGE_SCALE = 1.5f;
 
     // Scene data: one badge per rank, in rank order, and the title label.

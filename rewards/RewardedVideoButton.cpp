@@ -7,6 +7,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "rewards/AdController.h"
 #include "rewards/RewardedVideoCallBack.h"
 #include "shell/ConfigController.h"
@@ -74,7 +75,7 @@ void RewardedVideoButton::OnClick() {
                 "offered");
         AdController::instance->ShowRewardedAd();
     } else if (Toast* toast = Toast::instance.Get()) {
-        toast->ShowMessage(NOT_AVAILABLE, NOTICE_SECONDS);
+        toast->ShowMessage(Tr(NOT_AVAILABLE), NOTICE_SECONDS);
     }
     Services::EventLog().LogEvent(CLICK_EVENT);
 }

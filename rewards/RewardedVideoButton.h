@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 
@@ -16,7 +17,7 @@ class RewardedVideoButton final : public Cloneable<RewardedVideoButton> {
 public:
     // The cooldown's action name; the claim records it.
     static constexpr const char* RUBY_ACTION = "reward_free_ruby";
-    static constexpr const char* NOT_AVAILABLE = "Ad is not available now, please wait..";
+    static constexpr const char* NOT_AVAILABLE = N_("Ad is not available now, please wait..");
     static constexpr float NOTICE_SECONDS = 2.0f;
     static constexpr const char* CLICK_EVENT = "Reward video click: Ruby";
 

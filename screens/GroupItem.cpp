@@ -4,6 +4,7 @@
 #include "course/Group.h"
 #include "course/Utils.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "screens/HomeController.h"
 #include "screens/SpriteTable.h"
@@ -39,7 +40,8 @@ void GroupItem::Init(const Group& group) {
         passed += Utils::CountPassLessonInTopic(topic->id);
         total += Utils::GetLessonCount(topic->id);
     }
-    if (lessonTxt) lessonTxt->text = std::to_string(passed) + "/" + std::to_string(total) + " lessons";
+    if (lessonTxt)
+        lessonTxt->text = TrN("{1}/{0} lesson", "{1}/{0} lessons", total, {std::to_string(passed)});
     if (progressBar)
         progressBar->fillAmount = total > 0 ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
 }

@@ -4,6 +4,7 @@
 #include "course/Utils.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "screens/ClassItem.h"
 #include "screens/GroupItem.h"
@@ -105,7 +106,7 @@ TopicButton& HomeController::SpawnTopic(Node& parent, const Topic& tp) {
 void HomeController::UpdateCrownStarNumber() {
     if (crownText) crownText->text = std::to_string(Utils::GetTotalCrown());
     if (starText) starText->text = std::to_string(Utils::GetTotalStar());
-    if (scoreText) scoreText->text = std::to_string(Utils::GetTotalScore()) + " points";
+    if (scoreText) scoreText->text = TrN("{0} point", "{0} points", Utils::GetTotalScore());
 }
 
 void HomeController::UpdateLife() {

@@ -6,6 +6,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "screens/SnapScrollRect.h"
 #include "shell/Sound.h"
 
@@ -21,7 +22,7 @@ void LessonButton::Awake() {
 }
 
 void LessonButton::Init(const std::string& _topicId, int lessonIdx) {
-    if (nameText) nameText->text = "Lesson " + std::to_string(lessonIdx + 1);
+    if (nameText) nameText->text = Format(Tr("Lesson {0}"), {std::to_string(lessonIdx + 1)});
     topicId = _topicId;
     lessonIndex = lessonIdx;
     const bool open = Utils::GetUnlockedLessonInTopic(topicId) >= lessonIndex;

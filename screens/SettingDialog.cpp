@@ -1,9 +1,13 @@
 #include "screens/SettingDialog.h"
 
+#include "course/CUtils.h"
 #include "course/Utils.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/services/Translation.h"
 #include "recognition/OwnPatterns.h"
 #include "shell/DialogController.h"
+#include "shell/LanguageSetting.h"
+#include "shell/ReadAloud.h"
 
 namespace Orvane {
 
@@ -13,6 +17,8 @@ void SettingDialog::Awake() {
     if (divButton1) divButton1->onClick = [this] { ChangeDivType(1); };
     if (teachButton) teachButton->onClick = [this] { OpenTeaching(); };
     if (forgetButton) forgetButton->onClick = [this] { AskForget(); };
+    if (languageButton) languageButton->onClick = [this] { NextLanguage(); };
+    if (readAloudButton) readAloudButton->onClick = [this] { ToggleReadAloud(); };
 }
 
 void SettingDialog::Show() {
@@ -26,6 +32,9 @@ void SettingDialog::UpdateType() {
     if (tickDiv1) tickDiv1->SetActive(type == 1);
     if (forgetButton)
         forgetButton->interactable = !OwnPatterns::Patterns().empty() || !OwnPatterns::Learned().empty();
+    if (languageText) languageText->text = Translation::NativeName(Translation::Language());
+    if (readAloudText)
+        readAloudText->text = ReadAloud::IsEnabled() ? Tr("Read aloud: on") : Tr("Read aloud: off");
 }
 
 void SettingDialog::ChangeDivType(int type) {
@@ -46,8 +55,22 @@ void SettingDialog::AskForget() {
     DialogController* dialogs = DialogController::instance.Get();
     if (!dialogs) return;
     dialogs->ShowYesNoDialog(
-        "Forget my writing?", "Numbers are read again as at the start.", [] { OwnPatterns::Forget(); },
-        nullptr, DialogShow::STACK_CURRENT);
+        Tr("Forget my writing?"), Tr("Numbers are read again as at the start."),
+        [] { OwnPatterns::Forget(); }, nullptr, DialogShow::STACK_CURRENT);
+}
+
+// Every text on screen was made in the old language: the scene is built again.
+void SettingDialog::NextLanguage() {
+    PlayClick();
+    LanguageSetting::Choose(LanguageSetting::Next());
+    CUtils::ReloadScene(false);
+}
+
+void SettingDialog::ToggleReadAloud() {
+    PlayClick();
+    ReadAloud::SetEnabled(!ReadAloud::IsEnabled());
+    UpdateType();
+    if (ReadAloud::IsEnabled() && readAloudText) ReadAloud::Say(readAloudText->text);
 }
 
 void SettingDialog::RemapReferences(const CloneMap& map) {
@@ -58,6 +81,10 @@ void SettingDialog::RemapReferences(const CloneMap& map) {
     map.Remap(divButton1);
     map.Remap(teachButton);
     map.Remap(forgetButton);
+    map.Remap(languageButton);
+    map.Remap(languageText);
+    map.Remap(readAloudButton);
+    map.Remap(readAloudText);
 }
 
 }  // namespace Orvane

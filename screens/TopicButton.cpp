@@ -9,6 +9,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "screens/DivOptionDialog.h"
 #include "screens/HomeController.h"
 #include "screens/SpriteTable.h"
@@ -68,7 +69,7 @@ void TopicButton::OnClick() {
     const std::string id = topic->id;
     Services::EventLog().LogEvent("Topic_Click", id, 1);
     if (isLock) {
-        if (Toast::instance) Toast::instance->ShowMessage(LOCKED_NOTICE, LOCKED_NOTICE_SECONDS);
+        if (Toast::instance) Toast::instance->ShowMessage(Tr(LOCKED_NOTICE), LOCKED_NOTICE_SECONDS);
     } else if (topic->group->parentClass->type != Class::DIVISION_TYPE || Utils::IsSettingDivType()) {
         ShowLesson();
     } else {

@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Component.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -20,7 +21,7 @@ class Topic;
 // practice lesson.
 class TopicButton final : public Cloneable<TopicButton> {
 public:
-    static constexpr const char* LOCKED_NOTICE = "Please complete the previous lesson!";
+    static constexpr const char* LOCKED_NOTICE = N_("Please complete the previous lesson!");
     static constexpr float LOCKED_NOTICE_SECONDS = 2.0f;
 
     // Scene data; buttonSprites by class kind × 3 + group kind.

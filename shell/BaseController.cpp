@@ -3,6 +3,7 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Stage.h"
 #include "shell/GameMaster.h"
+#include "shell/ReadAloud.h"
 
 namespace Orvane {
 
@@ -15,6 +16,8 @@ void BaseController::Awake() {
 void BaseController::Start() {
     if (Music* player = Music::instance.Get()) player->Play(music, musicVolume);
 }
+
+void BaseController::OnDestroy() { ReadAloud::Stop(); }
 
 void BaseController::OnApplicationPause(bool) {}
 

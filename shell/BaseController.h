@@ -19,6 +19,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // Whatever was being said belongs to the screen being left.
+    void OnDestroy() override;
     // The application was paused (true) or resumed; nothing to do here.
     virtual void OnApplicationPause(bool paused);
 };

@@ -1,6 +1,7 @@
 #include "shell/ButtonReplay.h"
 
 #include "course/CUtils.h"
+#include "platform/services/Translation.h"
 #include "shell/DialogController.h"
 
 #include <string>
@@ -18,7 +19,7 @@ void ButtonReplay::OnButtonClick() {
     // handle keeps a late answer from reaching a destroyed button.
     Ref<ButtonReplay> self = *this;
     controller->ShowYesNoDialog(
-        "", std::string(CONFIRM_MESSAGE),
+        "", Tr(CONFIRM_MESSAGE),
         [self] {
             if (ButtonReplay* replay = self.Get()) replay->Replay();
         },

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Cloneable.h"
+#include "platform/services/Translation.h"
 #include "shell/MyButton.h"
 
 #include <string_view>
@@ -10,7 +11,7 @@ namespace Orvane {
 // Starts the current scene again, after a yes/no question when asked to.
 class ButtonReplay final : public Cloneable<ButtonReplay, MyButton> {
 public:
-    static constexpr std::string_view CONFIRM_MESSAGE = "Do you want to replay the game ?";
+    static constexpr std::string_view CONFIRM_MESSAGE = N_("Do you want to replay the game ?");
 
     bool showConfirmDialog = true;
     bool useScreenFader = true;

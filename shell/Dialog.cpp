@@ -2,6 +2,8 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Tween.h"
+#include "shell/ReadAloud.h"
+#include "shell/ReadAloudButton.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,7 @@ void Dialog::Show() {
         overlay->color = {0.0f, 0.0f, 0.0f, 0.0f};
         FadeOverlay(OVERLAY_ALPHA, OVERLAY_IN_SECONDS);
     }
+    if (const ReadAloudButton* speaker = GetNode().GetComponentInChildren<ReadAloudButton>()) speaker->Say();
 }
 
 void Dialog::OnShowComplete() {}
@@ -33,6 +36,7 @@ void Dialog::OnShowComplete() {}
 // the hide animation would run its listener again.
 void Dialog::Close() {
     if (!isShowing) return;
+    ReadAloud::Stop();
     for (Button* button : GetNode().GetComponentsInChildren<Button>()) button->interactable = false;
     if (anim)
         anim->SetTrigger(HIDE_TRIGGER);

@@ -3,6 +3,7 @@
 #include "course/CPlayerPrefs.h"
 #include "platform/core/Log.h"
 #include "shell/AudioChannels.h"
+#include "shell/ReadAloud.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,6 +24,7 @@ bool Sound::IsEnabled() { return CPlayerPrefs::GetBool(ENABLED_KEY, true); }
 
 void Sound::SetEnabled(bool enabled) {
     CPlayerPrefs::SetBool(ENABLED_KEY, enabled);
+    if (!enabled) ReadAloud::Stop();
     UpdateSetting();
 }
 

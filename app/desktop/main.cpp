@@ -7,13 +7,16 @@
 #include "platform/core/WallClock.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/EnvironmentLanguages.h"
 #include "platform/desktop/LaunchOptions.h"
 #include "platform/desktop/SqliteAnalytics.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/native/NativeRuntime.h"
+#include "platform/native/SpeechDispatcherSpeech.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/ScopedServices.h"
 #include "platform/services/Services.h"
+#include "platform/services/Translation.h"
 #include "recognition/StrokeFile.h"
 
 #include <cstdio>
@@ -54,6 +57,7 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     runtime.FrameClock().Set(Services::Clock().LocalSecondsSince1970());
     Services::Set withFrameClock = Services::Current();
     withFrameClock.clock = &runtime.FrameClock();
+    withFrameClock.speech = &runtime.Voice();
     ScopedServices frameTime(withFrameClock);
     DialogPreview::openOnStart = launch.dialog;
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
@@ -90,6 +94,9 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
         return 1;
     }
     DialogPreview::openOnStart = launch.dialog;
+    SpeechDispatcherSpeech speech;
+    ScopedServices voice(
+        ScopedServices::CurrentWith([&speech](Services::Set& set) { set.speech = &speech; }));
     AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
     runtime.Run(app.GetStage());
     if (launch.quitAfterFirstFrame) {
@@ -128,6 +135,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: %s\n", services.ErrorMessage().c_str());
         return 1;
     }
+    Translation::deviceLanguages =
+        launch->language.empty() ? EnvironmentLanguages() : std::vector<std::string>{launch->language};
     if (!launch->lesson.empty() && !AppStartup::OpenLesson(launch->lesson)) {
         std::fprintf(stderr,
                      "orvane: --lesson: \"%s\" is not a lesson of the course (a topic id and a lesson index, "

@@ -9,6 +9,7 @@
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "shell/Dialog.h"
 #include "shell/DialogAnimationEvent.h"
+#include "shell/ReadAloudButton.h"
 
 #include <algorithm>
 
@@ -153,7 +154,25 @@ Vector2 DialogFrame::BottomRow() const {
     return {0.0f, -windowSize_.y / 2 + PADDING + Theme::BUTTON_HEIGHT / 2};
 }
 
+ReadAloudButton& DialogFrame::AddSpeaker(std::vector<Text*> texts) const {
+    Node& face = Widgets::IconButton(*window_, "SpeakButton", "speak", Theme::PRIMARY);
+    Node& container = *face.Parent();
+    container.anchorMin = container.anchorMax = {0.0f, 1.0f};
+    container.anchoredPosition = {Theme::ICON_BUTTON * 0.35f, -Theme::ICON_BUTTON * 0.35f};
+    ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
+    speaker.button = *face.GetComponent<Button>();
+    for (Text* text : texts) speaker.texts.push_back(*text);
+    return speaker;
+}
+
 std::unique_ptr<Node> DialogFrame::Finish() {
+    if (!window_->GetComponentInChildren<ReadAloudButton>()) {
+        std::vector<Text*> texts;
+        for (const char* name : {"Title", "Message"})
+            if (Node* label = window_->FindDescendant(name))
+                if (Text* text = label->GetComponent<Text>()) texts.push_back(text);
+        if (!texts.empty()) AddSpeaker(std::move(texts));
+    }
     root_->SetActive(false);
     return std::move(root_);
 }

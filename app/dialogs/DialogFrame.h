@@ -6,11 +6,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Orvane {
 
 class Button;
 class Dialog;
+class ReadAloudButton;
 class Text;
 
 // Builds a dialog template in the house style: a full-screen root (inactive,
@@ -81,6 +83,10 @@ public:
                              std::string rightName, std::string rightLabel, Role rightRole) const;
     // The round close control ("CloseButton") on the window's top-right corner.
     Button& AddCloseControl() const;
+    // The speaker control ("SpeakButton") on the window's top-left corner: it
+    // says the texts again, and the dialog says them as it opens. Finish adds
+    // one for the heading and message when none was added.
+    ReadAloudButton& AddSpeaker(std::vector<Text*> texts) const;
     // The centre of the bottom button row, in window units.
     Vector2 BottomRow() const;
 

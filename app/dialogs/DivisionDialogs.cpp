@@ -4,6 +4,7 @@
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
 #include "app/dialogs/DivisionExamples.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -20,7 +21,8 @@ constexpr Vector2 CARD{216.0f, 300.0f};
 constexpr float CARD_GAP = 24.0f;
 // The settings add a row of buttons for the learner's writing under the cards.
 constexpr float WRITING_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
-constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + WRITING_ROW};
+// and a row for the language and reading aloud under that.
+constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 2 * WRITING_ROW};
 constexpr float BORDER = 4.0f;
 constexpr float TICK = 56.0f;
 
@@ -79,29 +81,39 @@ D& Frame(DialogFrame& frame, std::string title, std::string question) {
 
 std::unique_ptr<Node> DivisionDialogs::Settings() {
     DialogFrame frame("SettingDialog", SETTINGS_WINDOW);
-    SettingDialog& dialog = Frame<SettingDialog>(frame, "Settings", "How do you write division?");
-    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long", WRITING_ROW);
-    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket", WRITING_ROW);
+    SettingDialog& dialog = Frame<SettingDialog>(frame, Tr("Settings"), Tr("How do you write division?"));
+    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, Tr("Long"), 2 * WRITING_ROW);
+    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, Tr("Bracket"), 2 * WRITING_ROW);
     dialog.divButton0 = longForm.button;
     dialog.divButton1 = bracket.button;
     dialog.tickDiv0 = longForm.tick;
     dialog.tickDiv1 = bracket.tick;
     DialogFrame::ButtonPair writing =
-        frame.AddButtonPair("TeachButton", "Teach my writing", DialogFrame::Role::Normal, "ForgetButton",
-                            "Forget my writing", DialogFrame::Role::Normal);
-    for (Button* button : {&writing.left, &writing.right})
+        frame.AddButtonPair("TeachButton", Tr("Teach my writing"), DialogFrame::Role::Normal, "ForgetButton",
+                            Tr("Forget my writing"), DialogFrame::Role::Normal);
+    DialogFrame::ButtonPair voice = frame.AddButtonPair("LanguageButton", "", DialogFrame::Role::Normal,
+                                                        "ReadAloudToggle", "", DialogFrame::Role::Normal);
+    for (Button* button : {&writing.left, &writing.right, &voice.left, &voice.right}) {
         button->GetNode().FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
+        // The writing row sits above the row of the language and reading aloud.
+        if (button == &writing.left || button == &writing.right)
+            button->GetNode().Parent()->anchoredPosition.y += WRITING_ROW;
+    }
     dialog.teachButton = writing.left;
     dialog.forgetButton = writing.right;
+    dialog.languageButton = voice.left;
+    dialog.languageText = *voice.left.GetNode().FindDescendant("Label")->GetComponent<Text>();
+    dialog.readAloudButton = voice.right;
+    dialog.readAloudText = *voice.right.GetNode().FindDescendant("Label")->GetComponent<Text>();
     return frame.Finish();
 }
 
 // The same cards without ticks: nothing is chosen yet.
 std::unique_ptr<Node> DivisionDialogs::DivOption() {
     DialogFrame frame("DivOptionDialog", WINDOW);
-    DivOptionDialog& dialog = Frame<DivOptionDialog>(frame, "Division", "Which way do you write it?");
-    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long");
-    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket");
+    DivOptionDialog& dialog = Frame<DivOptionDialog>(frame, Tr("Division"), Tr("Which way do you write it?"));
+    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, Tr("Long"));
+    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, Tr("Bracket"));
     Destroy(longForm.tick);
     Destroy(bracket.tick);
     dialog.divButton0 = longForm.button;

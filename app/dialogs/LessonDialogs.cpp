@@ -6,6 +6,7 @@
 #include "lesson/EndGameDialog.h"
 #include "lesson/PauseDialog.h"
 #include "platform/scene/Animator.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ParticleEffect.h"
 #include "platform/widgets/Text.h"
@@ -50,7 +51,7 @@ Animator& AddStar(Node& window, int index) {
 
 void AddScore(Node& window, EndGameDialog& dialog) {
     Node& caption =
-        Widgets::Label(window, "ScoreCaption", "Score", Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
+        Widgets::Label(window, "ScoreCaption", Tr("Score"), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
     caption.anchoredPosition = {0.0f, SCORE_Y + 30.0f};
     Node& score = Widgets::Label(window, "ScoreText", "0", Theme::HEADING_SIZE, Theme::INK, true);
     score.anchoredPosition = {0.0f, SCORE_Y - 10.0f};
@@ -73,7 +74,7 @@ void AddReward(Node& window, EndGameDialog& dialog) {
     dialog.rubyText = *amount.GetComponent<Text>();
 
     Node& failed =
-        Widgets::Label(window, "Failed", "Not quite. Let's try once more!", Theme::BODY_SIZE, Theme::INK);
+        Widgets::Label(window, "Failed", Tr("Not quite. Let's try once more!"), Theme::BODY_SIZE, Theme::INK);
     failed.sizeDelta = {RESULT_WINDOW.x - 2 * DialogFrame::PADDING, ICON_SIZE};
     failed.anchoredPosition = {0.0f, REWARD_Y};
     dialog.failed = failed;
@@ -104,10 +105,10 @@ std::unique_ptr<Node> LessonDialogs::Pause() {
     DialogFrame frame("PauseDialog", PAUSE_WINDOW);
     PauseDialog& dialog = frame.AddDialog<PauseDialog>();
     frame.Heading("Paused");
-    frame.Message("Have a rest. Your sum will wait.", 20.0f, 100.0f);
+    frame.Message(Tr("Have a rest. Your sum will wait."), 20.0f, 100.0f);
     DialogFrame::ButtonPair buttons =
-        frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal, "ContinueButton", "Continue",
-                            DialogFrame::Role::Main);
+        frame.AddButtonPair("HomeButton", Tr("Home"), DialogFrame::Role::Normal, "ContinueButton",
+                            Tr("Continue"), DialogFrame::Role::Main);
     dialog.homeButton = buttons.left;
     dialog.continueButton = buttons.right;
     return frame.Finish();
@@ -120,12 +121,16 @@ std::unique_ptr<Node> LessonDialogs::EndGame() {
     AddScore(frame.Window(), dialog);
     AddReward(frame.Window(), dialog);
     // Home is always there, so that a failed lesson is no dead end.
-    DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", "Home", DialogFrame::Role::Normal,
-                                                          "NextButton", "NEXT", DialogFrame::Role::Main);
+    DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", Tr("Home"), DialogFrame::Role::Normal,
+                                                          "NextButton", Tr("NEXT"), DialogFrame::Role::Main);
     dialog.homeButton = buttons.left;
     dialog.nextButton = buttons.right;
     dialog.nextBtnText = *buttons.right.GetNode().Find("Label")->GetComponent<Text>();
     AddCelebration(frame.Root(), dialog);
+    // Says the score, and after a failed lesson the word of comfort (hidden otherwise).
+    Node& window = frame.Window();
+    frame.AddSpeaker({window.Find("ScoreCaption")->GetComponent<Text>(), &*dialog.scoreText,
+                      window.Find("Failed")->GetComponent<Text>()});
     return frame.Finish();
 }
 

@@ -4,6 +4,8 @@
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
 #include "app/dialogs/PetFigure.h"
+#include "app/dialogs/SpeakArea.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -27,6 +29,8 @@ constexpr float TAB_WIDTH = 150.0f;
 constexpr float TABS_Y = 96.0f;
 constexpr float GRID_TOP_Y = -46.0f;
 constexpr float GRID_GAP = 12.0f;
+
+constexpr const char* ITEM_NAMES[] = {N_("A hat."), N_("A shawl."), N_("Gloves.")};
 
 // A pill button the width of a cell at its foot. The entry shows and hides
 // the button's own node, so it is one node (no separate shadow).
@@ -58,6 +62,10 @@ void AddEntry(Node& grid, Type type, int index, int price, const std::string& pi
     face.raycastTarget = false;
     const float fit = std::min(104.0f / pictureSize.x, 70.0f / pictureSize.y);
     Widgets::Picture(cell, "Picture", picture, pictureSize * fit, {0.0f, CELL.y / 2.0f - 46.0f});
+    // A tap on the picture says what it is and what it costs.
+    AddSpeakArea(cell, name + "_Listen", {0.0f, CELL.y / 2.0f - 46.0f}, {CELL.x - 8.0f, 80.0f}).extra =
+        Tr(ITEM_NAMES[static_cast<int>(type)]) + " " +
+        TrN("This costs {0} ruby.", "This costs {0} rubies.", price);
 
     PetItem& item = cell.AddComponent<PetItem>();
     item.type = type;
@@ -104,11 +112,12 @@ void AddTab(Node& window, ItemShop& shop, int index, const std::string& name, co
     button.tabs = shop;
     button.index = index;
 
+    // The picture over its name, so the whole width is left for a long word ("Handschuhe").
     const auto addFace = [&](Node& on, Color ink) -> Image& {
         Node& text = Widgets::Label(on, "Label", label, Theme::CAPTION_SIZE, ink, true);
-        text.sizeDelta = {TAB_WIDTH - 56.0f, Theme::CAPTION_SIZE * 1.5f};
-        text.anchoredPosition = {24.0f, 0.0f};
-        return Widgets::Picture(on, "Icon", icon, {40.0f, 40.0f}, {-TAB_WIDTH / 2.0f + 32.0f, 0.0f});
+        text.sizeDelta = {TAB_WIDTH - 20.0f, Theme::CAPTION_SIZE * 1.2f};
+        text.anchoredPosition = {0.0f, -17.0f};
+        return Widgets::Picture(on, "Icon", icon, {30.0f, 30.0f}, {0.0f, 15.0f});
     };
     Image& iconImage = addFace(tab, Theme::INK);
     // The chosen tab is filled with the main colour and lettered white, over the quiet face.
@@ -140,9 +149,9 @@ std::unique_ptr<Node> PetShopDialog::Build() {
     shop.hat = hats;
     shop.shawl = shawls;
     shop.gloves = gloves;
-    AddTab(window, shop, 0, "HatsTab", "Hats", "pet/hat_0", hats);
-    AddTab(window, shop, 1, "ShawlsTab", "Shawls", "pet/shawl_0", shawls);
-    AddTab(window, shop, 2, "GlovesTab", "Gloves", "pet/glove_left_0", gloves);
+    AddTab(window, shop, 0, "HatsTab", Tr("Hats"), "pet/hat_0", hats);
+    AddTab(window, shop, 1, "ShawlsTab", Tr("Shawls"), "pet/shawl_0", shawls);
+    AddTab(window, shop, 2, "GlovesTab", Tr("Gloves"), "pet/glove_left_0", gloves);
     // The first tab starts open.
     shawls.SetActive(false);
     gloves.SetActive(false);

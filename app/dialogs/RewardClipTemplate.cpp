@@ -5,6 +5,7 @@
 #include "app/dialogs/PetFigure.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/RectMask.h"
+#include "platform/services/Translation.h"
 #include "platform/videos/RewardClip.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -113,7 +114,7 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
     card.AddComponent<RectMask>();
     AddPet(card);
     AddStars(card);
-    Node& title = Widgets::Label(card, "ClipTitle", "Hooray!", Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title = Widgets::Label(card, "ClipTitle", Tr("Hooray!"), Theme::HEADING_SIZE, Theme::INK, true);
     title.sizeDelta = {CARD_WIDTH - 2.0f * Theme::ICON_BUTTON, Theme::HEADING_SIZE * 1.5f};
     title.anchoredPosition = {0.0f, CARD_HEIGHT / 2.0f - Theme::MARGIN - Theme::HEADING_SIZE * 0.75f};
     AddDance(card);

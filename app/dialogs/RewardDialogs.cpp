@@ -3,7 +3,9 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
+#include "app/dialogs/SpeakArea.h"
 #include "platform/scene/Animator.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -25,7 +27,7 @@ constexpr float ROW_GAP = 12.0f;
 constexpr float ICON = 56.0f;
 constexpr float CLAIM_WIDTH = 120.0f;
 constexpr float BAR_HEIGHT = 16.0f;
-constexpr float COUNT_WIDTH = 100.0f;  // room for "1000/1000"
+constexpr float COUNT_WIDTH = 124.0f;  // room for "1000/1000"
 
 Image& Bar(Node& parent, std::string name, Color color, float width) {
     Node& node = parent.CreateChild(std::move(name));
@@ -61,6 +63,8 @@ std::unique_ptr<Node> Row() {
     description.anchoredPosition = {textLeft + ROW.x / 2, 18.0f};
     description.GetComponent<Text>()->wrap = true;
     item.descText = *description.GetComponent<Text>();
+    // A tap on the icon reads the task.
+    AddSpeakArea(*row, "Listen", {left + ICON / 2, 0.0f}, {ICON, ICON}).texts.push_back(item.descText);
 
     const float barWidth = textWidth - COUNT_WIDTH - Theme::SPACING;
     Node& track = Bar(*row, "Track", Theme::DISABLED, barWidth).GetNode();
@@ -76,7 +80,7 @@ std::unique_ptr<Node> Row() {
     count.anchoredPosition = {textLeft + ROW.x / 2 + textWidth - COUNT_WIDTH, -36.0f};
     item.countText = *count.GetComponent<Text>();
 
-    Node& claim = Widgets::PillButton(*row, "ClaimButton", "Claim", Theme::ACCENT, Theme::INK);
+    Node& claim = Widgets::PillButton(*row, "ClaimButton", Tr("Claim"), Theme::ACCENT, Theme::INK);
     Node& claimContainer = *claim.Parent();
     claimContainer.sizeDelta = {CLAIM_WIDTH, Theme::TOUCH_MIN};
     claimContainer.anchoredPosition = {ROW.x / 2 - Theme::SPACING - CLAIM_WIDTH / 2, 0.0f};
@@ -92,12 +96,13 @@ constexpr float GIFT_BOX = 150.0f;
 std::unique_ptr<Node> RewardDialogs::Claim() {
     DialogFrame frame("ClaimDialog", CLAIM_WINDOW);
     ClaimDialog& dialog = frame.AddDialog<ClaimDialog>();
-    dialog.titleText = frame.Heading(ClaimDialog::TITLE);
+    dialog.titleText = frame.Heading(Tr(ClaimDialog::TITLE));
     dialog.icon = Widgets::Picture(frame.Window(), "Icon", dialog.ruby, {128.0f, 128.0f}, {0.0f, 60.0f});
     Node& amount = Widgets::Label(frame.Window(), "Amount", "", Theme::TITLE_SIZE, Theme::RUBY, true);
     amount.anchoredPosition = {0.0f, -50.0f};
     dialog.amountText = *amount.GetComponent<Text>();
-    dialog.claimButton = frame.AddButton("ClaimButton", "Claim", DialogFrame::Role::Main, frame.BottomRow());
+    dialog.claimButton =
+        frame.AddButton("ClaimButton", Tr("Claim"), DialogFrame::Role::Main, frame.BottomRow());
     dialog.closeButton = frame.AddCloseControl();
     return frame.Finish();
 }
@@ -128,7 +133,7 @@ std::unique_ptr<Node> RewardDialogs::Achievements() {
 std::unique_ptr<Node> RewardDialogs::Gift() {
     DialogFrame frame("GiftDialog", GIFT_WINDOW);
     GiftDialog& dialog = frame.AddDialog<GiftDialog>();
-    frame.Heading("Your daily gift");
+    frame.Heading(Tr("Your daily gift"));
     Image& box = Widgets::Picture(frame.Window(), "GiftBox", "gift", {GIFT_BOX, GIFT_BOX}, {0.0f, 70.0f});
     // The box pops open as the dialog shows.
     Animator& pop = box.GetNode().AddComponent<Animator>();
@@ -148,7 +153,8 @@ std::unique_ptr<Node> RewardDialogs::Gift() {
     reward.sizeDelta = {110.0f, Theme::TITLE_SIZE * 1.3f};
     reward.anchoredPosition = {35.0f, 0.0f};
     dialog.reward = *reward.GetComponent<Text>();
-    dialog.claimButton = frame.AddButton("ClaimButton", "Claim", DialogFrame::Role::Main, frame.BottomRow());
+    dialog.claimButton =
+        frame.AddButton("ClaimButton", Tr("Claim"), DialogFrame::Role::Main, frame.BottomRow());
     dialog.closeButton = frame.AddCloseControl();
     return frame.Finish();
 }

@@ -1,6 +1,7 @@
 #include "app/dialogs/ShellDialogs.h"
 
 #include "app/dialogs/DialogFrame.h"
+#include "platform/services/Translation.h"
 #include "screens/TeachOfferDialog.h"
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"
@@ -13,8 +14,8 @@ namespace {
 constexpr Vector2 WINDOW{DialogFrame::MAX_WINDOW_WIDTH, 380.0f};
 
 struct Answers {
-    std::string no = "No";
-    std::string yes = "Yes";
+    std::string no = Tr("No");
+    std::string yes = Tr("Yes");
 };
 
 template <class D>
@@ -43,25 +44,26 @@ std::unique_ptr<Node> ShellDialogs::Message(std::string name, std::string title,
     DialogFrame::Texts texts = frame.AddTexts(std::move(title), std::move(message));
     dialog.title = texts.title;
     dialog.message = texts.message;
-    dialog.okButton = frame.AddButton("OkButton", "OK", DialogFrame::Role::Main, frame.BottomRow());
+    dialog.okButton = frame.AddButton("OkButton", Tr("OK"), DialogFrame::Role::Main, frame.BottomRow());
     return frame.Finish();
 }
 
 std::unique_ptr<Node> ShellDialogs::YesNo() { return Question<YesNoDialog>("YesNoDialog", "", ""); }
 
 std::unique_ptr<Node> ShellDialogs::Rate() {
-    return Question<RateDialog>("RateDialog", "Having fun?", "Would you give us a few stars in the store?",
-                                {"Not now", "Rate"});
+    return Question<RateDialog>("RateDialog", Tr("Having fun?"),
+                                Tr("Would you give us a few stars in the store?"),
+                                {Tr("Not now"), Tr("Rate")});
 }
 
 std::unique_ptr<Node> ShellDialogs::QuitGame() {
-    return Question<QuitGameDialog>("QuitGameDialog", "Leave?", "Do you want to stop for today?");
+    return Question<QuitGameDialog>("QuitGameDialog", Tr("Leave?"), Tr("Do you want to stop for today?"));
 }
 
 std::unique_ptr<Node> ShellDialogs::TeachOffer() {
-    return Question<TeachOfferDialog>("TeachOfferDialog", "Teach me your writing?",
-                                      "Write each number once, and I will read your numbers better.",
-                                      {"Later", "Yes!"});
+    return Question<TeachOfferDialog>("TeachOfferDialog", Tr("Teach me your writing?"),
+                                      Tr("Write each number once, and I will read your numbers better."),
+                                      {Tr("Later"), Tr("Yes!")});
 }
 
 }  // namespace Orvane

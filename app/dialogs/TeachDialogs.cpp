@@ -4,11 +4,13 @@
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
 #include "app/lesson/BoxTemplates.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ColumnFlowLayout.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "screens/TeachDialog.h"
+#include "shell/ReadAloudButton.h"
 
 #include <string>
 
@@ -80,13 +82,15 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     dialog.againColor = Theme::ACCENT;
     Node& window = frame.Window();
 
-    Node& title = Widgets::Label(window, "Title", "My writing", Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title = Widgets::Label(window, "Title", Tr("My writing"), Theme::HEADING_SIZE, Theme::INK, true);
     title.anchorMin = title.anchorMax = {0.5f, 1.0f};
     title.sizeDelta = {Theme::REFERENCE_RESOLUTION.x, Theme::HEADING_SIZE * 1.5f};
     title.anchoredPosition = {0.0f, -HEADER / 2};
     Button& close = frame.AddCloseControl();
     close.GetNode().Parent()->anchoredPosition = {-Theme::MARGIN - Theme::ICON_BUTTON / 2, -HEADER / 2};
     dialog.closeButton = close;
+    ReadAloudButton& speaker = frame.AddSpeaker({title.GetComponent<Text>()});
+    speaker.GetNode().Parent()->anchoredPosition = {Theme::MARGIN + Theme::ICON_BUTTON / 2, -HEADER / 2};
 
     // As high as its cards, centred between the title and the done button.
     Node& grid = window.CreateChild("TeachDigits");
@@ -101,7 +105,7 @@ std::unique_ptr<Node> TeachDialogs::Teach() {
     layout.spacing = EDGE;
     for (int digit = 0; digit < TeachDialog::DIGITS; ++digit) dialog.cards[digit] = AddCard(grid, digit);
 
-    Node& done = Widgets::PillButton(window, "TeachDone", "Done", Theme::ACCENT, Theme::INK);
+    Node& done = Widgets::PillButton(window, "TeachDone", Tr("Done"), Theme::ACCENT, Theme::INK);
     Node& doneRow = *done.Parent();
     doneRow.anchorMin = doneRow.anchorMax = {0.5f, 0.0f};
     doneRow.sizeDelta = {Theme::BUTTON_MIN_WIDTH, Theme::BUTTON_HEIGHT};

@@ -4,6 +4,7 @@
 #include "app/Widgets.h"
 #include "app/home/HomeTemplates.h"
 #include "platform/scene/RectMask.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
@@ -25,7 +26,7 @@ void LessonList::Add(Node& canvas, HomeController& controller) {
     Image& face = window.AddComponent<Image>();
     face.color = Theme::BACKGROUND;
     face.cornerRadius = Theme::PANEL_RADIUS;
-    Widgets::Label(window, "Title", "Lessons", Theme::HEADING_SIZE, Theme::INK, true).anchoredPosition = {
+    Widgets::Label(window, "Title", Tr("Lessons"), Theme::HEADING_SIZE, Theme::INK, true).anchoredPosition = {
         0.0f, WINDOW_HEIGHT / 2.0f - 56.0f};
 
     Node& close = Widgets::IconButton(window, "CloseLessons", "close", Theme::SURFACE);

@@ -3,9 +3,11 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "lesson/GameController.h"
+#include "lesson/LessonVoice.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "shell/ReadAloudButton.h"
 
 namespace Orvane {
 namespace {
@@ -82,6 +84,19 @@ Node& LessonHud::BuildTopBar(Node& canvas, GameController& controller) {
     BuildScore(bar, controller);
     BuildHearts(bar, controller);
     return bar;
+}
+
+// In the scratch pad's top-right corner, the one place no sum reaches and no
+// answer is written: says again how to answer.
+Node& LessonHud::BuildSpeaker(Node& pad) {
+    Node& face = Widgets::IconButton(pad, "SpeakButton", "speak", Theme::PRIMARY);
+    Node& corner = *face.Parent();
+    corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 1.0f};
+    corner.anchoredPosition = {-Theme::SPACING, -Theme::SPACING};
+    ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
+    speaker.button = *face.GetComponent<Button>();
+    speaker.extra = LessonVoice::Instruction();
+    return corner;
 }
 
 Node& LessonHud::BuildDots(Node& canvas, GameController& controller) {

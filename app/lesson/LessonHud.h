@@ -26,6 +26,8 @@ public:
     static Node& BuildTopBar(Node& canvas, GameController& controller);
     // The row that holds the progress dots (filled by the controller).
     static Node& BuildDots(Node& canvas, GameController& controller);
+    // The speaker that says how to answer, on the scratch pad.
+    static Node& BuildSpeaker(Node& pad);
     static Node& BuildTimerBar(Node& canvas, GameController& controller);
 };
 

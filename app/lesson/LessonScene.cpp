@@ -12,6 +12,7 @@
 #include "lesson/PauseOnBack.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
 
 namespace Orvane {
@@ -51,7 +52,7 @@ void BuildQuestion(Node& board, const LessonTemplates& lesson, GameController& c
 }
 
 void BuildCheckButton(Node& canvas, GameController& controller) {
-    Node& face = Widgets::PillButton(canvas, "CheckButton", "Check", Theme::SURFACE, Theme::INK_SOFT);
+    Node& face = Widgets::PillButton(canvas, "CheckButton", Tr("Check"), Theme::SURFACE, Theme::INK_SOFT);
     Button& button = *face.GetComponent<Button>();
     // The pictures show the state; the tint only darkens a press.
     button.disabledColor = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -86,6 +87,7 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
     Node& pad = Instantiate(lesson.Boxes().DrawBoxTemplate(), canvas);
     pad.name = "ScratchPad";
     controller.draftBox = *pad.GetComponent<DrawBox>();
+    LessonHud::BuildSpeaker(pad);
     arrangement.pad = pad;
 
     BuildCheckButton(canvas, controller);

@@ -4,7 +4,10 @@
 #include "app/Widgets.h"
 #include "lesson/Compliment.h"
 #include "platform/scene/Animator.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
+
+#include <algorithm>
 
 namespace Orvane {
 namespace {
@@ -48,6 +51,12 @@ std::unique_ptr<Node> BuildCompliment() {
                                "praise_excellent",   "praise_amazing", "praise_outstanding",
                                "praise_unbelievable"};
     compliment.wrongSprites = {"praise_wrong", "praise_oh_no"};
+    // The words drawn in the language shown (tools/praise_pictures writes a folder per catalogue).
+    if (Translation::Language() != Translation::SOURCE_LANGUAGE) {
+        const auto inLanguage = [](std::string& sprite) { sprite = Translation::Language() + "/" + sprite; };
+        std::for_each(compliment.rightSprites.begin(), compliment.rightSprites.end(), inLanguage);
+        std::for_each(compliment.wrongSprites.begin(), compliment.wrongSprites.end(), inLanguage);
+    }
     using Others = Sound::Others;
     compliment.rightSounds = {Others::Good,    Others::Ok,          Others::Great,       Others::Excellent,
                               Others::Amazing, Others::Outstanding, Others::Unbelievable};

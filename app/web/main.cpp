@@ -4,6 +4,8 @@
 #include "app/AppStartup.h"
 #include "app/dialogs/DialogPreview.h"
 #include "platform/core/Log.h"
+#include "platform/services/Translation.h"
+#include "platform/web/PageLanguages.h"
 #include "platform/web/PageParameters.h"
 #include "platform/web/SceneStateProbe.h"
 #include "platform/web/WebRuntime.h"
@@ -11,6 +13,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 int main() {
     using namespace Orvane;
@@ -22,6 +26,9 @@ int main() {
     // All live as long as the page: the frame loop keeps running after main returns.
     static std::unique_ptr<WebServices> installed = std::move(services).Value();
     static WebRuntime runtime;
+    // "?language=de" speaks German whatever the browser prefers (automation).
+    const std::string language = PageParameter("language");
+    Translation::deviceLanguages = language.empty() ? PageLanguages() : std::vector<std::string>{language};
     // "?bench" opens the recogniser bench, "?lesson=1:0" a lesson; otherwise home.
     const SceneIndex first = PageHasParameter("bench")
                                  ? SceneIndex::Bench

@@ -60,7 +60,7 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         }
         const bool takesValue = name == "--window" || name == "--size" || name == "--pixel-ratio" ||
                                 name == "--script" || name == "--output" || name == "--lesson" ||
-                                name == "--dialog";
+                                name == "--dialog" || name == "--language";
         if (!takesValue) return Error{"unknown argument \"" + name + "\"\n" + USAGE};
         if (i + 1 >= args.size()) return Error{name + " needs a value\n" + USAGE};
         const std::string& value = args[++i];
@@ -78,6 +78,10 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
         }
         if (name == "--dialog") {
             options.dialog = value;
+            continue;
+        }
+        if (name == "--language") {
+            options.language = value;
             continue;
         }
         if (name == "--pixel-ratio") {

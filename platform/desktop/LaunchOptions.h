@@ -18,6 +18,9 @@ namespace Orvane {
 //   --lesson TOPIC:N    open lesson N (0-based) of the topic instead of the home screen
 //   --dialog NAME       open the dialog of that template name on the first
 //                       screen ("SettingDialog"; docs/automation.md)
+//   --language CODE     speak this language ("de") instead of the device's
+//                       (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); a setting chosen
+//                       in the app still comes first
 //   --events            print the local analytics event log as JSON lines and quit
 //   --quit-after-first-frame  (native) quit once the first frame is on screen,
 //                       printing "first frame" on stdout then (start-up timing)
@@ -36,6 +39,7 @@ struct LaunchOptions {
     bool events = false;
     bool quitAfterFirstFrame = false;
     std::string dialog;
+    std::string language;  // empty: the device's
     std::filesystem::path script;
     Vector2 headlessSize{1280.0f, 800.0f};
     float pixelRatio = 1.0f;
@@ -52,11 +56,11 @@ struct LaunchOptions {
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
         "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] "
-        "[--data-dir DIR]\n"
+        "[--language CODE] [--data-dir DIR]\n"
         "              [--resources DIR] [--quit-after-first-frame]\n"
         "       orvane --events [--data-dir DIR]\n"
         "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] "
-        "[--output DIR]\n"
+        "[--language CODE] [--output DIR]\n"
         "       orvane --help | --version";
 };
 

@@ -5,6 +5,7 @@
 #include "platform/core/Vector2.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/InputEvent.h"
+#include "platform/services/RecordingSpeech.h"
 #include "platform/services/RecordingUrlOpener.h"
 #include "platform/services/SilentAudioDevice.h"
 
@@ -37,6 +38,9 @@ public:
     // A wall clock that moves with the frames, so a replay's countdowns and
     // dates are the same on every machine; install it as the clock service.
     ManualWallClock& FrameClock() { return frameClock_; }
+    // Records what would have been said aloud (the speech log); install it as
+    // the speech service.
+    RecordingSpeech& Voice() { return voice_; }
     // Records the addresses the app asked to open; opens none.
     RecordingUrlOpener& Urls() { return urls_; }
     Vector2 Size() const { return options_.size; }
@@ -78,6 +82,7 @@ private:
     SilentAudioDevice audio_{true};
     ManualWallClock frameClock_;
     RecordingUrlOpener urls_;
+    RecordingSpeech voice_;
     std::unique_ptr<Surface> surface_;
     Application* app_ = nullptr;
     int frames_ = 0;

@@ -9,7 +9,8 @@
 namespace Orvane {
 namespace {
 
-constexpr std::array<std::string_view, 2> TEXT_EXTENSIONS{".json", ".txt"};
+// ".mo": the compiled message catalogues, read as bytes like the rest.
+constexpr std::array<std::string_view, 3> TEXT_EXTENSIONS{".json", ".txt", ".mo"};
 
 // A root-relative path that cannot leave the root: not empty, not absolute,
 // no ".." part.
@@ -56,7 +57,8 @@ Result<std::string> FileResourceReader::ReadText(std::string_view path) const {
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error)) return ReadWholeFile(file);
     }
-    return Error{(root_ / std::filesystem::path(path)).string() + ": no such text resource (.json or .txt)"};
+    return Error{(root_ / std::filesystem::path(path)).string() +
+                 ": no such text resource (.json, .txt or .mo)"};
 }
 
 Result<std::vector<ResourceText>> FileResourceReader::ReadFolder(std::string_view folder) const {

@@ -18,7 +18,8 @@ struct ResourceText {
 
 // Packaged text resources, addressed by a path relative to the resource root
 // without extension: "Topics/topic12" is the file "Topics/topic12.json" (or
-// ".txt" when there is no ".json"). Paths that would leave the root (absolute,
+// ".txt" when there is no ".json"; ".mo" is a compiled message catalogue,
+// read as bytes). Paths that would leave the root (absolute,
 // or with a ".." part) are refused with an error.
 class ResourceReader {
 public:

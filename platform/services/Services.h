@@ -8,6 +8,7 @@ class PreferencesStore;
 class RandomSource;
 class ResourceReader;
 class RewardedVideoService;
+class Speech;
 class StringCipher;
 class UrlOpener;
 class WallClock;
@@ -31,6 +32,8 @@ public:
         Analytics* analytics = nullptr;
         // Optional: without it no video is ever ready.
         RewardedVideoService* rewardedVideos = nullptr;
+        // Optional: without it nothing is ever said aloud.
+        Speech* speech = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.

@@ -6,6 +6,7 @@
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"
+#include "platform/web/WebSpeech.h"
 #include "platform/web/WebStringCipher.h"
 #include "platform/web/WebWallClock.h"
 
@@ -27,6 +28,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
     services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
     services->web_ = std::make_unique<WebFetchRequest>();
+    services->speech_ = std::make_unique<WebSpeech>();
 
     Services::Set set = Services::Current();
     set.preferences = services->store_.get();
@@ -36,6 +38,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     set.cipher = services->cipher_.get();
     set.webRequest = services->web_.get();
     set.analytics = services->analytics_.get();
+    set.speech = services->speech_.get();
     services->previous_ = Services::Install(set);
     return services;
 }

@@ -12,12 +12,14 @@ class SeededRandomSource;
 class WebAnalytics;
 class WebFetchRequest;
 class WebPreferencesStore;
+class WebSpeech;
 class WebStringCipher;
 class WebWallClock;
 
 // The platform services of the page: localStorage preferences, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
-// generator, the noble cipher, fetch and the localStorage event log. Start
+// generator, the noble cipher, fetch, the localStorage event log and the
+// browser's speech. Start
 // installs them into Services (the audio and URL opener slots keep what was
 // there: the runtime's); the destructor puts the previous set back.
 class WebServices {
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<WebStringCipher> cipher_;
     std::unique_ptr<WebFetchRequest> web_;
     std::unique_ptr<WebAnalytics> analytics_;
+    std::unique_ptr<WebSpeech> speech_;
     Services::Set previous_;
 };
 

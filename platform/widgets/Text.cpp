@@ -8,10 +8,10 @@
 
 namespace Orvane {
 
-TextStyle Text::Style() const { return {fontSize, bold, DrawColor(), alignment}; }
+TextStyle Text::Style(float size) const { return {size, bold, DrawColor(), alignment}; }
 
 float Text::PreferredWidth(Canvas& canvas) const {
-    TextStyle style = Style();
+    TextStyle style = Style(fontSize);
     preferredWidth_ = 0.0f;
     for (const std::string& line : BreakLines(text, 0.0f, {}))
         preferredWidth_ = std::max(preferredWidth_, canvas.MeasureText(line, style).width);
@@ -19,13 +19,30 @@ float Text::PreferredWidth(Canvas& canvas) const {
 }
 
 Text::Layout Text::LayOut(Canvas& canvas, Vector2 size) const {
-    TextStyle style = Style();
-    float shownWidth = PreferredWidth(canvas);
+    Layout layout = LayOutAt(canvas, size, fontSize);
+    // Whole sizes down to the smallest allowed: a handful of measurements, only for a text that does not fit.
+    for (float shown = fontSize - 1.0f; shown >= minFontSize && minFontSize > 0.0f; shown -= 1.0f) {
+        const bool fits = layout.widest <= size.x + OVERFLOW_TOLERANCE &&
+                          (layout.lines.size() == 1 || layout.height <= size.y + OVERFLOW_TOLERANCE);
+        if (fits) break;
+        layout = LayOutAt(canvas, size, shown);
+    }
+    return layout;
+}
+
+Text::Layout Text::LayOutAt(Canvas& canvas, Vector2 size, float shownSize) const {
+    TextStyle style = Style(shownSize);
+    PreferredWidth(canvas);
+    float shownWidth = 0.0f;
+    for (const std::string& line : BreakLines(text, 0.0f, {}))
+        shownWidth = std::max(shownWidth, canvas.MeasureText(line, style).width);
     auto width = [&](std::string_view piece) { return canvas.MeasureText(piece, style).width; };
     Layout layout;
+    layout.fontSize = shownSize;
     layout.lines = BreakLines(text, wrap && shownWidth > size.x ? size.x : 0.0f, width);
+    for (const std::string& line : layout.lines) layout.widest = std::max(layout.widest, width(line));
     layout.first = canvas.MeasureText(layout.lines.front(), style);
-    float lineHeight = fontSize * lineSpacing;
+    float lineHeight = shownSize * lineSpacing;
     layout.height =
         layout.first.ascent + layout.first.descent + lineHeight * static_cast<float>(layout.lines.size() - 1);
     layout.top = verticalAlignment == VerticalAlign::Top      ? 0.0f
@@ -35,13 +52,17 @@ Text::Layout Text::LayOut(Canvas& canvas, Vector2 size) const {
 }
 
 void Text::Draw(Canvas& canvas, Vector2 size) const {
-    TextStyle style = Style();
-    if (text.empty() || style.color.a <= 0.0f) {
+    overflows_ = false;
+    if (text.empty() || DrawColor().a <= 0.0f) {
         PreferredWidth(canvas);  // layouts read the width of hidden text too
         return;
     }
     Layout layout = LayOut(canvas, size);
-    float lineHeight = fontSize * lineSpacing;
+    TextStyle style = Style(layout.fontSize);
+    // One line may stand a little taller than a tight cell (a digit's box); more lines must fit.
+    overflows_ = layout.widest > size.x + OVERFLOW_TOLERANCE ||
+                 (layout.lines.size() > 1 && layout.height > size.y + OVERFLOW_TOLERANCE);
+    float lineHeight = layout.fontSize * lineSpacing;
     float x = alignment == TextAlign::Left ? 0.0f : alignment == TextAlign::Center ? size.x * 0.5f : size.x;
     for (std::size_t i = 0; i < layout.lines.size(); ++i)
         canvas.DrawText(layout.lines[i],
@@ -59,7 +80,7 @@ std::optional<Rect> Text::DrawnArea(Canvas& canvas, Vector2 size) const {
     float left = alignment == TextAlign::Left     ? 0.0f
                  : alignment == TextAlign::Center ? (size.x - width) * 0.5f
                                                   : size.x - width;
-    float margin = fontSize * 0.25f;
+    float margin = layout.fontSize * 0.25f;
     float x0 = std::min(0.0f, left - margin), x1 = std::max(size.x, left + width + margin);
     float y0 = std::min(0.0f, layout.top - margin),
           y1 = std::max(size.y, layout.top + layout.height + margin);
@@ -69,6 +90,7 @@ std::optional<Rect> Text::DrawnArea(Canvas& canvas, Vector2 size) const {
 void Text::Describe(nlohmann::json& state) const {
     state["text"] = text;
     state["color"] = {color.r, color.g, color.b, color.a};
+    if (overflows_) state["overflows"] = true;
 }
 
 }  // namespace Orvane

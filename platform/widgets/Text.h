@@ -24,6 +24,9 @@ public:
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     bool wrap = false;
     float lineSpacing = 1.2f;  // baseline to baseline, in font sizes
+    // Above 0, a text too long for its rectangle is drawn smaller, down to
+    // this size, so a longer translation still fits.
+    float minFontSize = 0.0f;
 
     // The width the text needs unwrapped (its widest line), as measured when it
     // was last drawn (0 before); measure now by passing a canvas.
@@ -33,20 +36,31 @@ public:
     void Draw(Canvas& canvas, Vector2 size) const override;
     // The rectangle and the text block, which may overflow it.
     std::optional<Rect> DrawnArea(Canvas& canvas, Vector2 size) const override;
+    // Whether the text, as last drawn, reached past its rectangle: a line wider
+    // than it, or more lines than its height holds. A dump says "overflows".
+    bool Overflows() const { return overflows_; }
     void Describe(nlohmann::json& state) const override;
 
 private:
+    // Less than a unit over is the font's rounding, not a text that does not fit.
+    static constexpr float OVERFLOW_TOLERANCE = 1.0f;
+
     // The lines as drawn, the first line's metrics and the block's top edge.
     struct Layout {
         std::vector<std::string> lines;
         TextMetrics first;
         float top = 0.0f;
         float height = 0.0f;
+        float widest = 0.0f;
+        float fontSize = 0.0f;
     };
 
-    TextStyle Style() const;
+    TextStyle Style(float size) const;
+    // The layout at the largest size from fontSize down to minFontSize that fits.
     Layout LayOut(Canvas& canvas, Vector2 size) const;
+    Layout LayOutAt(Canvas& canvas, Vector2 size, float shownSize) const;
     mutable float preferredWidth_ = 0.0f;
+    mutable bool overflows_ = false;
 };
 
 }  // namespace Orvane

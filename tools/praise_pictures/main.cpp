@@ -1,19 +1,26 @@
 // Draws the praise pop-up's word pictures as SVG shapes (the words traced from
 // the packaged font, so no picture carries text), in the art direction's look:
 // a bold coloured word on a thick white sticker edge with a soft shadow.
-//   praise_pictures OUTPUT_DIR [FONT.ttf]
-// The pictures are committed in resources/pictures; run this after changing a word.
+//   praise_pictures OUTPUT_DIR [FONT.ttf] [--locale DIR]
+// With --locale (the compiled catalogues, build/resources/locale) each
+// language's words go to OUTPUT_DIR/<code>/ as well. The pictures are
+// committed in resources/pictures; run this after changing a word or adding a language.
+#include "platform/core/MoCatalogue.h"
 #include "platform/desktop/GlyphOutlines.h"
+#include "platform/services/Translation.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using Orvane::GlyphOutlines;
+using Orvane::N_;
 
 struct Word {
     const char* file;
@@ -24,15 +31,15 @@ struct Word {
 
 // Right answers in the reward colours; the two consolations in calm blue.
 constexpr Word WORDS[] = {
-    {"praise_good", "Good!", "#2F9E44", "#237032"},
-    {"praise_ok", "OK!", "#3B5BDB", "#2F4AB8"},
-    {"praise_great", "Great!", "#FF922B", "#D9480F"},
-    {"praise_excellent", "Excellent!", "#E64980", "#C2255C"},
-    {"praise_amazing", "Amazing!", "#3B5BDB", "#2F4AB8"},
-    {"praise_outstanding", "Outstanding!", "#2F9E44", "#237032"},
-    {"praise_unbelievable", "Unbelievable!", "#FF922B", "#D9480F"},
-    {"praise_wrong", "Not quite", "#5C6378", "#2D3142"},
-    {"praise_oh_no", "Oh no!", "#5C6378", "#2D3142"},
+    {"praise_good", N_("Good!"), "#2F9E44", "#237032"},
+    {"praise_ok", N_("OK!"), "#3B5BDB", "#2F4AB8"},
+    {"praise_great", N_("Great!"), "#FF922B", "#D9480F"},
+    {"praise_excellent", N_("Excellent!"), "#E64980", "#C2255C"},
+    {"praise_amazing", N_("Amazing!"), "#3B5BDB", "#2F4AB8"},
+    {"praise_outstanding", N_("Outstanding!"), "#2F9E44", "#237032"},
+    {"praise_unbelievable", N_("Unbelievable!"), "#FF922B", "#D9480F"},
+    {"praise_wrong", N_("Not quite"), "#5C6378", "#2D3142"},
+    {"praise_oh_no", N_("Oh no!"), "#5C6378", "#2D3142"},
 };
 
 constexpr float SIZE = 120.0f;  // letter size in pixels
@@ -62,36 +69,75 @@ std::string Svg(const Word& word, const GlyphOutlines::Outline& outline) {
 
 }  // namespace
 
-constexpr const char* USAGE = "usage: praise_pictures OUTPUT_DIR [FONT.ttf]\n";
+constexpr const char* USAGE = "usage: praise_pictures OUTPUT_DIR [FONT.ttf] [--locale DIR]\n";
 
-int main(int argc, char** argv) {
-    if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::printf("%s", USAGE);
-        return 0;
-    }
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with("--")) {
-            std::fprintf(stderr, "praise_pictures: unknown option %s\n%s", argv[i], USAGE);
-            return 2;
+// Every word traced into `folder`, in the catalogue's language (English without one).
+bool WriteWords(const std::filesystem::path& font, const std::filesystem::path& folder,
+                const Orvane::MoCatalogue* catalogue) {
+    std::filesystem::create_directories(folder);
+    for (const Word& word : WORDS) {
+        const std::string* translated = catalogue ? catalogue->Find(word.text) : nullptr;
+        auto outline = GlyphOutlines::Trace(font, translated ? *translated : word.text, SIZE, BASELINE);
+        if (!outline) return false;
+        std::ofstream file(folder / (std::string(word.file) + ".svg"));
+        file << Svg(word, *outline);
+        if (!file) {
+            std::fprintf(stderr, "praise_pictures: cannot write %s in %s\n", word.file, folder.c_str());
+            return false;
         }
     }
-    if (argc < 2 || argc > 3) {
+    return true;
+}
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> positional;
+    std::filesystem::path locale;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help") {
+            std::printf("%s", USAGE);
+            return 0;
+        }
+        if (arg == "--locale" && i + 1 < argc) {
+            locale = argv[++i];
+        } else if (arg.starts_with("--")) {
+            std::fprintf(stderr, "praise_pictures: unknown option %s\n%s", argv[i], USAGE);
+            return 2;
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.empty() || positional.size() > 2) {
         std::fprintf(stderr, "%s", USAGE);
         return 2;
     }
-    const std::filesystem::path output = argv[1];
+    const std::filesystem::path output = positional[0];
     const std::filesystem::path font =
-        argc == 3 ? argv[2] : "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
-    for (const Word& word : WORDS) {
-        auto outline = GlyphOutlines::Trace(font, word.text, SIZE, BASELINE);
-        if (!outline) return 1;
-        std::ofstream file(output / (std::string(word.file) + ".svg"));
-        file << Svg(word, *outline);
-        if (!file) {
-            std::fprintf(stderr, "praise_pictures: cannot write %s\n", word.file);
+        positional.size() == 2 ? positional[1] : "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    if (!WriteWords(font, output, nullptr)) return 1;
+    int languages = 1;
+    if (!locale.empty()) {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(locale, error)) {
+            if (entry.path().extension() != ".mo") continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            Orvane::Result<Orvane::MoCatalogue> catalogue = Orvane::MoCatalogue::Parse(bytes.str());
+            if (!catalogue) {
+                std::fprintf(stderr, "praise_pictures: %s: %s\n", entry.path().c_str(),
+                             catalogue.ErrorMessage().c_str());
+                return 1;
+            }
+            if (!WriteWords(font, output / entry.path().stem(), &*catalogue)) return 1;
+            ++languages;
+        }
+        if (error) {
+            std::fprintf(stderr, "praise_pictures: %s: %s\n", locale.c_str(), error.message().c_str());
             return 1;
         }
     }
-    std::printf("praise_pictures: %zu pictures in %s\n", std::size(WORDS), output.c_str());
+    std::printf("praise_pictures: %zu pictures in %d languages in %s\n", std::size(WORDS), languages,
+                output.c_str());
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "TourScreen.h"
 
+#include "platform/core/MoCatalogue.h"
+#include "platform/services/Translation.h"
+
 namespace Orvane {
 namespace {
 
@@ -21,11 +24,14 @@ TourScreen::TourScreen(const Screen& screen, const std::filesystem::path& resour
                  .cipher = &cipher_}) {}
 
 Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const Screen& screen,
-                                                     const std::filesystem::path& resources) {
+                                                     const std::filesystem::path& resources,
+                                                     const std::string& language) {
     FileResourceReader reader(resources);
     Result<CipherSettings> settings = CipherSettings::Load(reader);
     if (!settings) return Error{settings.ErrorMessage()};
     std::unique_ptr<TourScreen> shown(new TourScreen(screen, resources, *settings));
+    // The app takes the device's language when it starts, as on a child's tablet.
+    Translation::deviceLanguages = language.empty() ? std::vector<std::string>{} : std::vector{language};
     shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), shown->runtime_.Urls(),
                                                static_cast<SceneIndex>(shot.sceneIndex));
     shown->runtime_.Attach(shown->GetStage());
@@ -37,6 +43,20 @@ Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const
         shown->runtime_.RunSeconds(shot.thenSeconds);
     }
     return shown;
+}
+
+std::string TourScreen::LongestLanguage(const std::filesystem::path& resources) {
+    const FileResourceReader reader(resources);
+    std::string longest;
+    std::size_t most = 0;
+    if (Result<std::vector<ResourceText>> catalogues = reader.ReadFolder("locale"))
+        for (const ResourceText& file : *catalogues)
+            if (Result<MoCatalogue> catalogue = MoCatalogue::Parse(file.text);
+                catalogue && catalogue->TranslatedCharacters() > most) {
+                most = catalogue->TranslatedCharacters();
+                longest = file.name;
+            }
+    return longest;
 }
 
 }  // namespace Orvane

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Orvane {
 
@@ -30,8 +31,12 @@ public:
         float pixelRatio = 1.0f;
     };
 
+    // language: a catalogue's code ("de"); empty for English.
     static Result<std::unique_ptr<TourScreen>> Show(const TourShot& shot, const Screen& screen,
-                                                    const std::filesystem::path& resources);
+                                                    const std::filesystem::path& resources,
+                                                    const std::string& language = "");
+    // The packaged catalogue whose texts run longest, where texts are likeliest not to fit.
+    static std::string LongestLanguage(const std::filesystem::path& resources);
 
     HeadlessRuntime& Runtime() { return runtime_; }
     Stage& GetStage() { return app_->GetStage(); }

@@ -15,6 +15,7 @@
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/Translation.h"
 #include "platform/videos/RewardClip.h"
 #include "platform/widgets/Button.h"
 #include "recognition/DigitClassifier.h"
@@ -263,13 +264,14 @@ std::vector<TourShot> TourShot::All() {
         {"home_fading", home, [lesson](Stage&) { CUtils::LoadScene(lesson, true); }, 0.12f},
         DialogShot("dialog_yes_no",
                    [](DialogController& dialogs) {
-                       dialogs.ShowYesNoDialog("", std::string(ButtonReplay::CONFIRM_MESSAGE), nullptr,
-                                               nullptr, DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowYesNoDialog("", Tr(ButtonReplay::CONFIRM_MESSAGE), nullptr, nullptr,
+                                               DialogShow::REPLACE_CURRENT);
                    }),
         DialogShot("dialog_ok",
                    [](DialogController& dialogs) {
-                       dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.",
-                                            nullptr, DialogShow::REPLACE_CURRENT);
+                       dialogs.ShowOkDialog(Tr("Well done!"),
+                                            Tr("You have finished every lesson of this topic."), nullptr,
+                                            DialogShow::REPLACE_CURRENT);
                    }),
         PreviewShot("teach_partly_written", "TeachDialog")
             .Then(

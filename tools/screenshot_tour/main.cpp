@@ -1,7 +1,7 @@
 // Renders every screen and dialog of the app to PNG on the headless runtime,
 // on a tablet in both orientations and on a phone (or at the --size given),
 // for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...] [--language CODE]
 // Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourScreen.h"
@@ -30,10 +30,12 @@ using namespace Orvane;
 const CommandLine::Grammar GRAMMAR{
     .program = "screenshot_tour",
     .usage =
-        "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...]\n"
-        "  --size WxH   canvas size of every picture at one pixel per point, repeatable\n"
-        "               (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n",
-    .valued = {"--resources", "--size"},
+        "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...] [--language CODE]\n"
+        "  --size WxH       canvas size of every picture at one pixel per point, repeatable\n"
+        "                   (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n"
+        "  --language CODE  the language of the texts (\"de\"; default English), or \"longest\":\n"
+        "                   the one whose texts are longest, for checking that texts fit\n",
+    .valued = {"--resources", "--size", "--language"},
     .minPositional = 1,
     .maxPositional = 1,
 };
@@ -59,8 +61,8 @@ const std::vector<TourScreen::Screen> DEFAULT_SCREENS = {
 
 // Fresh services and a fresh stage for one picture, so each starts as a first launch.
 bool TakeShot(const TourShot& shot, const TourScreen::Screen& size, const std::filesystem::path& resources,
-              const std::filesystem::path& file) {
-    Result<std::unique_ptr<TourScreen>> screen = TourScreen::Show(shot, size, resources);
+              const std::string& language, const std::filesystem::path& file) {
+    Result<std::unique_ptr<TourScreen>> screen = TourScreen::Show(shot, size, resources, language);
     if (!screen) {
         std::fprintf(stderr, "screenshot_tour: %s\n", screen.ErrorMessage().c_str());
         return false;
@@ -97,15 +99,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::string language = line.Value("--language");
+    if (language == "longest") language = TourScreen::LongestLanguage(*resources);
+
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
         for (const TourScreen::Screen& size : sizes) {
             const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.size.x)) + "x" +
                                      std::to_string(static_cast<int>(size.size.y)) + ".png";
-            if (!TakeShot(shot, size, *resources, output / name)) return 1;
+            if (!TakeShot(shot, size, *resources, language, output / name)) return 1;
             ++written;
         }
     }
-    std::printf("screenshot_tour: %d pictures in %s\n", written, output.c_str());
+    std::printf("screenshot_tour: %d pictures in %s%s\n", written, output.c_str(),
+                language.empty() ? "" : (" (language " + language + ")").c_str());
     return 0;
 }

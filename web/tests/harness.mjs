@@ -91,18 +91,21 @@ export const TABLET = { width: 1280, height: 800, scale: 2 };
 export const MAX_BACKING_RATIO = 2;
 
 // A fresh touch context and page showing the app; console lines are collected.
-export async function openApp(browser, url, screen = PHONE, { initScript } = {}) {
+// locale: the browser's language ("fr-FR"), which navigator.languages reports.
+export async function openApp(browser, url, screen = PHONE, { initScript, locale } = {}) {
   const context = await browser.newContext({
     viewport: { width: screen.width, height: screen.height },
     deviceScaleFactor: screen.scale,
     hasTouch: true,
+    ...(locale ? { locale } : {}),
   });
   const page = await context.newPage();
   const lines = [];
   const errors = [];
   page.on('console', (message) => lines.push(message.text()));
   page.on('pageerror', (error) => errors.push(String(error)));
-  if (initScript) await page.addInitScript(initScript);
+  // initScript: a script, or a function and its argument as [fn, arg].
+  if (initScript) await page.addInitScript(...[].concat(initScript));
   // Many browsers start at once when the whole suite runs: the first frame,
   // not the page's load event, says the app is there, with time to spare.
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });
