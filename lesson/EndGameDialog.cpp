@@ -3,6 +3,7 @@
 #include "course/CUtils.h"
 #include "course/Topic.h"
 #include "course/Utils.h"
+#include "lesson/CountdownSetting.h"
 #include "platform/CloneMap.h"
 #include "platform/Instantiate.h"
 #include "platform/RandomSource.h"
@@ -37,6 +38,7 @@ void EndGameDialog::Init(int starCount, int score) {
     currTopic = Utils::GetCurrentTopic();
     isPractice = Topic::IsPracticeId(currTopic);
     if (scoreText) scoreText->text = std::to_string(score);
+    if (countdownText) countdownText->text = CountdownSetting::Label(CountdownSetting::Get());
     if (nextBtnText) nextBtnText->text = !isPractice && success ? "NEXT" : "REPLAY";
     if (ruby) ruby->SetActive(success);
     if (failed) failed->SetActive(!success);
@@ -125,6 +127,7 @@ void EndGameDialog::RemapReferences(const CloneMap& map) {
     map.Remap(scoreText);
     map.Remap(rubyText);
     map.Remap(nextBtnText);
+    map.Remap(countdownText);
     map.Remap(nextButton);
     map.Remap(ruby);
     map.Remap(failed);
@@ -141,6 +144,7 @@ void EndGameDialog::Describe(nlohmann::json& state) const {
     state["score"] = scoreText ? scoreText->text : "";
     state["rubies"] = rubyAmount;
     state["next"] = nextBtnText ? nextBtnText->text : "";
+    state["countdown"] = countdownText ? countdownText->text : "";
 }
 
 }  // namespace Orvane

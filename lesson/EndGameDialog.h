@@ -30,7 +30,8 @@ public:
     Ref<Text> scoreText;
     Ref<Text> rubyText;
     Ref<Text> nextBtnText;
-    Ref<Button> nextButton;  // bound to OnNextClick
+    Ref<Text> countdownText;  // the countdown setting the lesson ran under
+    Ref<Button> nextButton;   // bound to OnNextClick
     Ref<Node> ruby;
     Ref<Node> failed;
     Ref<const Node> endParticle;
