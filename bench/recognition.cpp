@@ -2,9 +2,9 @@
 // features of the drawing plus both classifier passes, over real digits drawn
 // at 160 px through the live protocol; also with a learner's own patterns
 // after the packaged ones, as every box reads once a child has taught the app.
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"

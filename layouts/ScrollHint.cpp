@@ -1,14 +1,14 @@
 #include "layouts/ScrollHint.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Orvane {
 namespace {
 
-constexpr float SLACK = 0.5f;       // units of content past the view that do not count
-constexpr float AT_END = 0.01f;     // of the scroll range: an edge reached
+constexpr float SLACK = 0.5f;    // units of content past the view that do not count
+constexpr float AT_END = 0.01f;  // of the scroll range: an edge reached
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "layouts/WriteHereMark.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 #include <nlohmann/json.hpp>
 

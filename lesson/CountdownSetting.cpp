@@ -14,7 +14,9 @@ void CountdownSetting::Set(Mode mode) {
     CPlayerPrefs::Save();
 }
 
-CountdownSetting::Mode CountdownSetting::Next(Mode mode) { return static_cast<Mode>((mode + 1) % MODE_COUNT); }
+CountdownSetting::Mode CountdownSetting::Next(Mode mode) {
+    return static_cast<Mode>((mode + 1) % MODE_COUNT);
+}
 
 int CountdownSetting::AllowanceFactor(Mode mode) { return mode == Relaxed ? 2 : 1; }
 

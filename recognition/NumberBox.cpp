@@ -1,10 +1,10 @@
 #include "recognition/NumberBox.h"
 
-#include "platform/LayoutGroup.h"
-#include "platform/Sequence.h"
-#include "platform/Stage.h"
-#include "platform/Transform2D.h"
-#include "platform/Tween.h"
+#include "platform/core/Transform2D.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Tween.h"
+#include "platform/widgets/LayoutGroup.h"
 #include "recognition/OwnPatterns.h"
 
 #include <nlohmann/json.hpp>

@@ -1,10 +1,10 @@
 #include "LessonGallery.h"
 
 #include "course/Utils.h"
-#include "platform/CipherSettings.h"
-#include "platform/NodeState.h"
-#include "platform/ScrollView.h"
-#include "platform/Stage.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/widgets/ScrollView.h"
 #include "recognition/NumberBox.h"
 #include "recognition/offline/BoxDrawing.h"
 

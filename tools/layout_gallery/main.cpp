@@ -10,7 +10,7 @@
 #include "course/Utils.h"
 #include "lesson/GameController.h"
 #include "lesson/LessonLoader.h"
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // (features plus classification, single-threaded). --own K replays each writer
 // with the first K drawings of each digit as own patterns; --learn N also adds
 // drawings of answers read right (see WriterReplay).
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternSet.h"
 #include "recognition/offline/ClassifierCrossCheck.h"
