@@ -66,10 +66,17 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
 void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques) {
     order_.clear();
     written_.clear();
-    for (const std::string& name : layout.WritingOrder(ques))
-        if (Node* node = layout.GetNode().FindDescendant(name))
-            if (NumberBox* box = node->GetComponent<NumberBox>()) order_.emplace_back(*box);
-    for (NumberBox* box : layout.GetNode().GetComponentsInChildren<NumberBox>()) {
+    // The last question's boxes, put away this frame, are gone at its end.
+    std::vector<NumberBox*> boxes;
+    for (NumberBox* box : layout.GetNode().GetComponentsInChildren<NumberBox>())
+        if (box->GetNode().ActiveInHierarchy()) boxes.push_back(box);
+    for (const std::string& name : layout.WritingOrder(ques)) {
+        const auto found = std::find_if(boxes.begin(), boxes.end(), [&name](const NumberBox* box) {
+            return box->GetNode().name == name;
+        });
+        if (found != boxes.end()) order_.emplace_back(**found);
+    }
+    for (NumberBox* box : boxes) {
         std::function<void()> before = std::move(box->onTextChanged);
         box->onTextChanged = [this, box, before = std::move(before)] {
             OnBoxWritten(*box);

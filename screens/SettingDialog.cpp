@@ -1,6 +1,7 @@
 #include "screens/SettingDialog.h"
 
 #include "course/Utils.h"
+#include "lesson/CountdownSetting.h"
 #include "platform/scene/CloneMap.h"
 #include "recognition/OwnPatterns.h"
 #include "shell/DialogController.h"
@@ -13,6 +14,7 @@ void SettingDialog::Awake() {
     if (divButton1) divButton1->onClick = [this] { ChangeDivType(1); };
     if (teachButton) teachButton->onClick = [this] { OpenTeaching(); };
     if (forgetButton) forgetButton->onClick = [this] { AskForget(); };
+    if (countdownButton) countdownButton->onClick = [this] { NextCountdown(); };
 }
 
 void SettingDialog::Show() {
@@ -26,6 +28,13 @@ void SettingDialog::UpdateType() {
     if (tickDiv1) tickDiv1->SetActive(type == 1);
     if (forgetButton)
         forgetButton->interactable = !OwnPatterns::Patterns().empty() || !OwnPatterns::Learned().empty();
+    if (countdownText) countdownText->text = CountdownSetting::Label(CountdownSetting::Get());
+}
+
+void SettingDialog::NextCountdown() {
+    PlayClick();
+    CountdownSetting::Set(CountdownSetting::Next(CountdownSetting::Get()));
+    UpdateType();
 }
 
 void SettingDialog::ChangeDivType(int type) {
@@ -58,6 +67,8 @@ void SettingDialog::RemapReferences(const CloneMap& map) {
     map.Remap(divButton1);
     map.Remap(teachButton);
     map.Remap(forgetButton);
+    map.Remap(countdownButton);
+    map.Remap(countdownText);
 }
 
 }  // namespace Orvane

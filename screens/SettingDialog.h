@@ -4,13 +4,15 @@
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
 
 namespace Orvane {
 
 // The settings: which written form division questions take (the two options
 // carry a tick each; picking one stores it and keeps the dialog open), and the
-// learner's own writing: teach it, or forget it after a yes/no question.
+// learner's own writing: teach it, or forget it after a yes/no question; and
+// the countdown a grown-up picks, normal, relaxed or off, one press each.
 class SettingDialog final : public Cloneable<SettingDialog, Dialog> {
 public:
     Ref<Node> tickDiv0;
@@ -18,14 +20,18 @@ public:
     // Scene data: the option buttons, bound to ChangeDivType(0) and (1).
     Ref<Button> divButton0;
     Ref<Button> divButton1;
-    Ref<Button> teachButton;   // bound to OpenTeaching
-    Ref<Button> forgetButton;  // bound to AskForget; pressable while own patterns exist
+    Ref<Button> teachButton;      // bound to OpenTeaching
+    Ref<Button> forgetButton;     // bound to AskForget; pressable while own patterns exist
+    Ref<Button> countdownButton;  // bound to NextCountdown
+    Ref<Text> countdownText;      // its label: the stored choice
 
     void Show() override;
     void UpdateType();
     void ChangeDivType(int type);
     void OpenTeaching();
     void AskForget();
+    // The countdown setting after the stored one is stored and shown.
+    void NextCountdown();
 
     void RemapReferences(const CloneMap& map) override;
 

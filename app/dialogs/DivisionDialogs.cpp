@@ -15,12 +15,14 @@
 namespace Orvane {
 namespace {
 
-constexpr Vector2 WINDOW{520.0f, 500.0f};
-constexpr Vector2 CARD{216.0f, 300.0f};
+constexpr Vector2 WINDOW{520.0f, 440.0f};
+constexpr Vector2 CARD{216.0f, 240.0f};
 constexpr float CARD_GAP = 24.0f;
-// The settings add a row of buttons for the learner's writing under the cards.
-constexpr float WRITING_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
-constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + WRITING_ROW};
+// The settings add, under the cards, the countdown's button and a row of
+// buttons for the learner's writing.
+constexpr float BUTTON_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
+constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 2.0f * BUTTON_ROW};
+constexpr float COUNTDOWN_WIDTH = 400.0f;
 constexpr float BORDER = 4.0f;
 constexpr float TICK = 56.0f;
 
@@ -80,8 +82,8 @@ D& Frame(DialogFrame& frame, std::string title, std::string question) {
 std::unique_ptr<Node> DivisionDialogs::Settings() {
     DialogFrame frame("SettingDialog", SETTINGS_WINDOW);
     SettingDialog& dialog = Frame<SettingDialog>(frame, "Settings", "How do you write division?");
-    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long", WRITING_ROW);
-    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket", WRITING_ROW);
+    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, "Long", 2.0f * BUTTON_ROW);
+    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, "Bracket", 2.0f * BUTTON_ROW);
     dialog.divButton0 = longForm.button;
     dialog.divButton1 = bracket.button;
     dialog.tickDiv0 = longForm.tick;
@@ -93,6 +95,11 @@ std::unique_ptr<Node> DivisionDialogs::Settings() {
         button->GetNode().FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
     dialog.teachButton = writing.left;
     dialog.forgetButton = writing.right;
+    Button& countdown = frame.AddButton("CountdownButton", "", DialogFrame::Role::Normal,
+                                        frame.BottomRow() + Vector2{0.0f, BUTTON_ROW});
+    countdown.GetNode().Parent()->sizeDelta = {COUNTDOWN_WIDTH, Theme::BUTTON_HEIGHT};
+    dialog.countdownButton = countdown;
+    dialog.countdownText = *countdown.GetNode().FindDescendant("Label")->GetComponent<Text>();
     return frame.Finish();
 }
 
