@@ -26,9 +26,9 @@
 
 #include <array>
 #include <functional>
-#include <tuple>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvane {
