@@ -80,6 +80,7 @@ export function launchBrowser() {
 
 export const PHONE = { width: 390, height: 844, scale: 3 };
 export const TABLET = { width: 1280, height: 800, scale: 2 };
+export const WINDOW = { width: 1280, height: 800, scale: 1 };
 
 // A fresh touch context and page showing the app; console lines are collected.
 export async function openApp(browser, url, screen = PHONE, { initScript } = {}) {

@@ -62,8 +62,9 @@ async function writeNumber(page, cdp, row, value) {
 }
 
 // Plays every question; the one at `wrongAt` gets its units digit one off.
+// `onQuestion` runs as each question is on screen, before it is answered.
 // Answers what was seen of the wrong answer's box.
-export async function playLesson(page, cdp, { wrongAt = -1 } = {}) {
+export async function playLesson(page, cdp, { wrongAt = -1, onQuestion = null } = {}) {
   const count = (await lesson(page)).questionCount;
   let wrongBox = null;
   for (let i = 0; i < count; ++i) {
@@ -72,6 +73,7 @@ export async function playLesson(page, cdp, { wrongAt = -1 } = {}) {
       return state.quesIndex === index && state.timerRunning;
     }, i, { timeout: 5000 });
     const { question } = await lesson(page);
+    if (onQuestion) await onQuestion();
     const row = (await describe(page, 'Quotient_0')) ? 'Quotient' : 'Answer';
     const units = question.answer % 10;
     const written = i === wrongAt ? question.answer - units + ((units + 1) % 10) : question.answer;
