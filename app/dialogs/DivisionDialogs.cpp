@@ -10,6 +10,7 @@
 #include "screens/DivOptionDialog.h"
 #include "screens/SettingDialog.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Orvane {
@@ -23,6 +24,9 @@ constexpr float CARD_GAP = 24.0f;
 constexpr float BUTTON_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
 constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 2.0f * BUTTON_ROW};
 constexpr float COUNTDOWN_WIDTH = 400.0f;
+// The examples are drawn for this height (the bracket form's six rows) and shrink to the card's.
+constexpr float EXAMPLE_HEIGHT = 236.0f;
+constexpr float EXAMPLE_ROOM = CARD.y - 70.0f;
 constexpr float BORDER = 4.0f;
 constexpr float TICK = 56.0f;
 
@@ -53,8 +57,10 @@ Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::s
     Widgets::Fill(paper, Theme::SURFACE, Theme::BOX_RADIUS);
 
     Node& example = paper.CreateChild("Example");
-    example.sizeDelta = {CARD.x - 2 * Theme::SPACING, CARD.y - 70.0f};
+    example.sizeDelta = {CARD.x - 2 * Theme::SPACING, EXAMPLE_ROOM};
     example.anchoredPosition = {0.0f, 22.0f};
+    const float shrink = std::min(1.0f, EXAMPLE_ROOM / EXAMPLE_HEIGHT);
+    example.localScale = {shrink, shrink};
     draw(example);
     Node& name =
         Widgets::Label(paper, "Caption", std::move(caption), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);

@@ -4,6 +4,7 @@
 // markers that show a figure scrolls on.
 #include "LayoutStage.h"
 #include "layouts/ScrollHint.h"
+#include "lesson/GameController.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +18,7 @@ namespace {
 using Op = Operation;
 using Names = std::vector<std::string>;
 
-Question Q(int A, int B, Op op) {
-    Question q{A, B, op, 0, 0};
-    switch (op) {
-        case Op::Add: q.answer = A + B; break;
-        case Op::Sub: q.answer = A - B; break;
-        case Op::Mul: q.answer = A * B; break;
-        case Op::Div:
-            q.answer = A / B;
-            q.remainder = A % B;
-            break;
-    }
-    return q;
-}
+Question Q(int A, int B, Op op) { return GameController::MakeQuestion(A, B, op); }
 
 class WriteHereTest : public LayoutStage {
 protected:

@@ -276,12 +276,15 @@ std::vector<TourShot> TourShot::All() {
                 },
                 2.0f),
         // The countdown run out: the bar empty, the note shown; the sum can still be finished.
-        {"lesson_time_up", lesson,
-         [](Stage&) {
-             if (GameController* controller = GameController::instance.Get())
-                 controller->pastTime = controller->totalTime + 1.0;
-         },
-         0.5f},
+        TourShot{"lesson_time_up", lesson, {}, 1.0f}.Then(
+            [](Stage&) {
+                // The tour's clock stands still: the bar is drawn as the last frame before zero left it.
+                GameController* controller = GameController::instance.Get();
+                if (!controller) return;
+                controller->pastTime = controller->totalTime + 1.0;
+                if (controller->timerProgress) controller->timerProgress->fillAmount = 0.0f;
+            },
+            0.5f),
         // The third digit of 5799 + 396 to write: the mark has moved on from the units.
         LessonShot("lesson_mark_moved", "8", 0, 0).Then([](Stage& stage) { WriteAnswer(stage, 95); }, 0.5f),
         {"lesson_countdown_off", lesson,
