@@ -149,7 +149,9 @@ TEST_P(LessonFitTest, TheDensestQuestionOfEachFormFitsOrScrollsWithAHint) {
             sign = basic->operationText.Get();
         if (const auto* product = dynamic_cast<const MultiplicationTypeLayout*>(&grid))
             sign = product->operationText.Get();
-        if (sign) EXPECT_GE(sign->fontSize * logical, LEGIBLE_LOGICAL) << "the sign";
+        if (sign) {
+            EXPECT_GE(sign->fontSize * logical, LEGIBLE_LOGICAL) << "the sign";
+        }
 
         for (const Node* cell : cells) {
             if (screen.fits[form]) {
@@ -164,9 +166,9 @@ TEST_P(LessonFitTest, TheDensestQuestionOfEachFormFitsOrScrollsWithAHint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, LessonFitTest, ::testing::ValuesIn(SCREENS),
-                         [](const ::testing::TestParamInfo<Screen>& info) {
+                         [](const ::testing::TestParamInfo<Screen>& screen) {
                              std::string name;
-                             for (const char* c = info.param.name; *c; ++c)
+                             for (const char* c = screen.param.name; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });

@@ -329,8 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(WholeLesson{"Addition", "1", 0}, WholeLesson{"Subtraction", "9", 0},
                                          WholeLesson{"LongMultiplication", "23", 1},
                                          WholeLesson{"LongDivision", "31", 2})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    [](const auto& combination) {
+        return std::string(std::get<0>(combination.param).name) + "_" + std::get<1>(combination.param).name;
     });
 
 // Topic 27 lesson 0: ten divisions with remainders, in the stored written form.
