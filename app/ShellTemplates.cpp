@@ -18,8 +18,8 @@ namespace {
 void AddPlayers(Node& root) {
     Sound& sound = root.AddComponent<Sound>();
     sound.buttonClips = {"button_click"};
-    sound.otherClips = {"complete",  "wrong", "good",        "ok",           "amazing",
-                        "excellent", "great", "outstanding", "unbelievable", "failed"};
+    sound.otherClips = {"complete", "wrong",       "good",         "ok",     "amazing", "excellent",
+                        "great",    "outstanding", "unbelievable", "failed", "time_up"};
     Music& music = root.AddComponent<Music>();
     music.musicClips = {"", "music_home", "music_lesson"};
 }

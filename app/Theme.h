@@ -40,7 +40,6 @@ struct Theme {
     static constexpr float BODY_SIZE = 28.0f;
     static constexpr float CAPTION_SIZE = 22.0f;
     static constexpr float DIGIT_SIZE = 64.0f;
-    static constexpr float CORNER_DIGIT_SIZE = 28.0f;
 
     // Touch targets and shapes. Everything a finger can press is at least
     // TOUCH_MIN_CSS CSS pixels wide and high on every screen, a 390x844 phone

@@ -66,10 +66,38 @@ void DivisionTypeLayout::SpawnDivisionBoxes(const Question& ques, Node& column, 
         rows.emplace_back(row);
     }
     remainderRow->SetAsLastSibling();
-    for (int i = 0; i < cells; ++i) remainderBoxes.emplace_back(SpawnAnswerBox(*remainderRow, 1.0f));
+    const Node& remainderTemplate = remainderBoxTemplate ? *remainderBoxTemplate : *numberBoxTemplate;
+    for (int i = 0; i < cells; ++i)
+        remainderBoxes.emplace_back(SpawnAnswerBox(*remainderRow, 1.0f, remainderTemplate));
     NameBoxes(remainderBoxes, "Remainder");
+    // The row is labelled once, on its leftmost box.
+    for (std::size_t i = 0; i + 1 < remainderBoxes.size(); ++i)
+        if (Node* tag = remainderBoxes[i]->GetNode().Find("RemainderTag")) tag->SetActive(false);
     for (int i = 0; i < Utils::GetLength(ques.answer); ++i) numberBoxes.emplace_back(SpawnAnswerBox(1.0f));
     NameBoxes(numberBoxes, AnswerName());
+}
+
+std::vector<std::string> DivisionTypeLayout::WritingOrder(const Question& ques) const {
+    std::vector<std::string> names;
+    const std::string dividend = std::to_string(ques.A);
+    const int steps = Utils::GetLength(ques.answer);
+    const int lead = static_cast<int>(dividend.size()) - steps + 1;  // digits of the first partial dividend
+    if (ques.A < 0 || ques.B <= 0 || lead < 1) return TypeLayout::WritingOrder(ques);
+    long long partial = std::stoll(dividend.substr(0, lead));
+    for (int i = 0; i < steps; ++i) {
+        const int units = steps - 1 - i;  // the column of this step's units
+        names.push_back(AnswerName() + "_" + std::to_string(units));
+        const int product = Utils::GetNumberAtIndex(ques.answer, i) * ques.B;
+        AppendDigitBoxes(names, "Work_" + std::to_string(2 * i), product, units);
+        const int difference = static_cast<int>(partial - product);
+        if (i + 1 == steps) break;
+        const std::string row = "Work_" + std::to_string(2 * i + 1);
+        if (difference > 0) AppendDigitBoxes(names, row, difference, units);
+        names.push_back(row + "_" + std::to_string(units - 1));
+        partial = static_cast<long long>(difference) * 10 + (dividend[lead + i] - '0');
+    }
+    AppendDigitBoxes(names, "Remainder", ques.remainder);
+    return names;
 }
 
 bool DivisionTypeLayout::CheckAnswer(const Question& ques) {

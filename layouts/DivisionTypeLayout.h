@@ -22,6 +22,8 @@ public:
     Ref<const Node> rowTemplate;
     Ref<const Node> emptyTemplate;  // not used by the division layouts
     Ref<const Node> draftBoxTemplate;
+    // The remainder's boxes, told apart from the quotient's; unset: answer boxes.
+    Ref<const Node> remainderBoxTemplate;
     Ref<Node> remainderRow;
     std::vector<Ref<Node>> rows;  // top to bottom
     int right = 0;
@@ -37,6 +39,10 @@ public:
     void UpdateAnswer(const Question& ques) override;
     bool CheckAnswer(const Question& ques) override;
     void ShowTextNumberBoxes() override;
+    // Per quotient digit: the digit, its product under the dividend (from its
+    // units), the difference (from its units) and the digit brought down; the
+    // last difference is the remainder.
+    std::vector<std::string> WritingOrder(const Question& ques) const override;
 
     const std::vector<Ref<WriteBox>>& RemainderBoxes() const override { return remainderBoxes; }
     void RemapReferences(const CloneMap& map) override;

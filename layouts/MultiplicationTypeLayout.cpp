@@ -56,6 +56,17 @@ void MultiplicationTypeLayout::SpawnBoxes(const Question& ques) {
     NameBoxes(numberBoxes, AnswerName());
 }
 
+std::vector<std::string> MultiplicationTypeLayout::WritingOrder(const Question& ques) const {
+    std::vector<std::string> names;
+    const int lenB = Utils::GetLength(ques.B);
+    for (int i = 0; i < lenB; ++i) {
+        const int digit = Utils::GetNumberAtIndex(ques.B, lenB - 1 - i);
+        AppendDigitBoxes(names, "Work_" + std::to_string(i), ques.A * digit, i);
+    }
+    AppendDigitBoxes(names, AnswerName(), ques.answer);
+    return names;
+}
+
 void MultiplicationTypeLayout::DisableGroupLayout() {
     TypeLayout::DisableGroupLayout();
     FreezeRows(rows);

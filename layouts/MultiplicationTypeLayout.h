@@ -27,6 +27,8 @@ public:
     void SpawnBoxes(const Question& ques) override;
     void DestroyBoxes() override;
     void DisableGroupLayout() override;
+    // Each partial product from its units, shifted a column a row; then the product.
+    std::vector<std::string> WritingOrder(const Question& ques) const override;
 
     void RemapReferences(const CloneMap& map) override;
 };

@@ -1,5 +1,6 @@
 #include "layouts/QuestionLayout.h"
 
+#include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
@@ -59,6 +60,71 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
     layout->onTextChanged = [this] { OnAnswerTextChanged(); };
     layout->SpawnBoxes(ques);
     FitContent(*layout);
+    FollowBoxes(*layout, ques);
+}
+
+void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques) {
+    order_.clear();
+    written_.clear();
+    // The last question's boxes, put away this frame, are gone at its end.
+    std::vector<NumberBox*> boxes;
+    for (NumberBox* box : layout.GetNode().GetComponentsInChildren<NumberBox>())
+        if (box->GetNode().ActiveInHierarchy()) boxes.push_back(box);
+    for (const std::string& name : layout.WritingOrder(ques)) {
+        const auto found = std::find_if(boxes.begin(), boxes.end(), [&name](const NumberBox* box) {
+            return box->GetNode().name == name;
+        });
+        if (found != boxes.end()) order_.emplace_back(**found);
+    }
+    for (NumberBox* box : boxes) {
+        std::function<void()> before = std::move(box->onTextChanged);
+        box->onTextChanged = [this, box, before = std::move(before)] {
+            OnBoxWritten(*box);
+            if (before) before();
+        };
+    }
+    const int hands = CPlayerPrefs::GetInt(HAND_KEY, 0);
+    hand_ = hands < HAND_QUESTIONS;
+    if (hand_ && mark) CPlayerPrefs::SetInt(HAND_KEY, hands + 1);
+    MarkAt(0, false);  // the question starts in view where its working starts
+}
+
+void QuestionLayout::OnBoxWritten(NumberBox& box) {
+    std::erase_if(written_, [&box](const Ref<NumberBox>& held) { return held.Get() == &box || !held; });
+    written_.emplace_back(box);
+    const auto at = std::find_if(order_.begin(), order_.end(),
+                                 [&box](const Ref<NumberBox>& next) { return next.Get() == &box; });
+    if (at != order_.end()) MarkAt(static_cast<std::size_t>(at - order_.begin()) + 1, true);
+}
+
+void QuestionLayout::MarkAt(std::size_t index, bool scroll) {
+    const NumberBox* box = index < order_.size() ? order_[index].Get() : nullptr;
+    if (mark) mark->Follow(box ? &box->GetNode() : nullptr, hand_ && index == 0);
+    if (box && scroll && scrollView) scrollView->ScrollIntoView(box->GetNode());
+}
+
+const Node* QuestionLayout::MarkedBox() const { return mark ? mark->Target() : nullptr; }
+
+bool QuestionLayout::EraseLast() {
+    while (!written_.empty()) {
+        Ref<NumberBox> last = written_.back();
+        written_.pop_back();
+        NumberBox* box = last.Get();
+        if (!box || !box->drawingEnabled || !box->numberText || box->numberText->text.empty()) continue;
+        if (auto* answer = dynamic_cast<WriteBox*>(box)) {
+            answer->ResetBox();
+        } else {
+            box->recognizeNumber = 0;
+            box->ForgetHeldDrawing();
+            box->numberText->text.clear();
+            box->numberText->GetNode().SetActive(false);
+        }
+        const auto at = std::find_if(order_.begin(), order_.end(),
+                                     [box](const Ref<NumberBox>& next) { return next.Get() == box; });
+        if (at != order_.end()) MarkAt(static_cast<std::size_t>(at - order_.begin()), true);
+        return true;
+    }
+    return false;
 }
 
 Vector2 QuestionLayout::ViewSize() const {
@@ -106,6 +172,8 @@ bool QuestionLayout::HasText() const {
 
 void QuestionLayout::EnableDrawing(bool enable) {
     if (TypeLayout* layout = CurrentLayout()) layout->EnableDrawing(enable);
+    // A checked answer has nothing left to write.
+    if (!enable && mark) mark->Follow(nullptr, false);
 }
 
 void QuestionLayout::DisableGroupLayout() {
@@ -132,6 +200,7 @@ void QuestionLayout::ShowText() {
 void QuestionLayout::RemapReferences(const CloneMap& map) {
     for (Ref<TypeLayout>& layout : typeLayouts) map.Remap(layout);
     map.Remap(scrollView);
+    map.Remap(mark);
 }
 
 void QuestionLayout::Describe(nlohmann::json& state) const {
@@ -143,6 +212,8 @@ void QuestionLayout::Describe(nlohmann::json& state) const {
                              {"answer", question_->answer},
                              {"remainder", question_->remainder}};
     }
+    const Node* marked = MarkedBox();
+    state["marked"] = marked ? nlohmann::json(marked->name) : nlohmann::json();
     const TypeLayout* layout = CurrentLayout();
     if (!layout) return;
     state["layout"] = layout->GetNode().name;

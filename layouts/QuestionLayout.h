@@ -2,6 +2,7 @@
 
 #include "layouts/Question.h"
 #include "layouts/TypeLayout.h"
+#include "layouts/WriteHereMark.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Component.h"
@@ -16,12 +17,15 @@ namespace Orvane {
 // Picks the written form of each question, builds it and passes the lesson
 // controller's requests on to it. Exactly one of the four layouts is active.
 //
-// Where the smallest cells the recogniser reads well do not fit the visible
-// area (a long division on a phone held upright), the figure keeps those
-// cells and the area scrolls: its node is then the content of `scrollView`,
-// sized to the figure, and each question starts with its top in view, on the
-// right for a sum (its units) and on the left for a division (where its
-// working begins).
+// Where fingertip-sized cells do not fit the visible area (a long division on
+// a phone held upright), the figure keeps them and the area scrolls: its node
+// is then the content of `scrollView`, sized to the figure, and each question
+// starts with its top in view, on the right for a sum (its units) and on the
+// left for a division (where its working begins).
+//
+// The box to write next is marked (`mark`) and kept in view: the first of the
+// written method's order, then the one after the box a digit was last read
+// in. The eraser empties the box written last that still holds a digit.
 class QuestionLayout : public Cloneable<QuestionLayout> {
 public:
     enum Type { Basic = 0, Multiplication = 1, Division = 2, JapanDivision = 3 };
@@ -30,6 +34,10 @@ public:
     std::vector<Ref<TypeLayout>> typeLayouts;
     int currType = 0;
     Ref<ScrollView> scrollView;  // may be unset: the figure then always fits its rectangle
+    Ref<WriteHereMark> mark;     // may be unset: nothing is marked
+    // The hand points at the first box of this many questions on a device.
+    static constexpr int HAND_QUESTIONS = 5;
+    static constexpr std::string_view HAND_KEY = "write_here_hands";
     // Raised when an answer box receives a digit and the active layout has
     // text: the lesson controller enables its check button.
     std::function<void()> onTextChanged;
@@ -51,6 +59,12 @@ public:
     // The current layout's LearnWriting, after a right answer.
     void LearnWriting() const;
 
+    // Empties the box written last that still holds a digit and can be
+    // written; false when there is none.
+    bool EraseLast();
+    // The box the mark is on, or null.
+    const Node* MarkedBox() const;
+
     // The active layout; null when the scene data lacks it.
     TypeLayout* CurrentLayout() const;
     // The question set up last.
@@ -70,6 +84,15 @@ private:
     void FitContent(const TypeLayout& layout);
     void ResetContent();
     Vector2 ViewSize() const;
+    // The boxes of the written order found, and every box's digit reported to OnBoxWritten.
+    void FollowBoxes(const TypeLayout& layout, const Question& ques);
+    void OnBoxWritten(NumberBox& box);
+    // The mark on the box of the order at `index` (past the end: none), brought into view if `scroll`.
+    void MarkAt(std::size_t index, bool scroll);
+
+    std::vector<Ref<NumberBox>> order_;
+    std::vector<Ref<NumberBox>> written_;  // oldest first
+    bool hand_ = false;
 
     std::optional<Question> question_;
     Vector2 fittedView_;

@@ -5,7 +5,6 @@
 #include "layouts/TextBox.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
-#include "platform/scene/Stage.h"
 #include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/Text.h"
 #include "recognition/OwnPatterns.h"
@@ -41,23 +40,21 @@ void TypeLayout::SetCellSize(float gaps) {
     const Vector2 rect = GetNode().Size();
     height = rect.y - MARGIN;
     width = rect.x - MARGIN;
-    itemW = (width - spacing * static_cast<float>(numOfCol - 1)) / static_cast<float>(numOfCol);
     const float rows = static_cast<float>(doubleNumOfRow) * 0.5f;
-    itemH = std::min(MAX_CELL_ASPECT * itemW, (height - gaps) / rows);
+    const float heightFit = (height - gaps) / rows;
+    itemW = (width - spacing * static_cast<float>(numOfCol - 1)) / static_cast<float>(numOfCol);
     // Cells keep the answer box's shape: wider ones would space the digits
     // apart, taller ones stretch the boxes, as no exercise book does.
     float shape = MAX_CELL_ASPECT;
     if (numberBoxTemplate && numberBoxTemplate->sizeDelta.x > 0.0f && numberBoxTemplate->sizeDelta.y > 0.0f)
         shape = std::min(shape, numberBoxTemplate->sizeDelta.y / numberBoxTemplate->sizeDelta.x);
-    itemH = std::min(itemH, itemW * shape);
+    itemH = std::min(heightFit, itemW * shape);
     itemW = std::min(itemW, itemH / shape);
-    const float logical = LogicalPerUnit(GetNode());
-    const Stage* stage = GetStage();
-    const float pixels = logical * (stage ? stage->PixelRatio() : 1.0f);
-    itemH = std::max(itemH, MIN_CELL_HEIGHT_PIXELS / pixels);
-    itemW = std::max({itemW, itemH / shape, MIN_CELL_WIDTH_LOGICAL / logical});
-    // The figure is as wide as its cells; where the smallest cells do not fit,
-    // it grows past the rectangle.
+    // At the fingertip floor a cell short of height goes square before the
+    // figure outgrows the rectangle and scrolls.
+    const float floor = MIN_CELL_LOGICAL / LogicalPerUnit(GetNode());
+    itemW = std::max(itemW, floor);
+    itemH = std::max({itemH, floor, std::min(itemW * shape, heightFit)});
     width = CellsWidth(numOfCol);
     height = std::max(height, itemH * rows + gaps);
 }
@@ -109,7 +106,11 @@ TextBox& TypeLayout::SpawnTextBox(Node& content, const std::string& text, float 
 WriteBox& TypeLayout::SpawnAnswerBox(float ratio) { return SpawnAnswerBox(*answerContent, ratio); }
 
 WriteBox& TypeLayout::SpawnAnswerBox(Node& content, float ratio) {
-    Node& cell = Instantiate(*numberBoxTemplate, content, 0);
+    return SpawnAnswerBox(content, ratio, *numberBoxTemplate);
+}
+
+WriteBox& TypeLayout::SpawnAnswerBox(Node& content, float ratio, const Node& boxTemplate) {
+    Node& cell = Instantiate(boxTemplate, content, 0);
     FitCell(cell, {itemW, itemH * ratio});
     WriteBox& box = *cell.GetComponent<WriteBox>();
     box.onTextChanged = onTextChanged;
@@ -237,6 +238,20 @@ void TypeLayout::DestroyBoxes() {
         if (!row) continue;
         for (const auto& digit : row->Children()) DestroyNode(*digit);
     }
+}
+
+void TypeLayout::AppendDigitBoxes(std::vector<std::string>& names, const std::string& row, int number,
+                                  int shift) {
+    const int length = Utils::GetLength(number);
+    for (int col = 0; col < length; ++col) names.push_back(row + "_" + std::to_string(col + shift));
+}
+
+std::vector<std::string> TypeLayout::WritingOrder(const Question& ques) const {
+    std::vector<std::string> names;
+    AppendDigitBoxes(names, AnswerName(), ques.answer);
+    // A quotient written like a sum is still written from its first digit.
+    if (ques.operation == Operation::Div) std::reverse(names.begin(), names.end());
+    return names;
 }
 
 const std::vector<Ref<WriteBox>>& TypeLayout::RemainderBoxes() const {

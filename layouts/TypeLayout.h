@@ -26,13 +26,12 @@ class TextBox;
 class TypeLayout : public Component {
 public:
     // The usable area is the rectangle less this much in each direction.
-    static constexpr float MARGIN = 100.0f;
+    static constexpr float MARGIN = 40.0f;
     static constexpr float MAX_CELL_ASPECT = 1.5f;  // height over width
-    // No cell is smaller on the glass than the recogniser needs: a digit of
-    // 120 device pixels, drawn at about 70 % of the cell's height, is read as
-    // well as a larger one (docs/digit-box.md), and a cell is a finger's width.
-    static constexpr float MIN_CELL_HEIGHT_PIXELS = 172.0f;
-    static constexpr float MIN_CELL_WIDTH_LOGICAL = 48.0f;
+    // No cell is narrower or lower on the glass than a fingertip (about 9 mm,
+    // 48 logical pixels). The recogniser sets no floor: it reads a digit of
+    // 60 device pixels as well as one of 240 (docs/digit-box.md).
+    static constexpr float MIN_CELL_LOGICAL = 48.0f;
 
     Ref<const Node> numberBoxTemplate;  // an answer box (WriteBox)
     Ref<const Node> textBoxTemplate;    // a fixed operand digit (TextBox)
@@ -66,6 +65,7 @@ public:
     TextBox& SpawnTextBox(Node& content, const std::string& text, float hRatio);
     WriteBox& SpawnAnswerBox(float ratio);
     WriteBox& SpawnAnswerBox(Node& content, float ratio);
+    WriteBox& SpawnAnswerBox(Node& content, float ratio, const Node& boxTemplate);
     Node& SpawnEmptyBox(Node& content, const Node& emptyTemplate);
     NumberBox& SpawnDraftBox(Node& content, const Node& draftBoxTemplate);
     Node& SpawnRow(Node& content, const Node& rowTemplate, float rowWidth);
@@ -77,6 +77,10 @@ public:
 
     // The boxes read besides the answer (a division's remainder); none here.
     virtual const std::vector<Ref<WriteBox>>& RemainderBoxes() const;
+    // The names of the boxes in the order the written method fills them: a
+    // sum's answer from its units, a division from its first quotient digit
+    // through each product and difference to the remainder.
+    virtual std::vector<std::string> WritingOrder(const Question& ques) const;
     // The size of rectangle the figure needs: the rectangle itself, or more
     // where the smallest cells do not fit in it (the figure then scrolls).
     Vector2 FigureSize() const;
@@ -107,6 +111,9 @@ protected:
     static void DestroyRows(std::vector<Ref<Node>>& rows);
     // Names boxes of one row by their column from the units.
     static void NameBoxes(const std::vector<Ref<WriteBox>>& boxes, const std::string& name);
+    // The names "<row>_<col>" of the digits of `number`, units first, from column `shift`.
+    static void AppendDigitBoxes(std::vector<std::string>& names, const std::string& row, int number,
+                                 int shift = 0);
     // The automation name of the answer boxes.
     virtual std::string AnswerName() const { return "Answer"; }
 

@@ -20,12 +20,36 @@ void WriteBox::UpdateAnswer(int answerNumber) {
     if (wrongLine) wrongLine->SetActive(!right);
     if (answerText) answerText->text = right ? "" : std::to_string(answerNumber);
     SetPicture(right ? normalSprite : wrongSprite);
+    ArrangeDigits(!right);
 }
 
 void WriteBox::UpdateSize() {
-    const Vector2 size = GetNode().Size();
-    if (answerText) answerText->GetNode().SetSize(size * ANSWER_SIZE);
-    if (wrongLine) wrongLine->SetSize(size * WRONG_LINE_SIZE);
+    if (numberText) digitSize_ = numberText->fontSize;
+    ArrangeDigits(false);
+}
+
+void WriteBox::ArrangeDigits(bool corrected) {
+    const float share = corrected ? CORRECTION_SHARE : 1.0f;
+    const auto place = [](Node& node, Vector2 min, Vector2 max) {
+        node.anchorMin = min;
+        node.anchorMax = max;
+        node.pivot = {0.5f, 0.5f};
+        node.anchoredPosition = {};
+        node.sizeDelta = {};
+    };
+    const Vector2 childMin{0.0f, 1.0f - share};
+    const Vector2 childMax{share, 1.0f};
+    if (numberText) {
+        place(numberText->GetNode(), childMin, childMax);
+        numberText->fontSize = digitSize_ * share;
+    }
+    if (answerText) {
+        place(answerText->GetNode(), {1.0f - share, 0.0f}, {1.0f, share});
+        answerText->fontSize = digitSize_ * share;
+    }
+    if (!wrongLine) return;
+    const float inset = (1.0f - WRONG_LINE_SIZE) * 0.5f * share;
+    place(*wrongLine, {childMin.x + inset, childMin.y + inset}, {childMax.x - inset, childMax.y - inset});
 }
 
 void WriteBox::ResetBox() {
@@ -36,6 +60,7 @@ void WriteBox::ResetBox() {
     SetText("");
     if (numberText) numberText->GetNode().SetActive(false);
     if (answerText) answerText->text.clear();
+    ArrangeDigits(false);
 }
 
 void WriteBox::SetPicture(const std::string& picture) {

@@ -3,6 +3,7 @@
 #include "course/CUtils.h"
 #include "course/Topic.h"
 #include "course/Utils.h"
+#include "lesson/CountdownSetting.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
@@ -40,6 +41,7 @@ void EndGameDialog::Fill(int starCount, int score) {
     currTopic = Utils::GetCurrentTopic();
     isPractice = Topic::IsPracticeId(currTopic);
     if (scoreText) scoreText->text = std::to_string(score);
+    if (countdownText) countdownText->text = CountdownSetting::Label(CountdownSetting::Get());
     if (nextBtnText) nextBtnText->text = !isPractice && success ? Tr("NEXT") : Tr("REPLAY");
     if (ruby) ruby->SetActive(success);
     if (failed) failed->SetActive(!success);
@@ -146,6 +148,7 @@ void EndGameDialog::RemapReferences(const CloneMap& map) {
     map.Remap(scoreText);
     map.Remap(rubyText);
     map.Remap(nextBtnText);
+    map.Remap(countdownText);
     map.Remap(nextButton);
     map.Remap(homeButton);
     map.Remap(ruby);
@@ -163,6 +166,7 @@ void EndGameDialog::Describe(nlohmann::json& state) const {
     state["score"] = scoreText ? scoreText->text : "";
     state["rubies"] = rubyAmount;
     state["next"] = nextBtnText ? nextBtnText->text : "";
+    state["countdown"] = countdownText ? countdownText->text : "";
 }
 
 }  // namespace Orvane

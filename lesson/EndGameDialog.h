@@ -29,8 +29,9 @@ public:
     Ref<Text> scoreText;
     Ref<Text> rubyText;
     Ref<Text> nextBtnText;
-    Ref<Button> nextButton;  // bound to OnNextClick
-    Ref<Button> homeButton;  // bound to OnHomeClick
+    Ref<Text> countdownText;  // the countdown setting the lesson ran under
+    Ref<Button> nextButton;   // bound to OnNextClick
+    Ref<Button> homeButton;   // bound to OnHomeClick
     Ref<Node> ruby;
     Ref<Node> failed;
     Ref<const Node> endParticle;

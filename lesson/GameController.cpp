@@ -5,15 +5,20 @@
 #include "layouts/DrawBox.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/Compliment.h"
+#include "lesson/CountdownSetting.h"
 #include "lesson/LessonVoice.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/services/Translation.h"
 #include "shell/ReadAloud.h"
+#include "shell/Sound.h"
 #include "shell/Timer.h"
 #include "shell/Toast.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Orvane {
 namespace {
@@ -41,12 +46,20 @@ void GameController::Start() {
     BaseController::Start();
     if (doneBtn) doneBtn->onClick = [this] { OnButtonClick(); };
     if (pauseBtn) pauseBtn->onClick = [this] { PauseClick(); };
+    if (eraseBtn)
+        eraseBtn->onClick = [this] {
+            if (questionLayout) questionLayout->EraseLast();
+        };
     if (questionLayout) questionLayout->onTextChanged = [this] { UpdateButtonState(CheckEnabled); };
     if (livesText) {
         livesText->text.clear();
         if (Image* heart = livesText->GetNode().Parent()->GetComponent<Image>())
             heart->picture = unlimitHeart;
     }
+    countdownMode = CountdownSetting::Get();
+    // Without a countdown there is nothing to watch.
+    if (countdownMode == CountdownSetting::Off && timerProgress)
+        if (Node* bar = timerProgress->GetNode().Parent()) bar->SetActive(false);
     topicID = Utils::GetCurrentTopic();
     lessonIndex = Utils::GetCurrentLessonInTopic(topicID);
     questions = LoadLesson(topicID);
@@ -74,15 +87,30 @@ void GameController::Update(float) {
     const double now = Now();
     pastTime += now - lastTime;
     lastTime = now;
-    // Past the allowance the bar keeps its last fill: running out ends nothing.
-    const double remaining = totalTime - pastTime;
-    if (remaining >= 0.0 && timerProgress)
+    ShowTimeLeft(totalTime - pastTime);
+}
+
+void GameController::ShowTimeLeft(double remaining) {
+    // Past the allowance the bar keeps its last fill: running out ends nothing,
+    // a right answer still scores.
+    if (remaining >= 0.0 && timerProgress) {
         timerProgress->fillAmount = static_cast<float>(remaining / totalTime);
+        timerProgress->color = remaining < totalTime * LATE_SHARE ? timerLateColor : timerColor;
+    }
+    if (timerText) timerText->text = std::to_string(static_cast<int>(std::ceil(std::max(0.0, remaining))));
+    if (remaining >= 0.0 || timeUp) return;
+    timeUp = true;
+    if (timeUpNote) timeUpNote->SetActive(true);
+    if (Sound* sound = Sound::instance.Get()) sound->Play(Sound::Others::TimeUp);
 }
 
 void GameController::LoadQuestion(int index) {
     const Question& question = questions[index];
-    totalTime = CalculateTotalTime(question);
+    totalTime = CalculateTotalTime(question) *
+                CountdownSetting::AllowanceFactor(static_cast<CountdownSetting::Mode>(countdownMode));
+    timeUp = false;
+    if (timeUpNote) timeUpNote->SetActive(false);
+    ShowTimeLeft(totalTime);
     SetProgressQuestionState(index, Current);
     UpdateButtonState(CheckDisabled);
     if (draftBox) draftBox->ClearDrawing();
@@ -158,7 +186,7 @@ void GameController::CheckQuestion() {
     questionLayout->LearnWriting();
     SetProgressQuestionState(quesIndex, Right);
     ShowCompliment(true);
-    SetScore(score_ + RightAnswerScore(totalTime, pastTime));
+    SetScore(score_ + RightAnswerScore(totalTime, countdownMode == CountdownSetting::Off ? 0.0 : pastTime));
     UpdateButtonState(CheckDisabled);
     Timer::Schedule(*this, NEXT_DELAY, [this] { LoadNextQuestion(); });
 }
@@ -173,7 +201,8 @@ void GameController::WrongAnswer() {
 
 void GameController::ShowCompliment(bool right) {
     if (!complimentTemplate || !complimentContent) return;
-    Node& node = Instantiate(*complimentTemplate, *complimentContent);
+    Node& spot = !right && consolationContent ? *consolationContent : *complimentContent;
+    Node& node = Instantiate(*complimentTemplate, spot);
     node.localScale = {1.0f, 1.0f};
     node.anchoredPosition = {0.0f, 2.0f};
     if (Compliment* compliment = node.GetComponent<Compliment>())

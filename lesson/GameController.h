@@ -46,6 +46,7 @@ public:
     static constexpr float NEXT_DELAY = 1.5f;       // from a right answer to the next question
     static constexpr float END_DELAY = 1.0f;        // from the last question to the result
     static constexpr float REJECTED_NOTICE = 2.0f;  // seconds the notice of an unplayable lesson shows
+    static constexpr double LATE_SHARE = 0.25;      // the countdown's last quarter changes its colour
 
     static inline Ref<GameController> instance;
 
@@ -56,6 +57,7 @@ public:
     // The label's colour on each of the three pictures, in the same order.
     std::array<Color, 3> doneTextColors{};
     Ref<Button> pauseBtn;
+    Ref<Button> eraseBtn;  // empties the box written last
     Ref<Text> livesText;
     std::string unlimitHeart;
     Ref<Text> scoreText;
@@ -63,11 +65,18 @@ public:
     std::vector<Ref<Image>> stars;
     std::string activeStar;
     Ref<Image> timerProgress;
+    Ref<Text> timerText;   // the whole seconds left
+    Ref<Node> timeUpNote;  // shown once the allowance has run out
+    Color timerColor{};    // the bar's fill, and in its last quarter
+    Color timerLateColor{};
     Ref<Node> quesProgressContent;
     Ref<const Node> quesProgressTemplate;
     std::array<std::string, 3> quesStates;
     Ref<const Node> complimentTemplate;
     Ref<Node> complimentContent;  // the scene's top level, where praise pop-ups go
+    // Where the consolation of a wrong answer pops up: off the sum, so the
+    // correction under it can be read at once. Unset: with the praise.
+    Ref<Node> consolationContent;
     Ref<Animator> flashAnim;
     Ref<QuestionLayout> questionLayout;
     Ref<DrawBox> draftBox;
@@ -82,6 +91,8 @@ public:
     double lastTime = 0.0;
     double pastTime = 0.0;
     int totalTime = 15;
+    int countdownMode = 0;  // CountdownSetting::Mode, read when the lesson starts
+    bool timeUp = false;    // the current question's allowance has run out
     int maxScore = 0;
     std::array<int, 3> starScores{};
     int numStar = 0;
@@ -127,8 +138,9 @@ public:
     // the first lesson of the topic before it in the same group.
     static bool IsUnlockedTopic(const Group& gr, const std::string& topicId);
 
-    // The score of a lesson answered entirely right with no time used.
-    static int MaxScore(const std::vector<Question>& lesson);
+    // The score of a lesson answered entirely right with no time used, each
+    // allowance `allowanceFactor` times the usual.
+    static int MaxScore(const std::vector<Question>& lesson, int allowanceFactor = 1);
     // The three star thresholds of a lesson of `count` questions.
     static std::array<int, 3> StarScores(int count, int bestScore);
     // Points for a right answer after `seconds` of an allowance of `allowed` seconds.
@@ -154,6 +166,8 @@ private:
     void ShowCompliment(bool right);
     void ShowEndDialog();
     void RejectLesson();
+    // The bar's fill and colour, the seconds left and, once, the time-up note and sound.
+    void ShowTimeLeft(double remaining);
     static double Now();
 
     int score_ = 0;

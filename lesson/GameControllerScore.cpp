@@ -1,6 +1,7 @@
 #include "lesson/GameController.h"
 
 #include "layouts/QuestionLayout.h"
+#include "lesson/CountdownSetting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,10 +10,10 @@
 
 namespace Orvane {
 
-int GameController::MaxScore(const std::vector<Question>& lesson) {
+int GameController::MaxScore(const std::vector<Question>& lesson, int allowanceFactor) {
     int total = 0;
     for (const Question& question : lesson)
-        total += ScorePerSecond * CalculateTotalTime(question) + RightScore;
+        total += ScorePerSecond * CalculateTotalTime(question) * allowanceFactor + RightScore;
     return total;
 }
 
@@ -36,7 +37,8 @@ void GameController::SetScore(int value) {
 }
 
 void GameController::UpdateStarPosition() {
-    maxScore = MaxScore(questions);
+    maxScore = MaxScore(
+        questions, CountdownSetting::AllowanceFactor(static_cast<CountdownSetting::Mode>(countdownMode)));
     starScores = StarScores(static_cast<int>(questions.size()), maxScore);
     if (!scoreProgress || maxScore <= 0) return;
     const float width = scoreProgress->GetNode().Size().x;
@@ -79,6 +81,9 @@ void GameController::Describe(nlohmann::json& state) const {
     state["timerRunning"] = timerRunning;
     state["totalTime"] = totalTime;
     state["pastTime"] = pastTime;
+    state["countdown"] = CountdownSetting::Label(static_cast<CountdownSetting::Mode>(countdownMode));
+    state["timeUp"] = timeUp;
+    if (timerText) state["secondsLeft"] = timerText->text;
 }
 
 }  // namespace Orvane

@@ -2,6 +2,7 @@
 
 #include "course/CUtils.h"
 #include "course/Utils.h"
+#include "lesson/CountdownSetting.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Translation.h"
 #include "recognition/OwnPatterns.h"
@@ -19,6 +20,7 @@ void SettingDialog::Awake() {
     if (forgetButton) forgetButton->onClick = [this] { AskForget(); };
     if (languageButton) languageButton->onClick = [this] { NextLanguage(); };
     if (readAloudButton) readAloudButton->onClick = [this] { ToggleReadAloud(); };
+    if (countdownButton) countdownButton->onClick = [this] { NextCountdown(); };
 }
 
 void SettingDialog::Show() {
@@ -35,6 +37,13 @@ void SettingDialog::UpdateType() {
     if (languageText) languageText->text = Translation::NativeName(Translation::Language());
     if (readAloudText)
         readAloudText->text = ReadAloud::IsEnabled() ? Tr("Read aloud: on") : Tr("Read aloud: off");
+    if (countdownText) countdownText->text = CountdownSetting::Label(CountdownSetting::Get());
+}
+
+void SettingDialog::NextCountdown() {
+    PlayClick();
+    CountdownSetting::Set(CountdownSetting::Next(CountdownSetting::Get()));
+    UpdateType();
 }
 
 void SettingDialog::ChangeDivType(int type) {
@@ -85,6 +94,8 @@ void SettingDialog::RemapReferences(const CloneMap& map) {
     map.Remap(languageText);
     map.Remap(readAloudButton);
     map.Remap(readAloudText);
+    map.Remap(countdownButton);
+    map.Remap(countdownText);
 }
 
 }  // namespace Orvane

@@ -13,7 +13,8 @@ namespace Orvane {
 // carry a tick each; picking one stores it and keeps the dialog open), and the
 // learner's own writing: teach it, or forget it after a yes/no question; the
 // language (each press takes the next; the screen is built again in it) and
-// whether texts are read aloud.
+// whether texts are read aloud; and the countdown a grown-up picks, normal,
+// relaxed or off, one press each.
 class SettingDialog final : public Cloneable<SettingDialog, Dialog> {
 public:
     Ref<Node> tickDiv0;
@@ -21,12 +22,14 @@ public:
     // Scene data: the option buttons, bound to ChangeDivType(0) and (1).
     Ref<Button> divButton0;
     Ref<Button> divButton1;
-    Ref<Button> teachButton;     // bound to OpenTeaching
-    Ref<Button> forgetButton;    // bound to AskForget; pressable while own patterns exist
-    Ref<Button> languageButton;  // bound to NextLanguage
+    Ref<Button> teachButton;      // bound to OpenTeaching
+    Ref<Button> forgetButton;     // bound to AskForget; pressable while own patterns exist
+    Ref<Button> languageButton;   // bound to NextLanguage
     Ref<Text> languageText;
     Ref<Button> readAloudButton;  // bound to ToggleReadAloud
     Ref<Text> readAloudText;
+    Ref<Button> countdownButton;  // bound to NextCountdown
+    Ref<Text> countdownText;      // its label: the stored choice
 
     void Show() override;
     void UpdateType();
@@ -35,6 +38,8 @@ public:
     void AskForget();
     void NextLanguage();
     void ToggleReadAloud();
+    // The countdown setting after the stored one is stored and shown.
+    void NextCountdown();
 
     void RemapReferences(const CloneMap& map) override;
 

@@ -28,6 +28,7 @@ public:
         Outstanding = 7,
         Unbelievable = 8,
         Failed = 9,
+        TimeUp = 10,
     };
 
     static constexpr std::string_view ENABLED_KEY = "sound_enabled";

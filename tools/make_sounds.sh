@@ -99,6 +99,12 @@ parts+=("$WORK/fail3.wav")
 mixdown "$WORK/failed.wav" "${parts[@]}"
 finish failed "$WORK/failed.wav" -2 gain -n -6 lowpass 1800 tremolo 5 30 pad 0 0.3 reverb 30
 
+# Time up: a kitchen timer's two soft bell strokes, a reminder rather than an alarm.
+note "$WORK/timeup0.wav" 0 0.7 sine 7 0.6
+note "$WORK/timeup1.wav" 0.35 0.9 sine 7 0.6
+mixdown "$WORK/time_up.wav" "$WORK/timeup0.wav" "$WORK/timeup1.wav"
+finish time_up "$WORK/time_up.wav" -3 gain -n -6 lowpass 4000 pad 0 0.2 reverb 30
+
 # --- Praise voices -------------------------------------------------------
 
 # A bright, friendly female voice, a little slower than normal, with a touch of room.

@@ -11,18 +11,23 @@
 #include "screens/DivOptionDialog.h"
 #include "screens/SettingDialog.h"
 
+#include <algorithm>
 #include <string>
 
 namespace Orvane {
 namespace {
 
-constexpr Vector2 WINDOW{520.0f, 500.0f};
-constexpr Vector2 CARD{216.0f, 300.0f};
+constexpr Vector2 WINDOW{520.0f, 440.0f};
+constexpr Vector2 CARD{216.0f, 240.0f};
 constexpr float CARD_GAP = 24.0f;
-// The settings add a row of buttons for the learner's writing under the cards.
-constexpr float WRITING_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
-// and a row for the language and reading aloud under that.
-constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 2 * WRITING_ROW};
+// The settings add three rows of buttons under the cards: the countdown, the
+// learner's writing, and the language with reading aloud.
+constexpr float BUTTON_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
+constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 3.0f * BUTTON_ROW};
+constexpr float COUNTDOWN_WIDTH = 400.0f;
+// The examples are drawn for this height (the bracket form's six rows) and shrink to the card's.
+constexpr float EXAMPLE_HEIGHT = 236.0f;
+constexpr float EXAMPLE_ROOM = CARD.y - 70.0f;
 constexpr float BORDER = 4.0f;
 constexpr float TICK = 56.0f;
 
@@ -53,8 +58,10 @@ Option AddOption(const DialogFrame& frame, int type, void (*draw)(Node&), std::s
     Widgets::Fill(paper, Theme::SURFACE, Theme::BOX_RADIUS);
 
     Node& example = paper.CreateChild("Example");
-    example.sizeDelta = {CARD.x - 2 * Theme::SPACING, CARD.y - 70.0f};
+    example.sizeDelta = {CARD.x - 2 * Theme::SPACING, EXAMPLE_ROOM};
     example.anchoredPosition = {0.0f, 22.0f};
+    const float shrink = std::min(1.0f, EXAMPLE_ROOM / EXAMPLE_HEIGHT);
+    example.localScale = {shrink, shrink};
     draw(example);
     Node& name =
         Widgets::Label(paper, "Caption", std::move(caption), Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
@@ -82,8 +89,8 @@ D& Frame(DialogFrame& frame, std::string title, std::string question) {
 std::unique_ptr<Node> DivisionDialogs::Settings() {
     DialogFrame frame("SettingDialog", SETTINGS_WINDOW);
     SettingDialog& dialog = Frame<SettingDialog>(frame, Tr("Settings"), Tr("How do you write division?"));
-    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, Tr("Long"), 2 * WRITING_ROW);
-    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, Tr("Bracket"), 2 * WRITING_ROW);
+    Option longForm = AddOption(frame, 0, DivisionExamples::LongDivision, Tr("Long"), 3.0f * BUTTON_ROW);
+    Option bracket = AddOption(frame, 1, DivisionExamples::BracketDivision, Tr("Bracket"), 3.0f * BUTTON_ROW);
     dialog.divButton0 = longForm.button;
     dialog.divButton1 = bracket.button;
     dialog.tickDiv0 = longForm.tick;
@@ -97,7 +104,7 @@ std::unique_ptr<Node> DivisionDialogs::Settings() {
         button->GetNode().FindDescendant("Label")->GetComponent<Text>()->fontSize = Theme::CAPTION_SIZE;
         // The writing row sits above the row of the language and reading aloud.
         if (button == &writing.left || button == &writing.right)
-            button->GetNode().Parent()->anchoredPosition.y += WRITING_ROW;
+            button->GetNode().Parent()->anchoredPosition.y += BUTTON_ROW;
     }
     dialog.teachButton = writing.left;
     dialog.forgetButton = writing.right;
@@ -105,6 +112,11 @@ std::unique_ptr<Node> DivisionDialogs::Settings() {
     dialog.languageText = *voice.left.GetNode().FindDescendant("Label")->GetComponent<Text>();
     dialog.readAloudButton = voice.right;
     dialog.readAloudText = *voice.right.GetNode().FindDescendant("Label")->GetComponent<Text>();
+    Button& countdown = frame.AddButton("CountdownButton", "", DialogFrame::Role::Normal,
+                                        frame.BottomRow() + Vector2{0.0f, 2.0f * BUTTON_ROW});
+    countdown.GetNode().Parent()->sizeDelta = {COUNTDOWN_WIDTH, Theme::BUTTON_HEIGHT};
+    dialog.countdownButton = countdown;
+    dialog.countdownText = *countdown.GetNode().FindDescendant("Label")->GetComponent<Text>();
     return frame.Finish();
 }
 

@@ -21,6 +21,7 @@ constexpr float STAR_GAP = 24.0f;
 constexpr float STARS_Y = 110.0f;
 constexpr float SCORE_Y = -10.0f;
 constexpr float REWARD_Y = -100.0f;
+constexpr float COUNTDOWN_Y = -152.0f;
 constexpr float ICON_SIZE = 64.0f;
 
 Image& Picture(Node& node, std::string picture) {
@@ -80,6 +81,14 @@ void AddReward(Node& window, EndGameDialog& dialog) {
     dialog.failed = failed;
 }
 
+// Which countdown the lesson ran under, in small print for the grown-ups.
+void AddCountdown(Node& window, EndGameDialog& dialog) {
+    Node& label = Widgets::Label(window, "CountdownText", "", Theme::CAPTION_SIZE, Theme::INK_SOFT, true);
+    label.sizeDelta = {RESULT_WINDOW.x - 2 * DialogFrame::PADDING, Theme::CAPTION_SIZE * 1.5f};
+    label.anchoredPosition = {0.0f, COUNTDOWN_Y};
+    dialog.countdownText = *label.GetComponent<Text>();
+}
+
 // Stars and sparks thrown up from the middle of the screen.
 void AddCelebration(Node& root, EndGameDialog& dialog) {
     Node& node = root.CreateChild("Celebration");
@@ -120,6 +129,7 @@ std::unique_ptr<Node> LessonDialogs::EndGame() {
     for (int i = 0; i < 3; ++i) dialog.stars.emplace_back(AddStar(frame.Window(), i));
     AddScore(frame.Window(), dialog);
     AddReward(frame.Window(), dialog);
+    AddCountdown(frame.Window(), dialog);
     // Home is always there, so that a failed lesson is no dead end.
     DialogFrame::ButtonPair buttons = frame.AddButtonPair("HomeButton", Tr("Home"), DialogFrame::Role::Normal,
                                                           "NextButton", Tr("NEXT"), DialogFrame::Role::Main);

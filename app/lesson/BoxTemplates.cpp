@@ -64,13 +64,22 @@ std::unique_ptr<Node> BuildWriteBox() {
     strike.SetActive(false);
     box.wrongLine = strike;
 
-    Text& answer = DigitLabel(*node, "AnswerText", Theme::CORNER_DIGIT_SIZE, Theme::SUCCESS_INK);
-    Node& corner = answer.GetNode();
-    corner.anchorMin = corner.anchorMax = corner.pivot = {1.0f, 1.0f};
-    // Centred on the badge that the wrong picture draws in its top-right corner.
-    corner.anchoredPosition = {4.0f, 4.0f};
-    box.answerText = answer;
+    // The correct digit, drawn as large as the child's beside it.
+    box.answerText = DigitLabel(*node, "AnswerText", Theme::DIGIT_SIZE, Theme::SUCCESS_INK);
     box.UpdateSize();
+    return node;
+}
+
+std::unique_ptr<Node> BuildRemainderBox() {
+    std::unique_ptr<Node> node = BuildWriteBox();
+    node->name = "RemainderBox";
+    node->GetComponent<Image>()->picture = BoxTemplates::REMAINDER_PICTURE;
+    node->GetComponent<WriteBox>()->normalSprite = BoxTemplates::REMAINDER_PICTURE;
+    Text& tag = DigitLabel(*node, "RemainderTag", Theme::DIGIT_SIZE * 0.4f, Theme::ACCENT);
+    Node& corner = tag.GetNode();
+    corner.anchorMin = {0.0f, 0.62f};
+    corner.anchorMax = {0.34f, 1.0f};
+    tag.text = "r";
     return node;
 }
 
@@ -87,12 +96,27 @@ std::unique_ptr<Node> BuildTextBox() {
     return node;
 }
 
+// A sheet of paper: faint ruled lines and a pencil in the corner, under the strokes.
 std::unique_ptr<Node> BuildDrawBox(const Node& scratchLine) {
+    constexpr int RULED_LINES = 5;
+    constexpr float PENCIL = 56.0f;
     auto node = std::make_unique<Node>("DrawBox");
     node->sizeDelta = {360.0f, 360.0f};
     Image& surface = node->AddComponent<Image>();
     surface.color = Theme::SURFACE;
     surface.cornerRadius = Theme::PANEL_RADIUS;
+    for (int i = 1; i <= RULED_LINES; ++i) {
+        Node& line = node->CreateChild("Ruled" + std::to_string(i));
+        const float y = static_cast<float>(i) / (RULED_LINES + 1);
+        line.anchorMin = {0.0f, y};
+        line.anchorMax = {1.0f, y};
+        line.sizeDelta = {-2.0f * Theme::PANEL_RADIUS, 2.0f};
+        Widgets::Fill(line, Theme::PRIMARY.WithAlpha(0.12f), 1.0f);
+    }
+    Node& pencil =
+        Widgets::Picture(*node, "Pencil", "pencil", {PENCIL, PENCIL}, {-PENCIL * 0.75f, -PENCIL * 0.75f})
+            .GetNode();
+    pencil.anchorMin = pencil.anchorMax = {1.0f, 1.0f};
     node->AddComponent<DrawBox>().lineTemplate = scratchLine;
     return node;
 }
@@ -114,6 +138,7 @@ BoxTemplates::BoxTemplates()
       scratchLine_(BuildLine(Theme::INK_SOFT, Theme::STROKE_WIDTH * 0.75f)),
       numberBox_(BuildDigitBox<NumberBox>("NumberBox")),
       writeBox_(BuildWriteBox()),
+      remainderBox_(BuildRemainderBox()),
       draftBox_(BuildDraftBox()),
       textBox_(BuildTextBox()),
       drawBox_(BuildDrawBox(*scratchLine_)),

@@ -7,15 +7,16 @@
 namespace Orvane {
 
 // The templates of the handwriting boxes in the house style: the stroke line,
-// the working digit box, the answer box, the operand digit cell and the scratch
-// pad. Built once and kept while scenes copy them (boxes refer to the line
-// template through the scene's pool).
+// the working digit box, the answer and remainder boxes, the operand digit
+// cell and the scratch pad, which looks like a sheet of ruled paper. Built once and kept while scenes copy
+// them (boxes refer to the line template through the scene's pool).
 class BoxTemplates {
 public:
     static constexpr const char* NORMAL_PICTURE = "answer_box";
     static constexpr const char* WRONG_PICTURE = "answer_box_wrong";
     static constexpr const char* STRIKE_PICTURE = "strike";
     static constexpr const char* DRAFT_PICTURE = "draft_box";
+    static constexpr const char* REMAINDER_PICTURE = "remainder_box";
 
     BoxTemplates();
 
@@ -25,6 +26,8 @@ public:
     const Node& LineTemplate() const { return *line_; }
     const Node& NumberBoxTemplate() const { return *numberBox_; }
     const Node& WriteBoxTemplate() const { return *writeBox_; }
+    // A division's remainder box: an answer box in its own colour, tagged "r".
+    const Node& RemainderBoxTemplate() const { return *remainderBox_; }
     // A working cell of a written sum: read like any digit box, never checked, drawn quieter.
     const Node& DraftBoxTemplate() const { return *draftBox_; }
     const Node& TextBoxTemplate() const { return *textBox_; }
@@ -40,6 +43,7 @@ private:
     std::unique_ptr<Node> scratchLine_;
     std::unique_ptr<Node> numberBox_;
     std::unique_ptr<Node> writeBox_;
+    std::unique_ptr<Node> remainderBox_;
     std::unique_ptr<Node> draftBox_;
     std::unique_ptr<Node> textBox_;
     std::unique_ptr<Node> drawBox_;

@@ -9,9 +9,12 @@
 #include "layouts/MultiplicationTypeLayout.h"
 #include "layouts/QuestionLayout.h"
 #include "layouts/RuleLines.h"
+#include "layouts/ScrollHint.h"
+#include "layouts/WriteHereMark.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/RectMask.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
@@ -114,6 +117,7 @@ Layout& DivisionNode(Node& parent, std::string name, const BoxTemplates& boxes, 
     layout.rowTemplate = row;
     layout.emptyTemplate = blank;
     layout.draftBoxTemplate = boxes.DraftBoxTemplate();
+    layout.remainderBoxTemplate = boxes.RemainderBoxTemplate();
     return layout;
 }
 
@@ -164,6 +168,46 @@ std::unique_ptr<Node> BuildRow(bool ruled) {
     return row;
 }
 
+// The glow goes behind the boxes, the hand in front of them.
+void AddMark(Node& content, QuestionLayout& question) {
+    constexpr float HAND = 96.0f;
+    Node& glow = content.CreateChild("WriteHere");
+    Image& image = glow.AddComponent<Image>();
+    image.color = Theme::ACCENT;
+    image.raycastTarget = false;
+    WriteHereMark& mark = glow.AddComponent<WriteHereMark>();
+    mark.glow = image;
+    mark.hand = Widgets::Picture(content, "WriteHereHand", "hand", {HAND, HAND}).GetNode();
+    question.mark = mark;
+}
+
+// A chevron in the middle of each edge, pointing the way the figure goes on.
+void AddScrollHint(Node& area, ScrollView& scroll) {
+    constexpr float SIZE = 56.0f;
+    constexpr float INSET = 6.0f;
+    ScrollHint& hint = area.AddComponent<ScrollHint>();
+    hint.view = scroll;
+    struct Edge {
+        const char* name;
+        Vector2 anchor;
+        float rotation;  // the picture points right
+    };
+    const Edge edges[] = {{"HintLeft", {0.0f, 0.5f}, 180.0f},
+                          {"HintRight", {1.0f, 0.5f}, 0.0f},
+                          {"HintUp", {0.5f, 1.0f}, 90.0f},
+                          {"HintDown", {0.5f, 0.0f}, -90.0f}};
+    for (int i = 0; i < 4; ++i) {
+        const Edge& edge = edges[i];
+        const Vector2 inward{(0.5f - edge.anchor.x) * 2.0f * (SIZE * 0.5f + INSET),
+                             (0.5f - edge.anchor.y) * 2.0f * (SIZE * 0.5f + INSET)};
+        Node& marker = Widgets::Picture(area, edge.name, "scroll_hint", {SIZE, SIZE}, inward).GetNode();
+        marker.anchorMin = marker.anchorMax = edge.anchor;
+        marker.rotation = edge.rotation;
+        marker.SetActive(false);
+        hint.markers[i] = marker;
+    }
+}
+
 std::unique_ptr<Node> BuildQuestionArea(const BoxTemplates& boxes, const Node& productRow,
                                         const Node& divisionRow, const Node& blank) {
     auto area = std::make_unique<Node>("QuestionArea");
@@ -177,10 +221,13 @@ std::unique_ptr<Node> BuildQuestionArea(const BoxTemplates& boxes, const Node& p
     QuestionLayout& question = content.AddComponent<QuestionLayout>();
     question.scrollView = scroll;
     scroll.content = content;
+    AddMark(content, question);
     AddBasic(content, boxes, question.typeLayouts);
     AddMultiplication(content, boxes, productRow, blank, question.typeLayouts);
     AddDivision(content, boxes, divisionRow, blank, question.typeLayouts);
     AddJapanDivision(content, boxes, divisionRow, blank, question.typeLayouts);
+    question.mark->hand->SetAsLastSibling();
+    AddScrollHint(*area, scroll);
     return area;
 }
 

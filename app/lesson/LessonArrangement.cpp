@@ -9,8 +9,9 @@ namespace Orvane {
 namespace {
 
 constexpr float DOTS_HEIGHT = 40.0f;
-constexpr float PAD_SHARE = 0.34f;         // of the width, held sideways
-constexpr float UPRIGHT_PAD_SHARE = 0.3f;  // of the height left, held upright
+// The question card gets the room; the scratch pad what is left beside or under it.
+constexpr float PAD_SHARE = 0.26f;          // of the width, held sideways
+constexpr float UPRIGHT_PAD_SHARE = 0.16f;  // of the height left, held upright
 constexpr float UPRIGHT_BUTTON_WIDTH = 480.0f;
 constexpr float PRAISE_HEIGHT = 0.22f;  // of the board, from its top
 
@@ -48,6 +49,11 @@ void LessonArrangement::Arrange() {
         }
     }
     if (timer) PlaceTopLeft(*timer, margin, top, inner, LessonHud::TIMER_HEIGHT);
+    if (timeUp) {
+        const Vector2 note = timeUp->sizeDelta;
+        PlaceTopLeft(*timeUp, (size.x - note.x) * 0.5f, top + (LessonHud::TIMER_HEIGHT - note.y) * 0.5f,
+                     note.x, note.y);
+    }
     top += LessonHud::TIMER_HEIGHT + Theme::SPACING * 1.5f;
     const float height = size.y - top - margin;
     if (sideways)
@@ -59,6 +65,9 @@ void LessonArrangement::Arrange() {
         PlaceTopLeft(*praise, board->anchoredPosition.x + boardSize.x * 0.5f,
                      -board->anchoredPosition.y + boardSize.y * PRAISE_HEIGHT, 0.0f, 0.0f);
     }
+    if (consolation && pad)
+        PlaceTopLeft(*consolation, pad->anchoredPosition.x + pad->sizeDelta.x * 0.5f,
+                     -pad->anchoredPosition.y + pad->sizeDelta.y * 0.5f, 0.0f, 0.0f);
 }
 
 void LessonArrangement::Sideways(float width, float top, float height) {
@@ -69,7 +78,15 @@ void LessonArrangement::Sideways(float width, float top, float height) {
     const float buttonHeight = Theme::BUTTON_HEIGHT + Theme::SHADOW_OFFSET;
     if (board) PlaceTopLeft(*board, margin, top, boardWidth, height);
     if (pad) PlaceTopLeft(*pad, padLeft, top, padWidth, height - buttonHeight - Theme::SPACING * 1.5f);
-    if (check) PlaceTopLeft(*check, padLeft, top + height - buttonHeight, padWidth, Theme::BUTTON_HEIGHT);
+    ButtonRow(padLeft, top + height - buttonHeight, padWidth);
+}
+
+void LessonArrangement::ButtonRow(float left, float top, float width) {
+    const float eraserWidth = erase ? Theme::ICON_BUTTON + Theme::SPACING : 0.0f;
+    if (erase)
+        PlaceTopLeft(*erase, left, top + (Theme::BUTTON_HEIGHT - Theme::ICON_BUTTON) * 0.5f,
+                     Theme::ICON_BUTTON, Theme::ICON_BUTTON);
+    if (check) PlaceTopLeft(*check, left + eraserWidth, top, width - eraserWidth, Theme::BUTTON_HEIGHT);
 }
 
 void LessonArrangement::Upright(float width, float top, float height) {
@@ -82,9 +99,7 @@ void LessonArrangement::Upright(float width, float top, float height) {
     if (board) PlaceTopLeft(*board, margin, top, inner, boardHeight);
     if (pad) PlaceTopLeft(*pad, margin, top + boardHeight + Theme::SPACING * 1.5f, inner, padHeight);
     const float buttonWidth = std::min(inner, UPRIGHT_BUTTON_WIDTH);
-    if (check)
-        PlaceTopLeft(*check, (width - buttonWidth) * 0.5f, top + height - buttonHeight, buttonWidth,
-                     Theme::BUTTON_HEIGHT);
+    ButtonRow((width - buttonWidth) * 0.5f, top + height - buttonHeight, buttonWidth);
 }
 
 }  // namespace Orvane

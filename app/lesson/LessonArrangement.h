@@ -18,8 +18,11 @@ public:
     Ref<Node> timer;
     Ref<Node> board;
     Ref<Node> pad;
-    Ref<Node> check;   // the check button's container
-    Ref<Node> praise;  // where praise pops up: high on the board, clear of the answer row
+    Ref<Node> check;        // the check button's container
+    Ref<Node> erase;        // the eraser button's container, left of the check button
+    Ref<Node> praise;       // where praise pops up: high on the board, clear of the answer row
+    Ref<Node> consolation;  // where a wrong answer's consolation pops up: over the pad, off the sum
+    Ref<Node> timeUp;       // the time-up note, over the countdown bar
 
     void Arrange();
 
@@ -30,6 +33,8 @@ protected:
 private:
     void Sideways(float width, float top, float height);
     void Upright(float width, float top, float height);
+    // The eraser and the check button side by side in the row given.
+    void ButtonRow(float left, float top, float width);
 };
 
 }  // namespace Orvane

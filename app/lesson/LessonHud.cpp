@@ -15,6 +15,9 @@ namespace {
 constexpr float SCORE_BAR_HEIGHT = 24.0f;
 constexpr float STAR_SIZE = 56.0f;
 constexpr float SCORE_TEXT_WIDTH = LessonHud::SCORE_TEXT_WIDTH;
+constexpr float BAR_HEIGHT = 16.0f;
+constexpr float SECONDS_WIDTH = 64.0f;
+constexpr Vector2 TIME_UP_SIZE{460.0f, 44.0f};
 
 Image& Bar(Node& node, Color track, Color fill, float radius) {
     Image& back = node.AddComponent<Image>();
@@ -113,7 +116,24 @@ Node& LessonHud::BuildDots(Node& canvas, GameController& controller) {
 Node& LessonHud::BuildTimerBar(Node& canvas, GameController& controller) {
     Node& timer = canvas.CreateChild("TimerBar");
     timer.sizeDelta = {0.0f, TIMER_HEIGHT};
-    controller.timerProgress = Bar(timer, Theme::DISABLED, Theme::PRIMARY, TIMER_HEIGHT * 0.5f);
+    Node& track = Widgets::Place(timer.CreateChild("Track"), {0.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, BAR_HEIGHT},
+                                 {0.0f, 0.5f});
+    track.anchorMax = {1.0f, 0.5f};
+    track.sizeDelta.x = -SECONDS_WIDTH;
+    controller.timerProgress = Bar(track, Theme::DISABLED, Theme::PRIMARY, BAR_HEIGHT * 0.5f);
+    controller.timerColor = Theme::PRIMARY;
+    controller.timerLateColor = Theme::ACCENT;
+    Node& seconds =
+        Widgets::Label(timer, "SecondsLeft", "", Theme::CAPTION_SIZE, Theme::INK, true, TextAlign::Right);
+    Widgets::Place(seconds, {1.0f, 0.5f}, {0.0f, 0.0f}, {SECONDS_WIDTH, TIMER_HEIGHT}, {1.0f, 0.5f});
+    controller.timerText = *seconds.GetComponent<Text>();
+
+    Node& note = Widgets::Place(canvas.CreateChild("TimeUp"), {0.5f, 0.5f}, {0.0f, 0.0f}, TIME_UP_SIZE);
+    Widgets::Fill(note, Theme::ACCENT, TIME_UP_SIZE.y * 0.5f).raycastTarget = false;
+    Widgets::Stretch(Widgets::Label(note, "TimeUpText", "Time's up! You can still finish.",
+                                    Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
+    note.SetActive(false);
+    controller.timeUpNote = note;
     return timer;
 }
 

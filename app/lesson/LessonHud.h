@@ -9,11 +9,12 @@ class GameController;
 
 // The lesson's bars in the house style, wired into the controller: the top bar
 // (pause, score with its bar and three stars, progress dots, heart counter)
-// and the countdown bar under it.
+// and the countdown bar under it, with the whole seconds left and the note
+// that shows once they have run out.
 class LessonHud {
 public:
     static constexpr float TOP_BAR_HEIGHT = 88.0f;
-    static constexpr float TIMER_HEIGHT = 16.0f;
+    static constexpr float TIMER_HEIGHT = 28.0f;  // the bar and the seconds left beside it
     // The score bar starts after the pause button and the score, and is this long at most and at least.
     static constexpr float SCORE_TEXT_WIDTH = 96.0f;
     static constexpr float SCORE_BAR_START = Theme::ICON_BUTTON + Theme::SPACING * 2.0f + SCORE_TEXT_WIDTH;

@@ -92,8 +92,15 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
 
     BuildCheckButton(canvas, controller);
     arrangement.check = *controller.doneBtn->GetNode().Parent();
+    Node& eraser = Widgets::IconButton(canvas, "EraseButton", "eraser", Theme::ACCENT);
+    controller.eraseBtn = *eraser.GetComponent<Button>();
+    arrangement.erase = *eraser.Parent();
+    arrangement.timeUp = controller.timeUpNote;
     Node& praise = canvas.CreateChild("PraiseSpot");
     arrangement.praise = praise;
+    Node& consolation = canvas.CreateChild("ConsolationSpot");
+    arrangement.consolation = consolation;
+    controller.consolationContent = consolation;
 
     controller.quesProgressTemplate = lesson.DotTemplate();
     controller.complimentTemplate = lesson.ComplimentTemplate();

@@ -25,8 +25,10 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Orvane {
@@ -61,7 +63,11 @@ const Json& ComponentOf(const Json& node, std::string_view type) {
 
 class LessonHandwritingTest : public ::testing::Test {
 protected:
-    LessonHandwritingTest() {
+    // A tablet held sideways, whose screen has two pixels to the point.
+    static constexpr Vector2 TABLET{1280.0f, 800.0f};
+
+    explicit LessonHandwritingTest(Vector2 size = TABLET, float pixelRatio = 2.0f)
+        : runtime({.size = size, .pixelRatio = pixelRatio, .resourceRoot = ORVANE_RESOURCE_DIR}) {
         CPlayerPrefs::useRijndael(false);
         CPlayerPrefs::useXor(false);
         runtime.FrameClock().Set(1'798'016'400.0);
@@ -77,6 +83,7 @@ protected:
         runtime.Attach(app->GetStage());
         runtime.RunFrame();
         runner.emplace(runtime, app->GetStage(), AutomationRunner::Options{".", RecordedDigit, &console});
+        drawingStarted = runtime.Seconds() + GameController::START_DELAY;
     }
 
     void Step(const Json& step) {
@@ -131,10 +138,13 @@ protected:
         WriteNumber(AnswerRow(), answer);
         if (remainder != 0) WriteNumber("Remainder", remainder);
     }
-    // Check, and the seconds the countdown ran on the question.
+    // Check, and the seconds the countdown ran on the question: those the
+    // lesson counted, which are those the wall clock ran to within a few frames.
     void Check() {
         Step({{"do", "tap"}, {"node", "CheckButton"}});
-        secondsUsed.push_back(runtime.Seconds() - drawingStarted);
+        const double counted = Lesson()["pastTime"];
+        EXPECT_NEAR(counted, runtime.Seconds() - drawingStarted, 3.0 * HeadlessRuntime::FRAME_SECONDS);
+        secondsUsed.push_back(counted);
         // A right answer's next question comes 1.5 s later; its countdown 0.1 s after that.
         drawingStarted = runtime.Seconds() + GameController::NEXT_DELAY + GameController::START_DELAY;
     }
@@ -143,9 +153,7 @@ protected:
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{5};
     OpenSslStringCipher cipher{CipherSalt()};
-    // A tablet held sideways, whose screen has two pixels to the point.
-    HeadlessRuntime runtime{
-        {.size = {1280.0f, 800.0f}, .pixelRatio = 2.0f, .resourceRoot = ORVANE_RESOURCE_DIR}};
+    HeadlessRuntime runtime;
     ScopedServices services{{.preferences = &store,
                              .resources = &resources,
                              .clock = &runtime.FrameClock(),
@@ -161,7 +169,6 @@ protected:
     // Plays the lesson on screen by hand, every answer right except the one at
     // `wrongAt` (-1: none), whose units digit is written one off on purpose.
     void PlayLesson(int wrongAt) {
-        drawingStarted = runtime.Seconds() + GameController::START_DELAY;
         Wait(0.2f);
         const int count = Lesson()["questionCount"];
         for (int i = 0; i < count; ++i) {
@@ -170,6 +177,7 @@ protected:
                 question["A"], question["B"],
                 GameController::ParseOperation(question["operation"].get<std::string>())));
             const int answer = question["answer"];
+            if (onEachQuestion) onEachQuestion();
             if (i != wrongAt) {
                 WriteAnswer(answer, question["remainder"]);
                 Check();
@@ -241,6 +249,7 @@ protected:
     }
 
     std::vector<Question> asked;
+    std::function<void()> onEachQuestion;  // before each question is answered
 };
 
 TEST_F(LessonHandwritingTest, TopicOneLessonZeroAnsweredRightByHand) {
@@ -256,6 +265,73 @@ TEST_F(LessonHandwritingTest, AWrongAnswerByHandShowsTheCorrectDigitAndTheLesson
     PlayLesson(2);
     ExpectResult("1", balance);
 }
+
+// A stray digit in the leading box is taken back with the eraser, by a tap
+// as a script or a finger gives it; the lesson then goes on as ever.
+TEST_F(LessonHandwritingTest, TheEraserTakesAStrayDigitBackByTap) {
+    StartLesson("1", 0);
+    const int balance = CurrencyController::GetBalance();
+    Wait(0.2f);
+    WriteDigit("Answer", 1, 7);
+    EXPECT_EQ(ComponentOf(Dump("QuestionLayout"), "QuestionLayout")["answer"], 70);
+    Wait(NumberBox::CLEAR_DELAY + 0.1f);
+    Step({{"do", "tap"}, {"node", "EraseButton"}});
+    EXPECT_TRUE(Box("Answer", 1).IsEmpty());
+    // Only the units box is asked for, so the mark stays on it.
+    EXPECT_EQ(ComponentOf(Dump("QuestionLayout"), "QuestionLayout")["marked"], "Answer_0");
+    PlayLesson(-1);
+    ExpectResult("1", balance);
+}
+
+// A lesson of each operation in its written form, played by hand on a phone,
+// a tablet and a desktop window; on the tablet and in the window every
+// question fits its card, so no box needs scrolling to.
+struct WholeLesson {
+    const char* name;
+    const char* topic;
+    int layout;  // the written form its first question takes
+};
+struct LessonScreen {
+    const char* name;
+    Vector2 size;
+    float pixelRatio;
+    bool fits;
+};
+class WholeLessonByHandTest : public LessonHandwritingTest,
+                              public ::testing::WithParamInterface<std::tuple<LessonScreen, WholeLesson>> {
+protected:
+    WholeLessonByHandTest()
+        : LessonHandwritingTest(std::get<0>(GetParam()).size, std::get<0>(GetParam()).pixelRatio) {}
+};
+
+TEST_P(WholeLessonByHandTest, PlayedByHandToTheResult) {
+    const auto& [screen, lesson] = GetParam();
+    StartLesson(lesson.topic, 0);
+    EXPECT_EQ(ComponentOf(Dump("QuestionLayout"), "QuestionLayout")["currType"], lesson.layout);
+    onEachQuestion = [this, fits = screen.fits] {
+        const Node& content = *app->GetStage().Find("QuestionLayout");
+        const Node& area = *content.Parent();
+        if (fits) {
+            EXPECT_LE(content.Size().x, area.Size().x + 0.5f) << "the question fits across";
+            EXPECT_LE(content.Size().y, area.Size().y + 0.5f) << "the question fits down";
+        }
+    };
+    const int balance = CurrencyController::GetBalance();
+    PlayLesson(-1);
+    ExpectResult(lesson.topic, balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, WholeLessonByHandTest,
+    ::testing::Combine(::testing::Values(LessonScreen{"Phone", {390.0f, 844.0f}, 3.0f, false},
+                                         LessonScreen{"Tablet", {1280.0f, 800.0f}, 2.0f, true},
+                                         LessonScreen{"Window", {1280.0f, 800.0f}, 1.0f, true}),
+                       ::testing::Values(WholeLesson{"Addition", "1", 0}, WholeLesson{"Subtraction", "9", 0},
+                                         WholeLesson{"LongMultiplication", "23", 1},
+                                         WholeLesson{"LongDivision", "31", 2})),
+    [](const auto& combination) {
+        return std::string(std::get<0>(combination.param).name) + "_" + std::get<1>(combination.param).name;
+    });
 
 // Topic 27 lesson 0: ten divisions with remainders, in the stored written form.
 class LongDivisionByHandTest : public LessonHandwritingTest, public ::testing::WithParamInterface<int> {};

@@ -1,4 +1,5 @@
 // The answer box's marking and the scratch pad, on a running stage.
+#include "app/Theme.h"
 #include "layouts/DrawBox.h"
 #include "layouts/TextBox.h"
 #include "layouts/WriteBox.h"
@@ -85,8 +86,50 @@ TEST_F(WriteBoxTest, SizesItsPartsToTheBox) {
     WriteBox& box = AddWriteBox();
     box.GetNode().SetSize({60.0f, 80.0f});
     box.UpdateSize();
-    EXPECT_EQ(box.answerText->GetNode().Size(), Vector2(30.0f, 40.0f));
-    EXPECT_EQ(box.wrongLine->Size(), Vector2(48.0f, 64.0f));
+    EXPECT_EQ(box.numberText->GetNode().Size(), Vector2(60.0f, 80.0f));
+    EXPECT_NEAR(box.wrongLine->Size().x, 48.0f, 1e-3f);
+    EXPECT_NEAR(box.wrongLine->Size().y, 64.0f, 1e-3f);
+}
+
+// A wrong box: the child's digit struck through, the correct one beside it
+// in green and never smaller; a right box keeps its digit whole.
+TEST_F(WriteBoxTest, CorrectionIsAsLargeAsTheChildsDigit) {
+    struct Case {
+        int written;
+        int expected;
+    };
+    for (const Case& c : {Case{4, 7}, Case{0, 3}, Case{5, 5}}) {
+        SCOPED_TRACE(std::to_string(c.written) + " for " + std::to_string(c.expected));
+        WriteBox& box = AddWriteBox();
+        box.GetNode().SetSize({60.0f, 72.0f});
+        box.UpdateSize();
+        const float whole = box.numberText->fontSize;
+        box.AnimateNumberText(c.written);
+        box.recognizeNumber = c.written;
+        box.ShowText();
+        box.UpdateAnswer(c.expected);
+        Frames(1);
+        const Text& child = *box.numberText;
+        const Text& correct = *box.answerText;
+        if (c.written == c.expected) {
+            EXPECT_EQ(child.fontSize, whole);
+            EXPECT_EQ(child.GetNode().Size(), box.GetNode().Size());
+        } else {
+            EXPECT_GE(correct.fontSize, child.fontSize);
+            EXPECT_GE(correct.GetNode().Size().y, child.GetNode().Size().y);
+            EXPECT_EQ(correct.text, std::to_string(c.expected));
+            EXPECT_EQ(correct.color, Theme::SUCCESS_INK);
+            // The strike lies over the child's digit, not over the correction.
+            const Vector2 strike = box.wrongLine->LocalToWorld(box.wrongLine->LocalRect().Center());
+            const Node& childNode = child.GetNode();
+            EXPECT_TRUE(childNode.LocalRect().Contains(childNode.WorldToLocal(strike)));
+            EXPECT_LT(strike.x, correct.GetNode().LocalToWorld(correct.GetNode().LocalRect().Center()).x);
+        }
+        box.ResetBox();
+        EXPECT_EQ(child.fontSize, whole) << "a reset box writes whole again";
+        Destroy(box.GetNode());
+        Frames(1);
+    }
 }
 
 TEST_F(WriteBoxTest, TextBoxShowsItsDigit) {

@@ -405,9 +405,11 @@ TEST_F(QuestionLayoutTest, CellsKeepTheirShapeAndTheFigureItsMargin) {
 }
 
 TEST_F(QuestionLayoutTest, TurnedScreenKeepsTheFigureFitted) {
+    Node& holder = *stage.Find("Holder");
+    holder.sizeDelta = {360.0f, 320.0f};  // a corner of a screen: fingertip cells do not fit
+    Frames(1);
     Show(Q(9876, 12, Op::Div));
     const Vector2 figure = Current().FigureSize();
-    Node& holder = *stage.Find("Holder");
     ASSERT_GT(figure.y, holder.Size().y) << "taller than the area: it scrolls";
     struct Case {
         Vector2 area;
@@ -439,8 +441,8 @@ TEST_F(QuestionLayoutTest, DumpShowsTheQuestionAndEachBoxDigit) {
     EXPECT_EQ(state["remainderBoxes"].size(), 3u);
 }
 
-// A phone held upright: the densest question keeps cells the recogniser reads
-// well, and the area scrolls to show it.
+// A phone held upright: the densest question keeps fingertip-sized cells, and
+// the area scrolls to show it.
 class QuestionLayoutOnPhoneTest : public LayoutStage {
 protected:
     QuestionLayoutOnPhoneTest() : LayoutStage({{390.0f, 844.0f}, 3.0f, {560.0f, 1100.0f}}) {}
@@ -458,7 +460,7 @@ TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
         {Q(123, 456, Op::Mul), 0, false, {"A_0", "B_0", "B_2", "Answer_0", "Answer_4"}},
         {Q(6372, 2, Op::Div), 0, true, {"A_3", "A_0", "B_0", "Quotient_3"}},
         {Q(6372, 2, Op::Div), 1, false, {"B_0", "A_3", "Quotient_3", "Remainder_0"}},
-        {Q(9876, 12, Op::Div), 0, true, {"A_3", "A_0"}},
+        {Q(9876, 12, Op::Div), 0, false, {"A_3", "A_0", "Quotient_2", "Remainder_0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.question) + " style " + std::to_string(c.style));
@@ -468,9 +470,8 @@ TEST_F(QuestionLayoutOnPhoneTest, SmallestCellsStayReadableAndTheAreaScrolls) {
             for (const Ref<WriteBox>& box : *boxes) {
                 const Transform2D toWorld = box->GetNode().LocalToWorld();
                 const float logical = std::hypot(toWorld.a, toWorld.b);
-                EXPECT_GE(box->GetNode().Size().y * logical * 3.0f,
-                          TypeLayout::MIN_CELL_HEIGHT_PIXELS - 0.01f);
-                EXPECT_GE(box->GetNode().Size().x * logical, TypeLayout::MIN_CELL_WIDTH_LOGICAL - 0.01f);
+                EXPECT_GE(box->GetNode().Size().y * logical, TypeLayout::MIN_CELL_LOGICAL - 0.01f);
+                EXPECT_GE(box->GetNode().Size().x * logical, TypeLayout::MIN_CELL_LOGICAL - 0.01f);
             }
         }
         const Node& area = *layout->GetNode().Parent();

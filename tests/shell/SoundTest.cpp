@@ -94,7 +94,7 @@ TEST_F(SoundTest, EveryClipOfTheTemplateIsPackaged) {
     clips.insert(clips.end(), Sound::instance->otherClips.begin(), Sound::instance->otherClips.end());
     const auto& music = Music::instance->musicClips;
     clips.insert(clips.end(), music.begin() + 1, music.end());
-    EXPECT_EQ(Sound::instance->otherClips.size(), static_cast<std::size_t>(Sound::Others::Failed) + 1);
+    EXPECT_EQ(Sound::instance->otherClips.size(), static_cast<std::size_t>(Sound::Others::TimeUp) + 1);
     EXPECT_EQ(music.size(), static_cast<std::size_t>(Music::Type::MainMusic) + 1);
     for (const std::string& clip : clips)
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(ORVANE_RESOURCE_DIR) / "sounds" /

@@ -8,6 +8,7 @@
 #include "layouts/QuestionLayout.h"
 #include "layouts/WriteBox.h"
 #include "lesson/Compliment.h"
+#include "lesson/CountdownSetting.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
 #include "platform/core/Log.h"
@@ -308,6 +309,36 @@ std::vector<TourShot> TourShot::All() {
                         controller->doneBtn->onClick();
                 },
                 2.0f),
+        // The countdown run out: the bar empty, the note shown; the sum can still be finished.
+        TourShot{"lesson_time_up", lesson, {}, 1.0f}.Then(
+            [](Stage&) {
+                // The tour's clock stands still: the bar is drawn as the last frame before zero left it.
+                GameController* controller = GameController::instance.Get();
+                if (!controller) return;
+                controller->pastTime = controller->totalTime + 1.0;
+                if (controller->timerProgress) controller->timerProgress->fillAmount = 0.0f;
+            },
+            0.5f),
+        // The third digit of 5799 + 396 to write: the mark has moved on from the units.
+        LessonShot("lesson_mark_moved", "8", 0, 0).Then([](Stage& stage) { WriteAnswer(stage, 95); }, 0.5f),
+        {"lesson_countdown_off", lesson,
+         [lesson](Stage& stage) {
+             CountdownSetting::Set(CountdownSetting::Off);
+             stage.LoadScene(lesson);
+         },
+         1.0f},
+        {"lesson_result_relaxed", lesson,
+         [](Stage&) {
+             CountdownSetting::Set(CountdownSetting::Relaxed);
+             ShowResult(3, 1210);
+         },
+         2.2f},
+        {"lesson_result_off", lesson,
+         [](Stage&) {
+             CountdownSetting::Set(CountdownSetting::Off);
+             ShowResult(2, 800);
+         },
+         2.2f},
         {"lesson_praise", lesson, [](Stage&) { ShowPraise(Compliment::RightType::Excellent); }, 0.35f},
         {"lesson_pause", lesson,
          [](Stage&) {

@@ -89,6 +89,7 @@ export const PHONE = { width: 390, height: 844, scale: 3 };
 export const TABLET = { width: 1280, height: 800, scale: 2 };
 // The canvas's backing store holds at most this many pixels per CSS pixel (WebCanvas).
 export const MAX_BACKING_RATIO = 2;
+export const WINDOW = { width: 1280, height: 800, scale: 1 };
 
 // A fresh touch context and page showing the app; console lines are collected.
 // locale: the browser's language ("fr-FR"), which navigator.languages reports.

@@ -63,8 +63,9 @@ export async function writeNumber(page, cdp, row, value) {
 
 // Plays every question from `from` on; the one at `wrongAt` gets its units
 // digit one off; without `checkLast` the last answer is written, not checked.
+// `onQuestion` runs as each question is on screen, before it is answered.
 // Answers what was seen of the wrong answer's box.
-export async function playLesson(page, cdp, { wrongAt = -1, from = 0, checkLast = true } = {}) {
+export async function playLesson(page, cdp, { wrongAt = -1, from = 0, checkLast = true, onQuestion = null } = {}) {
   const count = (await lesson(page)).questionCount;
   let wrongBox = null;
   for (let i = from; i < count; ++i) {
@@ -73,6 +74,7 @@ export async function playLesson(page, cdp, { wrongAt = -1, from = 0, checkLast 
       return state.quesIndex === index && state.timerRunning;
     }, i, { timeout: 5000 });
     const { question } = await lesson(page);
+    if (onQuestion) await onQuestion();
     const row = (await describe(page, 'Quotient_0')) ? 'Quotient' : 'Answer';
     const units = question.answer % 10;
     const written = i === wrongAt ? question.answer - units + ((units + 1) % 10) : question.answer;

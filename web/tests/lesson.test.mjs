@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { openApp, OUTPUT_DIR, PHONE, TABLET, useBrowser } from './harness.mjs';
+import { openApp, OUTPUT_DIR, PHONE, TABLET, useBrowser, WINDOW } from './harness.mjs';
 import { component, describe, lesson, playLesson, result, stored, tapNode } from './lesson-play.mjs';
 
 const shared = useBrowser();
@@ -75,4 +75,36 @@ for (const [style, name] of [[0, 'long division'], [1, 'bracket division']]) {
       await context.close();
     }
   });
+}
+
+// A lesson of each operation in its written form on a phone, a tablet and a
+// desktop window; on the tablet and in the window every question fits its
+// card, so no box needs scrolling to.
+const SCREENS = [['phone', PHONE, false], ['tablet', TABLET, true], ['window', WINDOW, true]];
+const LESSONS = [['addition', '1'], ['subtraction', '9'], ['long multiplication', '23'], ['long division', '31']];
+for (const [screenName, screen, fits] of SCREENS) {
+  for (const [lessonName, topic] of LESSONS) {
+    if (topic === '1' && screen !== WINDOW) continue;  // played on the tablet and the phone above
+    test(`a lesson of ${lessonName} by touch on a ${screenName}`, async (t) => {
+      const { context, page, errors } = await openApp(shared.browser, `${shared.server.url}?lesson=${topic}:0`, screen);
+      try {
+        const cdp = await context.newCDPSession(page);
+        const scrolled = [];
+        await playLesson(page, cdp, {
+          onQuestion: async () => {
+            const [, , width, height] = (await describe(page, 'QuestionArea')).rect;
+            const [, , contentWidth, contentHeight] = (await describe(page, 'QuestionLayout')).rect;
+            if (contentWidth > width + 0.5 || contentHeight > height + 0.5) scrolled.push(contentWidth);
+          },
+        });
+        if (fits) assert.deepEqual(scrolled, [], 'every question fits its card');
+        const shown = await result(page);
+        await expectStoredResult(page, topic, shown, await lesson(page));
+        assert.deepEqual(errors, []);
+        t.diagnostic(`score ${shown.score}, ${shown.numStar} stars, ${scrolled.length} questions scrolled`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
 }
