@@ -1,6 +1,7 @@
 #include "lesson/CountdownSetting.h"
 
 #include "course/CPlayerPrefs.h"
+#include "platform/services/Translation.h"
 
 namespace Orvane {
 
@@ -22,9 +23,9 @@ int CountdownSetting::AllowanceFactor(Mode mode) { return mode == Relaxed ? 2 : 
 
 std::string CountdownSetting::Label(Mode mode) {
     switch (mode) {
-        case Relaxed: return "Countdown: relaxed";
-        case Off: return "Countdown: off";
-        default: return "Countdown: normal";
+        case Relaxed: return Tr("Countdown: relaxed");
+        case Off: return Tr("Countdown: off");
+        default: return Tr("Countdown: normal");
     }
 }
 

@@ -28,7 +28,7 @@ std::string EquippedKey(PetItem::PetItemType type) {
 // A buy button the balance falls short of: faded.
 constexpr Color SHORT_TINT{0.85f, 0.85f, 0.85f, 0.45f};
 
-std::string MissingLabel(int rubies) { return "Need " + std::to_string(rubies) + " more"; }
+std::string MissingLabel(int rubies) { return Format(Tr("Need {0} more"), {std::to_string(rubies)}); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/StartNotices.h"
+#include "platform/services/Translation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,7 +17,7 @@ void Toast::Awake() {
 void Toast::Start() { ShowNotices(); }
 
 void Toast::ShowNotices() {
-    for (const std::string& notice : StartNotices::Take()) ShowMessage(notice, START_NOTICE_SECONDS);
+    for (const std::string& notice : StartNotices::Take()) ShowMessage(Tr(notice), START_NOTICE_SECONDS);
 }
 
 void Toast::ShowMessage(const std::string& msg, float duration) {

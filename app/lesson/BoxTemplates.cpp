@@ -5,6 +5,7 @@
 #include "layouts/DrawBox.h"
 #include "layouts/TextBox.h"
 #include "layouts/WriteBox.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/UILineRenderer.h"
@@ -79,7 +80,8 @@ std::unique_ptr<Node> BuildRemainderBox() {
     Node& corner = tag.GetNode();
     corner.anchorMin = {0.0f, 0.62f};
     corner.anchorMax = {0.34f, 1.0f};
-    tag.text = "r";
+    // TRANSLATORS: the short mark of a division's remainder, as in "17 : 5 = 3 r 2".
+    tag.text = Tr("r");
     return node;
 }
 

@@ -4,6 +4,7 @@
 #include "app/Widgets.h"
 #include "lesson/GameController.h"
 #include "lesson/LessonVoice.h"
+#include "platform/services/Translation.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -130,7 +131,7 @@ Node& LessonHud::BuildTimerBar(Node& canvas, GameController& controller) {
 
     Node& note = Widgets::Place(canvas.CreateChild("TimeUp"), {0.5f, 0.5f}, {0.0f, 0.0f}, TIME_UP_SIZE);
     Widgets::Fill(note, Theme::ACCENT, TIME_UP_SIZE.y * 0.5f).raycastTarget = false;
-    Widgets::Stretch(Widgets::Label(note, "TimeUpText", "Time's up! You can still finish.",
+    Widgets::Stretch(Widgets::Label(note, "TimeUpText", Tr("Time's up! You can still finish."),
                                     Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
     note.SetActive(false);
     controller.timeUpNote = note;

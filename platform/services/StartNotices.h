@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/services/Translation.h"
+
 #include <string>
 #include <vector>
 
@@ -11,8 +13,8 @@ namespace Orvane {
 class StartNotices {
 public:
     // Short enough for one line of the notice on a phone; the log names the kept file.
-    static constexpr const char* PROGRESS_RESTORED = "Progress restored from a damaged save file";
-    static constexpr const char* PROGRESS_NOT_KEPT = "Progress cannot be saved on this device";
+    static constexpr const char* PROGRESS_RESTORED = N_("Progress restored from a damaged save file");
+    static constexpr const char* PROGRESS_NOT_KEPT = N_("Progress cannot be saved on this device");
 
     static void Post(std::string message);
     // Every message posted since the last call, oldest first.
