@@ -22,9 +22,9 @@ public:
     // Scene data: the option buttons, bound to ChangeDivType(0) and (1).
     Ref<Button> divButton0;
     Ref<Button> divButton1;
-    Ref<Button> teachButton;      // bound to OpenTeaching
-    Ref<Button> forgetButton;     // bound to AskForget; pressable while own patterns exist
-    Ref<Button> languageButton;   // bound to NextLanguage
+    Ref<Button> teachButton;     // bound to OpenTeaching
+    Ref<Button> forgetButton;    // bound to AskForget; pressable while own patterns exist
+    Ref<Button> languageButton;  // bound to NextLanguage
     Ref<Text> languageText;
     Ref<Button> readAloudButton;  // bound to ToggleReadAloud
     Ref<Text> readAloudText;

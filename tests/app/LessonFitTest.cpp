@@ -46,7 +46,7 @@ const Screen SCREENS[] = {
     {"tablet 800x1280 @2", {800.0f, 1280.0f}, 2.0f, {true, true, true, true}},
     {"window 1280x800 @1", {1280.0f, 800.0f}, 1.0f, {true, true, true, true}},
     {"window 1920x1080 @1", {1920.0f, 1080.0f}, 1.0f, {true, true, true, true}},
-    {"phone 360x640 @2", {360.0f, 640.0f}, 2.0f, {false, false, false, false}},
+    {"phone 360x640 @2", {360.0f, 640.0f}, 2.0f, {true, false, false, false}},
 };
 
 // The densest question of each form in the curriculum (the most cells; of
