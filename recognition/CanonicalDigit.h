@@ -20,6 +20,13 @@ public:
     // The canonical larger side, in the units the smoothing sees. The pattern
     // set is authored at this side (docs/recognizer.md has the measurement).
     static constexpr float SIDE = 160.0f;
+    // Every moved sample lies on this grid of the canonical square (a power of
+    // two, so its multiples are exact): the same drawing on a phone, a tablet
+    // or a window then gives the same samples, where the float rounding of
+    // each screen's touch positions would otherwise move a point across a grid
+    // key now and then. Finer grids let more of that rounding through, coarser
+    // ones cost detail (docs/recognizer.md has the measurement).
+    static constexpr double GRID = 0.25;
 
     using Strokes = std::vector<std::vector<Vector3>>;
 
