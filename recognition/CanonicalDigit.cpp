@@ -59,19 +59,26 @@ float CanonicalDigit::Extent(const Strokes& strokes) {
     return std::max(b.maxX - b.minX, b.maxY - b.minY);
 }
 
-std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, float side) {
+CanonicalDigit::Strokes CanonicalDigit::Moved(const Strokes& strokes, float side) {
     const Bounds b = BoundsOf(strokes);
     const float extent = std::max(b.maxX - b.minX, b.maxY - b.minY);
-    std::vector<Vector3> points;
-    if (!b.any || !OnScreen(b)) return points;
-    std::vector<Vector3> moved;
+    Strokes moved;
+    if (!b.any || !OnScreen(b)) return moved;
     for (const auto& stroke : strokes) {
-        moved.clear();
+        std::vector<Vector3>& out = moved.emplace_back();
+        out.reserve(stroke.size());
         for (const Vector3& p : stroke) {
-            moved.emplace_back(OnCanonicalGrid(p.x, b.minX, extent, side),
-                               OnCanonicalGrid(p.y, b.minY, extent, side), 0.0f);
+            out.emplace_back(OnCanonicalGrid(p.x, b.minX, extent, side),
+                             OnCanonicalGrid(p.y, b.minY, extent, side), 0.0f);
         }
-        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(moved);
+    }
+    return moved;
+}
+
+std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, float side) {
+    std::vector<Vector3> points;
+    for (const auto& stroke : Moved(strokes, side)) {
+        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(stroke);
         points.insert(points.end(), smoothed.begin(), smoothed.end());
     }
     return points;

@@ -34,6 +34,10 @@ public:
     // NaN or beyond any screen when a coordinate is not a screen position.
     static float Extent(const Strokes& strokes);
 
+    // Every stroke moved and scaled onto the grid, not smoothed. A digit without
+    // extent is only moved; empty when a coordinate is not a screen position.
+    static Strokes Moved(const Strokes& strokes, float side = SIDE);
+
     // Every stroke moved, scaled and smoothed, concatenated in drawing order.
     // A digit without extent is only moved; empty when a coordinate is not a
     // screen position.

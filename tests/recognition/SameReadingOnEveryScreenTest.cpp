@@ -74,7 +74,8 @@ TEST(SameReadingOnEveryScreenTest, EveryRealDrawingReadsTheSameOnPhoneTabletAndW
             featuresDiffer += features != reference;
             digitsDiffer += classifier.CheckNumber(features) != read;
             EXPECT_EQ(classifier.CheckNumber(features), read)
-                << "writer " << digit.writer << " sample " << digit.index << " on " << screen.name << " and phone";
+                << "writer " << digit.writer << " sample " << digit.index << " on " << screen.name
+                << " and phone";
         }
         ++compared;
     }

@@ -3,10 +3,16 @@
 // the weakest writer, the confusion table and the time of one recognition
 // (features plus classification, single-threaded). --own K replays each writer
 // with the first K drawings of each digit as own patterns; --learn N also adds
-// drawings of answers read right (see WriterReplay).
+// drawings of answers read right (see WriterReplay). Digits are read as a box
+// reads them: the template matcher with the second opinion of --model (the
+// packaged model by default); --template-only reads with the template matcher
+// alone, --study also prints what other weights of the second opinion read.
 #include "platform/CommandLine.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/PatternSet.h"
+#include "recognition/TextFile.h"
+#include "recognition/TrajectoryModel.h"
 #include "recognition/offline/ClassifierCrossCheck.h"
 #include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -21,6 +27,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +43,8 @@ struct Options {
     std::vector<float> sizes;
     std::set<int> writers;  // empty: every writer
     bool crossCheck = false;
+    bool study = false;
+    std::string model;  // empty: the template matcher alone
     Orvane::WriterReplay::Options replay;
 };
 
@@ -49,11 +58,13 @@ const Orvane::CommandLine::Grammar GRAMMAR{
         "                       [--own K]         the first K drawings of each digit of a writer are own "
         "patterns\n"
         "                       [--learn N --learn-margin M --answer-digits A]\n"
-        "                                         keep up to N drawings per digit of answers read right\n",
+        "                                         keep up to N drawings per digit of answers read right\n"
+        "                       [--model FILE | --template-only] [--study]\n"
+        "                                         the second opinion (default: the packaged model)\n",
     .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--own-shears",
                "--own-widths", "--own-speeds", "--own-angles", "--ask-again", "--learn", "--learn-margin",
-               "--answer-digits"},
-    .flags = {"--cross-check"},
+               "--answer-digits", "--model"},
+    .flags = {"--cross-check", "--template-only", "--study"},
     .required = {"--patterns", "--unipen", "--size"},
 };
 
@@ -71,6 +82,9 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
     options.patterns = line.Value("--patterns");
     options.unipen = line.Value("--unipen");
     options.crossCheck = line.Has("--cross-check");
+    options.study = line.Has("--study");
+    if (!line.Has("--template-only"))
+        options.model = line.Value("--model", std::string(ORVANE_RESOURCE_DIR) + "/trajectory-model.txt");
     for (const std::string& size : line.Values("--size")) {
         options.sizes.push_back(std::strtof(size.c_str(), nullptr));
         if (!(options.sizes.back() > 0.0f)) return "--size: \"" + size + "\" is not a positive size";
@@ -105,6 +119,7 @@ struct SizeResult {
     int rejected = 0;
     double worstWriter = 100.0;
     int worstWriterId = 0;
+    std::vector<std::pair<int, Orvane::DigitReader::Reading>> details;  // label, reading
 };
 
 using Writers = std::map<int, std::vector<const UnipenReader::Digit*>>;
@@ -140,6 +155,7 @@ SizeResult Measure(const std::shared_ptr<const Orvane::PatternSet>& patterns, co
         const auto readings = Orvane::WriterReplay::Replay(patterns, digits, o);
         for (const auto& reading : readings) {
             result.micros.push_back(reading.micros);
+            result.details.emplace_back(reading.label, reading.detail);
             ++result.total;
             right += reading.answer == reading.label;
             result.rejected += reading.answer < 0;
@@ -191,6 +207,32 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
     std::printf("\n");
 }
 
+// What the readings would have read with other rules: the template alone, the
+// second opinion alone, and the second opinion weighted by each of WEIGHTS.
+void PrintStudy(const SizeResult& r) {
+    const auto share = [&](auto rule) {
+        int right = 0;
+        for (const auto& [label, reading] : r.details) right += rule(reading) == label;
+        return 100.0 * right / std::max<size_t>(1, r.details.size());
+    };
+    std::printf("study: template %.2f %%, second opinion %.2f %%",
+                share([](auto& d) { return d.templateDigit; }), share([](auto& d) { return d.modelDigit; }));
+    for (float weight : {2.5f, 5.0f, 10.0f, 20.0f, 40.0f, 80.0f, 160.0f})
+        std::printf(", weight %g %.2f %%", weight,
+                    share([&](auto& d) { return Orvane::DigitReader::Combine(d, weight); }));
+    // The second opinion only below a template margin M and above a probability P.
+    for (float margin : {10.0f, 30.0f, 60.0f}) {
+        for (float p : {0.6f, 0.9f}) {
+            std::printf(", below %g at %.1f %.2f %%", margin, p, share([&](auto& d) {
+                            const bool take = d.modelDigit >= 0 && !d.own && d.margin < margin &&
+                                              d.probabilities[d.modelDigit] >= p;
+                            return take || d.templateDigit < 0 ? d.modelDigit : d.templateDigit;
+                        }));
+        }
+    }
+    std::printf("\n\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +253,21 @@ int main(int argc, char** argv) {
     const auto patterns = Orvane::PatternSet::Shared(options.patterns);
     std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),
                 options.patterns.c_str(), digits->size(), options.unipen.c_str());
+    std::optional<Orvane::TrajectoryModel> model;
+    if (!options.model.empty()) {
+        std::string fault;
+        const auto text = Orvane::TextFile::Read(options.model, fault);
+        auto parsed = text ? Orvane::TrajectoryModel::Parse(*text)
+                           : Orvane::Result<Orvane::TrajectoryModel>(Orvane::Error{fault});
+        if (!parsed) {
+            std::fprintf(stderr, "recognizer_eval: %s: %s\n", options.model.c_str(),
+                         parsed.ErrorMessage().c_str());
+            return 1;
+        }
+        model = std::move(*parsed);
+        options.replay.model = &*model;
+    }
+    std::printf("second opinion: %s\n", options.model.empty() ? "none" : options.model.c_str());
     const Writers writers = ByWriter(*digits);
     std::printf(
         "side %g, own patterns %d per digit, learning %d per digit below margin %g in answers of %d\n\n",
@@ -219,7 +276,9 @@ int main(int argc, char** argv) {
     for (float size : options.sizes) {
         Orvane::WriterReplay::Options o = options.replay;
         o.size = size;
-        Print(size, Measure(patterns, writers, digits->size(), o, options.crossCheck), options.crossCheck);
+        const SizeResult result = Measure(patterns, writers, digits->size(), o, options.crossCheck);
+        Print(size, result, options.crossCheck);
+        if (options.study) PrintStudy(result);
     }
     return 0;
 }
