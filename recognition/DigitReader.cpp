@@ -4,7 +4,6 @@
 #include "recognition/TrajectoryFeatures.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace Orvane {
@@ -36,13 +35,14 @@ DigitReader::Reading DigitReader::Read(const std::optional<NumberData>& features
     return reading;
 }
 
-int DigitReader::Combine(const Reading& r, float weight) {
+int DigitReader::Combine(const Reading& r, Rule rule) {
     if (r.templateDigit < 0 || r.modelDigit < 0 || r.own || r.modelDigit == r.templateDigit)
         return r.templateDigit;
-    const float odds = std::log(std::max(r.probabilities[r.modelDigit], 1e-30f) /
-                                std::max(r.probabilities[r.templateDigit], 1e-30f));
-    return weight * odds > r.margin ? r.modelDigit : r.templateDigit;
+    return r.margin < rule.margin && r.probabilities[r.modelDigit] >= rule.confidence ? r.modelDigit
+                                                                                      : r.templateDigit;
 }
+
+int DigitReader::Combine(const Reading& reading) { return Combine(reading, Rule{}); }
 
 float DigitReader::RunnerUp(const GroupedFeatures& drawing, const std::vector<float>& firstPass,
                             const std::vector<int>& candidates, int digit) const {

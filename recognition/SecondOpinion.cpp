@@ -19,7 +19,8 @@ const TrajectoryModel* SecondOpinion::Packaged() {
     if (const auto found = loaded.find(location); found != loaded.end()) return found->second.get();
     std::unique_ptr<const TrajectoryModel>& model = loaded[location];
     const Result<std::string> text = resources.ReadText(RESOURCE);
-    Result<TrajectoryModel> parsed = text ? TrajectoryModel::Parse(*text) : Result<TrajectoryModel>(Error{text.ErrorMessage()});
+    Result<TrajectoryModel> parsed =
+        text ? TrajectoryModel::Parse(*text) : Result<TrajectoryModel>(Error{text.ErrorMessage()});
     if (parsed) {
         model = std::make_unique<const TrajectoryModel>(std::move(*parsed));
     } else {

@@ -110,8 +110,8 @@ Result<TrajectoryModel> TrajectoryModel::Parse(std::string_view text) {
 }
 
 std::string TrajectoryModel::Text() const {
-    std::string text = std::string(MAGIC) + "\ninputs " + std::to_string(TrajectoryFeatures::SIZE) + " hidden " +
-                       std::to_string(hidden_) + " outputs " + std::to_string(DIGITS) + "\n";
+    std::string text = std::string(MAGIC) + "\ninputs " + std::to_string(TrajectoryFeatures::SIZE) +
+                       " hidden " + std::to_string(hidden_) + " outputs " + std::to_string(DIGITS) + "\n";
     WriteAll(text, firstWeights, TrajectoryFeatures::SIZE);
     WriteAll(text, firstBiases, hidden_);
     WriteAll(text, secondWeights, hidden_);

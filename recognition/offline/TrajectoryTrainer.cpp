@@ -49,7 +49,9 @@ std::vector<float*> Views(TrajectoryModel& m) {
 struct Gradient {
     std::vector<float> w1, b1, w2, b2;
     explicit Gradient(const TrajectoryModel& m)
-        : w1(m.firstWeights.size()), b1(m.firstBiases.size()), w2(m.secondWeights.size()),
+        : w1(m.firstWeights.size()),
+          b1(m.firstBiases.size()),
+          w2(m.secondWeights.size()),
           b2(m.secondBiases.size()) {}
     std::vector<std::vector<float>*> Parts() { return {&w1, &b1, &w2, &b2}; }
 };

@@ -26,7 +26,8 @@ namespace {
 
 std::string PackagedModelText() {
     std::string error;
-    const auto text = TextFile::Read(std::string(ORVANE_RESOURCE_DIR) + "/" + SecondOpinion::RESOURCE + ".txt", error);
+    const auto text =
+        TextFile::Read(std::string(ORVANE_RESOURCE_DIR) + "/" + SecondOpinion::RESOURCE + ".txt", error);
     EXPECT_TRUE(text) << error;
     return text.value_or("");
 }
@@ -86,15 +87,18 @@ struct Drawn {
     DigitReader::Reading reading;
 };
 
-Drawn Read(const UnipenReader::Digit& digit, const DigitClassifier& classifier, const TrajectoryModel* model) {
+Drawn Read(const UnipenReader::Digit& digit, const DigitClassifier& classifier,
+           const TrajectoryModel* model) {
     Drawn drawn;
     for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, 80.0f)) {
         auto& out = drawn.screen.emplace_back();
         for (const TimedPoint& p : stroke)
-            out.push_back({{std::round(p.position.x * 8.0f) / 8.0f, std::round(p.position.y * 8.0f) / 8.0f}, p.t});
+            out.push_back(
+                {{std::round(p.position.x * 8.0f) / 8.0f, std::round(p.position.y * 8.0f) / 8.0f}, p.t});
     }
     const DigitReader reader(classifier, static_cast<int>(classifier.NumberDatas().size()), model);
-    drawn.reading = reader.Read(LiveProtocol::DrawingFeatures(drawn.screen), LiveProtocol::Points(drawn.screen));
+    drawn.reading =
+        reader.Read(LiveProtocol::DrawingFeatures(drawn.screen), LiveProtocol::Points(drawn.screen));
     return drawn;
 }
 
@@ -146,40 +150,52 @@ protected:
 
 TEST(DigitReaderTest, TheCombinationDecidesAsItsRuleSaysOnHeldOutDrawings) {
     SKIP_WITHOUT_REAL_DIGITS();
-    const DigitClassifier classifier(PatternSet::Shared(ORVANE_SOURCE_DIR "/tests/data/patterns-holdout-a/Numbers"));
+    const DigitClassifier classifier(
+        PatternSet::Shared(ORVANE_SOURCE_DIR "/tests/data/patterns-holdout-a/Numbers"));
     const TrajectoryModel model = HeldOutModel();
     const auto first = [&](const Wanted& wanted) { return FirstWhere(classifier, &model, HELD_OUT, wanted); };
+    // The template unsure and the second opinion sure: the second opinion is taken.
     const auto confident = [](const DigitReader::Reading& r) {
-        return DigitReader::SECOND_OPINION_WEIGHT *
-                   std::log(r.probabilities[r.modelDigit] / r.probabilities[r.templateDigit]) >
-               r.margin;
+        return r.margin < DigitReader::MARGIN && r.probabilities[r.modelDigit] >= DigitReader::CONFIDENCE;
     };
     const struct {
         const char* what;
         Wanted wanted;
         bool secondOpinionWins;
     } cases[] = {
-        {"template wrong and unsure, second opinion right",
-         [&](auto& r, int label) { return r.templateDigit != label && r.modelDigit == label && confident(r); }, true},
-        {"template wrong and sure, second opinion right",
-         [&](auto& r, int label) { return r.templateDigit != label && r.modelDigit == label && !confident(r); },
+        {"template wrong and unsure, second opinion right and sure",
+         [&](auto& r, int label) {
+             return r.templateDigit != label && r.modelDigit == label && confident(r);
+         },
+         true},
+        {"template wrong, sure or the second opinion unsure",
+         [&](auto& r, int label) {
+             return r.templateDigit != label && r.modelDigit == label && !confident(r);
+         },
          false},
-        {"template right and sure, second opinion wrong",
-         [&](auto& r, int label) { return r.templateDigit == label && r.modelDigit != label && !confident(r); },
+        {"template right, sure or the second opinion unsure",
+         [&](auto& r, int label) {
+             return r.templateDigit == label && r.modelDigit != label && !confident(r);
+         },
          false},
-        {"template right and unsure, second opinion wrong",
-         [&](auto& r, int label) { return r.templateDigit == label && r.modelDigit != label && confident(r); }, true},
+        {"template right and unsure, second opinion wrong and sure",
+         [&](auto& r, int label) {
+             return r.templateDigit == label && r.modelDigit != label && confident(r);
+         },
+         true},
     };
     for (const auto& c : cases) {
         const auto drawn = first([&](auto& r, int label) { return r.modelDigit >= 0 && c.wanted(r, label); });
         ASSERT_TRUE(drawn) << "no held-out drawing where " << c.what;
-        EXPECT_EQ(drawn->reading.digit, c.secondOpinionWins ? drawn->reading.modelDigit : drawn->reading.templateDigit)
+        EXPECT_EQ(drawn->reading.digit,
+                  c.secondOpinionWins ? drawn->reading.modelDigit : drawn->reading.templateDigit)
             << c.what;
     }
 
     // Taught as the digit the template matcher read, a drawing the second opinion
     // would have read otherwise reads as taught: the child's own pattern decides.
-    const auto rescued = first([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
+    const auto rescued =
+        first([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
     ASSERT_TRUE(rescued);
     const CanonicalDigit::Strokes strokes = LiveProtocol::Points(rescued->screen);
     std::vector<NumberData> own = OwnPatterns::FromDrawing(strokes, {0.0f});
@@ -194,21 +210,26 @@ TEST(DigitReaderTest, TheCombinationDecidesAsItsRuleSaysOnHeldOutDrawings) {
 
 TEST_F(SecondOpinionBoxTest, ABoxReadsAsTheCombination) {
     SKIP_WITHOUT_REAL_DIGITS();
-    const auto rescued = FirstPackagedWhere([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
-    const auto agreed = FirstPackagedWhere([](auto& r, int label) { return r.templateDigit == label && r.digit == label; });
+    const auto rescued =
+        FirstPackagedWhere([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
+    const auto agreed =
+        FirstPackagedWhere([](auto& r, int label) { return r.templateDigit == label && r.digit == label; });
     ASSERT_TRUE(rescued && agreed);
-    for (const Drawn* drawn : {&*rescued, &*agreed}) EXPECT_EQ(WriteIntoBox(drawn->screen), drawn->reading.digit);
+    for (const Drawn* drawn : {&*rescued, &*agreed})
+        EXPECT_EQ(WriteIntoBox(drawn->screen), drawn->reading.digit);
 }
 
 TEST_F(SecondOpinionBoxTest, ADamagedModelIsLoggedOnceAndBoxesReadWithTheTemplateMatcherAlone) {
     SKIP_WITHOUT_REAL_DIGITS();
-    const auto rescued = FirstPackagedWhere([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
+    const auto rescued =
+        FirstPackagedWhere([](auto& r, int label) { return r.templateDigit != label && r.digit == label; });
     ASSERT_TRUE(rescued);
     std::vector<std::string> lines;
     const LogSink previous = SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     DamagedModelResources damaged;
     {
-        ScopedServices withDamage(ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &damaged; }));
+        ScopedServices withDamage(
+            ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &damaged; }));
         EXPECT_EQ(WriteIntoBox(rescued->screen), rescued->reading.templateDigit);
         EXPECT_EQ(WriteIntoBox(rescued->screen), rescued->reading.templateDigit);
     }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -208,27 +209,32 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
 }
 
 // What the readings would have read with other rules: the template alone, the
-// second opinion alone, and the second opinion weighted by each of WEIGHTS.
+// second opinion alone, the second opinion taken below a template margin M
+// when at least P sure (DigitReader's rule), and taken when W times its
+// log-odds between its digit and the template's beat the template's margin.
 void PrintStudy(const SizeResult& r) {
     const auto share = [&](auto rule) {
         int right = 0;
         for (const auto& [label, reading] : r.details) right += rule(reading) == label;
-        return 100.0 * right / std::max<size_t>(1, r.details.size());
+        return 100.0 * right / static_cast<double>(std::max<size_t>(1, r.details.size()));
     };
     std::printf("study: template %.2f %%, second opinion %.2f %%",
                 share([](auto& d) { return d.templateDigit; }), share([](auto& d) { return d.modelDigit; }));
-    for (float weight : {2.5f, 5.0f, 10.0f, 20.0f, 40.0f, 80.0f, 160.0f})
-        std::printf(", weight %g %.2f %%", weight,
-                    share([&](auto& d) { return Orvane::DigitReader::Combine(d, weight); }));
-    // The second opinion only below a template margin M and above a probability P.
-    for (float margin : {10.0f, 30.0f, 60.0f}) {
-        for (float p : {0.6f, 0.9f}) {
-            std::printf(", below %g at %.1f %.2f %%", margin, p, share([&](auto& d) {
-                            const bool take = d.modelDigit >= 0 && !d.own && d.margin < margin &&
-                                              d.probabilities[d.modelDigit] >= p;
-                            return take || d.templateDigit < 0 ? d.modelDigit : d.templateDigit;
+    for (float margin : {30.0f, 60.0f, 100.0f, 200.0f, 400.0f}) {
+        for (float p : {0.5f, 0.7f, 0.9f, 0.97f}) {
+            std::printf(", below %g at %.2f %.2f %%", margin, p, share([&](auto& d) {
+                            return Orvane::DigitReader::Combine(d, {margin, p});
                         }));
         }
+    }
+    for (float weight : {5.0f, 10.0f, 20.0f, 40.0f}) {
+        std::printf(", weight %g %.2f %%", weight, share([&](auto& d) {
+                        if (Orvane::DigitReader::Combine(d, {1e30f, 0.0f}) == d.templateDigit)
+                            return d.templateDigit;  // the rule's own exceptions
+                        const float odds = std::log(d.probabilities[d.modelDigit] /
+                                                    std::max(d.probabilities[d.templateDigit], 1e-30f));
+                        return weight * odds > d.margin ? d.modelDigit : d.templateDigit;
+                    }));
     }
     std::printf("\n\n");
 }

@@ -18,9 +18,10 @@ namespace {
 
 const Orvane::CommandLine::Grammar GRAMMAR{
     .program = "trajectory_trainer",
-    .usage = "usage: trajectory_trainer --unipen FILE --out FILE [--holdout W1,W2,...] [--hidden H]\n"
-             "                          [--epochs E] [--seed S] [--slant S] [--width W] [--angle A]\n"
-             "                          [--rate R] [--decay D]\n",
+    .usage =
+        "usage: trajectory_trainer --unipen FILE --out FILE [--holdout W1,W2,...] [--hidden H]\n"
+        "                          [--epochs E] [--seed S] [--slant S] [--width W] [--angle A]\n"
+        "                          [--rate R] [--decay D]\n",
     .valued = {"--unipen", "--out", "--holdout", "--hidden", "--epochs", "--seed", "--slant", "--width",
                "--angle", "--rate", "--decay"},
     .required = {"--unipen", "--out"},
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     options.width = std::strtof(line.Value("--width", std::to_string(options.width)).c_str(), nullptr);
     options.angle = std::strtof(line.Value("--angle", std::to_string(options.angle)).c_str(), nullptr);
     options.rate = std::strtof(line.Value("--rate", std::to_string(options.rate)).c_str(), nullptr);
-    options.weightDecay = std::strtof(line.Value("--decay", std::to_string(options.weightDecay)).c_str(), nullptr);
+    options.weightDecay =
+        std::strtof(line.Value("--decay", std::to_string(options.weightDecay)).c_str(), nullptr);
     if (options.hidden < 1 || options.hidden > 1024 || options.epochs < 1)
         return line.Misuse("--hidden 1-1024, --epochs at least 1");
     std::set<int> holdout;
@@ -55,7 +57,8 @@ int main(int argc, char** argv) {
     std::vector<Orvane::TrajectoryTrainer::Sample> samples;
     for (const auto& d : *digits) {
         if (holdout.contains(d.writer) || d.label < 0 || d.label > 9) continue;
-        samples.push_back({Orvane::LiveProtocol::Points(Orvane::LiveProtocol::ToScreen(d.strokes, 160.0f)), d.label});
+        samples.push_back(
+            {Orvane::LiveProtocol::Points(Orvane::LiveProtocol::ToScreen(d.strokes, 160.0f)), d.label});
     }
     std::fprintf(stderr, "%zu drawings, %zu writers held out\n", samples.size(), holdout.size());
     const Orvane::TrajectoryModel model =
