@@ -1,13 +1,13 @@
 #include "app/AppScenes.h"
 
-#include "app/BenchScene.h"
-#include "app/HomeScene.h"
-#include "app/HomeTemplates.h"
-#include "app/LessonScene.h"
-#include "app/LessonTemplates.h"
 #include "app/ShellTemplates.h"
 #include "app/Theme.h"
-#include "platform/Stage.h"
+#include "app/bench/BenchScene.h"
+#include "app/home/HomeScene.h"
+#include "app/home/HomeTemplates.h"
+#include "app/lesson/LessonScene.h"
+#include "app/lesson/LessonTemplates.h"
+#include "platform/scene/Stage.h"
 
 #include <cassert>
 #include <memory>

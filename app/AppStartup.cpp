@@ -1,6 +1,6 @@
 #include "app/AppStartup.h"
 
-#include "app/RewardClipTemplate.h"
+#include "app/dialogs/RewardClipTemplate.h"
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/AppScenes.h"
-#include "platform/BuiltInRewardedVideos.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/videos/BuiltInRewardedVideos.h"
 
 #include <memory>
 #include <optional>

@@ -1,16 +1,16 @@
 #include "app/SceneFrame.h"
 
-#include "app/DialogPreview.h"
-#include "app/PlaceholderController.h"
 #include "app/ShellTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
-#include "platform/Image.h"
-#include "platform/Instantiate.h"
+#include "app/dialogs/DialogPreview.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/widgets/Image.h"
 #include "rewards/JobWorker.h"
 #include "shell/ConfigController.h"
 #include "shell/ConfigSettings.h"
 #include "shell/DialogController.h"
+#include "shell/PlaceholderController.h"
 
 namespace Orvane {
 namespace {

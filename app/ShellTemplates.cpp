@@ -2,9 +2,9 @@
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
-#include "platform/Animator.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/scene/Animator.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "rewards/AdController.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"

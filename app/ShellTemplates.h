@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/DialogTemplates.h"
-#include "platform/Node.h"
+#include "app/dialogs/DialogTemplates.h"
+#include "platform/scene/Node.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Vector2.h"
+#include "platform/core/Color.h"
+#include "platform/core/Vector2.h"
 
 namespace Orvane {
 

@@ -1,10 +1,10 @@
 #include "app/Widgets.h"
 
 #include "app/Theme.h"
-#include "platform/Button.h"
-#include "platform/CanvasScaler.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/scene/CanvasScaler.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace Orvane {
 namespace {

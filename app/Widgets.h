@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Node.h"
+#include "platform/core/Color.h"
+#include "platform/scene/Canvas.h"
+#include "platform/scene/Node.h"
 
 #include <functional>
 #include <string>

@@ -2,11 +2,11 @@
 // smoothed, all strokes of the digit reduced to features and both classifier
 // passes, through the box itself on a running stage (real digits at 160 px,
 // each digit's strokes ended one after another as a child would).
-#include "app/BoxTemplates.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Instantiate.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
+#include "app/lesson/BoxTemplates.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/NumberBox.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"

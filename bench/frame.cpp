@@ -1,11 +1,11 @@
 // One frame of a busy screen at 1280x800: 100 text labels, 50 pictures and
 // 20 polylines, updated and drawn through the scene toolkit into cairo.
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
-#include "platform/UILineRenderer.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/UILineRenderer.h"
 
 #include <benchmark/benchmark.h>
 

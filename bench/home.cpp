@@ -3,15 +3,15 @@
 // updated and drawn frame while the map scrolls.
 #include "app/AppStartup.h"
 #include "course/CPlayerPrefs.h"
-#include "course/screens/HomeController.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/widgets/VerticalLayoutGroup.h"
+#include "screens/HomeController.h"
 
 #include <benchmark/benchmark.h>
 

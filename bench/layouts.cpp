@@ -1,20 +1,20 @@
 // The column layouts at their densest: building a long division's layout, and
 // a frame of it while a finger writes a digit into one of its boxes, at
 // 1280x800 through the scene toolkit into cairo (device pixel ratio 1 and 2).
-#include "app/BoxTemplates.h"
-#include "app/LayoutTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/lesson/BoxTemplates.h"
+#include "app/lesson/LayoutTemplates.h"
+#include "automation/AutomationRunner.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/GameController.h"
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
 #include "platform/desktop/OpenSslStringCipher.h"
-#include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,12 +6,12 @@
 #include "app/AppStartup.h"
 #include "course/CPlayerPrefs.h"
 #include "layouts/WriteBox.h"
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
-#include "platform/Stage.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 #include <benchmark/benchmark.h>
 

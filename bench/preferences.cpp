@@ -1,11 +1,11 @@
 // Costs of the preferences path: a durable SQLite write and read, and the
 // enciphered ruby-balance read with the key derivation cached and uncached.
 #include "course/CPlayerPrefs.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ScopedServices.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // screen and the lesson result call them: every call parses the catalogue and
 // each topic file and reads every lesson's stars from the SQLite store.
 #include "course/Utils.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // at 160 px through the live protocol; also with a learner's own patterns
 // after the packaged ones, as every box reads once a child has taught the app;
 // and as a box reads it, with the second opinion beside the template matcher.
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/DigitReader.h"
 #include "recognition/OwnPatterns.h"

@@ -1,12 +1,12 @@
 #include "course/CPlayerPrefs.h"
 
-#include "platform/CipherSettings.h"
-#include "platform/Log.h"
-#include "platform/NumberText.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
-#include "platform/StringCipher.h"
-#include "platform/Utf16.h"
+#include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Utf16.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/StringCipher.h"
 
 using Orvane::NumberText;
 using Orvane::Services;

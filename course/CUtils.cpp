@@ -1,10 +1,10 @@
 #include "course/CUtils.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Log.h"
-#include "platform/ResourceReader.h"
-#include "platform/Services.h"
-#include "platform/WallClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/WallClock.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "course/CUtils.h"
 #include "course/JsonFields.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <optional>
 #include <string>

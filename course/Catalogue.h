@@ -1,7 +1,7 @@
 #pragma once
 
 #include "course/Class.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 
 #include <memory>
 #include <string_view>

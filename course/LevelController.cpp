@@ -1,8 +1,8 @@
 #include "course/LevelController.h"
 
 #include "course/PrefKeys.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "course/JsonFields.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "course/CPlayerPrefs.h"
 #include "course/Catalogue.h"
 #include "course/TopicFile.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // timing and the layouts use them without touching the store.
 #include "course/Utils.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <string>
 

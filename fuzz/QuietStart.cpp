@@ -1,6 +1,6 @@
 // Linked into every fuzz program: loaders log every bad input, and millions
 // of lines would only slow the run.
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Orvane::SetLogSink([](std::string_view) {});

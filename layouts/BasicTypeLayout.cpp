@@ -1,8 +1,8 @@
 #include "layouts/BasicTypeLayout.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
-#include "platform/LayoutGroup.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/widgets/LayoutGroup.h"
 
 #include <algorithm>
 

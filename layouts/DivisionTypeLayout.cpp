@@ -2,8 +2,8 @@
 
 #include "course/Utils.h"
 #include "layouts/RuleLines.h"
-#include "platform/CloneMap.h"
-#include "platform/LayoutGroup.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/widgets/LayoutGroup.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouts/TypeLayout.h"
-#include "platform/Cloneable.h"
+#include "platform/scene/Cloneable.h"
 
 namespace Orvane {
 

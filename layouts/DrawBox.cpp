@@ -1,8 +1,8 @@
 #include "layouts/DrawBox.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
 
 #include <nlohmann/json.hpp>
 

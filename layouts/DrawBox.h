@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/IDragHandler.h"
-#include "platform/Node.h"
-#include "platform/Ref.h"
-#include "platform/UILineRenderer.h"
-#include "platform/Vector2.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/IDragHandler.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/UILineRenderer.h"
 
 #include <vector>
 

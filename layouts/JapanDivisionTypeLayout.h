@@ -1,7 +1,7 @@
 #pragma once
 
 #include "layouts/DivisionTypeLayout.h"
-#include "platform/Cloneable.h"
+#include "platform/scene/Cloneable.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 #include "layouts/MultiplicationTypeLayout.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 #include <algorithm>
 

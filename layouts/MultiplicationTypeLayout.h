@@ -1,8 +1,8 @@
 #pragma once
 
 #include "layouts/TypeLayout.h"
-#include "platform/Cloneable.h"
-#include "platform/Text.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Text.h"
 
 namespace Orvane {
 

@@ -1,8 +1,8 @@
 #include "layouts/QuestionLayout.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
 
 #include <nlohmann/json.hpp>
 

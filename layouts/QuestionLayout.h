@@ -2,10 +2,10 @@
 
 #include "layouts/Question.h"
 #include "layouts/TypeLayout.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/ScrollView.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/ScrollView.h"
 
 #include <functional>
 #include <optional>

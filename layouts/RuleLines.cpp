@@ -1,7 +1,7 @@
 #include "layouts/RuleLines.h"
 
-#include "platform/Canvas.h"
-#include "platform/Path.h"
+#include "platform/core/Path.h"
+#include "platform/scene/Canvas.h"
 
 #include <nlohmann/json.hpp>
 

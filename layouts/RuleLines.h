@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Graphic.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Graphic.h"
 
 namespace Orvane {
 

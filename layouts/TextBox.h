@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CloneMap.h"
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Text.h"
 
 namespace Orvane {
 

@@ -3,11 +3,11 @@
 #include "course/Utils.h"
 #include "layouts/RuleLines.h"
 #include "layouts/TextBox.h"
-#include "platform/CloneMap.h"
-#include "platform/Instantiate.h"
-#include "platform/LayoutGroup.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/LayoutGroup.h"
+#include "platform/widgets/Text.h"
 #include "recognition/OwnPatterns.h"
 
 #include <nlohmann/json.hpp>

@@ -2,10 +2,10 @@
 
 #include "layouts/Question.h"
 #include "layouts/WriteBox.h"
-#include "platform/Component.h"
-#include "platform/Node.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Node.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "layouts/WriteBox.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Image.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/widgets/Image.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Node.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Text.h"
 #include "recognition/NumberBox.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "lesson/Compliment.h"
 
-#include "platform/CloneMap.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "platform/core/RandomSource.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Services.h"
 
 #include <nlohmann/json.hpp>
 

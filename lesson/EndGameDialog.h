@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Node.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
 
 #include <string>

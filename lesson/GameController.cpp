@@ -5,8 +5,8 @@
 #include "layouts/DrawBox.h"
 #include "layouts/QuestionLayout.h"
 #include "lesson/Compliment.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
 #include "shell/Timer.h"
 #include "shell/Toast.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "layouts/Question.h"
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Color.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "shell/BaseController.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "lesson/GameController.h"
 
 #include "lesson/EndGameDialog.h"
-#include "platform/Analytics.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Services.h"
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
 

@@ -4,8 +4,8 @@
 #include "course/Utils.h"
 #include "lesson/LessonLoader.h"
 #include "lesson/PracticeGenerator.h"
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
 
 #include <cstdint>
 

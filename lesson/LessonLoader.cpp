@@ -2,7 +2,7 @@
 
 #include "course/JsonFields.h"
 #include "course/TopicFile.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <cstdint>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "lesson/GameController.h"
 
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "course/CUtils.h"
 #include "lesson/GameController.h"
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 namespace Orvane {
 

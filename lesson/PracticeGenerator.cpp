@@ -1,7 +1,7 @@
 #include "lesson/PracticeGenerator.h"
 
-#include "platform/Log.h"
-#include "platform/RandomSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
 #include "recognition/NumberData.h"
 
 #include <optional>

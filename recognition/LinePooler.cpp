@@ -1,7 +1,7 @@
 #include "recognition/LinePooler.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
 
 namespace Orvane {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/TweenPath.h"
-#include "platform/Vector3.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/TweenPath.h"
 
 namespace Orvane {
 

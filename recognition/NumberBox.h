@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Color.h"
-#include "platform/IDragHandler.h"
-#include "platform/IPointerHandler.h"
-#include "platform/RoutineHandle.h"
+#include "platform/core/Color.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/IDragHandler.h"
+#include "platform/scene/IPointerHandler.h"
+#include "platform/scene/RoutineHandle.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/StrokeBox.h"
 #include "recognition/TrajectoryModel.h"

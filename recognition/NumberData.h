@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
 
 #include <string>
 #include <vector>

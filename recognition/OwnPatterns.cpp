@@ -1,9 +1,9 @@
 #include "recognition/OwnPatterns.h"
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/ResourceReader.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/PatternFile.h"
 

@@ -1,6 +1,6 @@
 #include "recognition/PatternSet.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "recognition/PatternFile.h"
 
 #include <algorithm>

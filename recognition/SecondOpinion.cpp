@@ -1,8 +1,8 @@
 #include "recognition/SecondOpinion.h"
 
-#include "platform/Log.h"
-#include "platform/ResourceReader.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 
 #include <map>
 #include <memory>

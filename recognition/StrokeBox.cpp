@@ -1,8 +1,8 @@
 #include "recognition/StrokeBox.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Stage.h"
 #include "recognition/CanonicalDigit.h"
 #include "recognition/LinePooler.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
-#include "platform/UILineRenderer.h"
-#include "platform/Vector2.h"
-#include "platform/Vector3.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Component.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/UILineRenderer.h"
 #include "recognition/NumberData.h"
 
 #include <optional>

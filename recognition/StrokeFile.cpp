@@ -1,6 +1,6 @@
 #include "recognition/StrokeFile.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "recognition/TextFile.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 #include "recognition/TrajectoryFeatures.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "rewards/AchievementItem.h"
 
-#include "platform/Button.h"
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/widgets/Button.h"
 #include "rewards/MyAchievements.h"
 
 #include <nlohmann/json.hpp>

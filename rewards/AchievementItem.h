@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "rewards/Achievement.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "rewards/AchievementRecord.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <algorithm>
 #include <cctype>

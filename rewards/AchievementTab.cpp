@@ -1,8 +1,8 @@
 #include "rewards/AchievementTab.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Instantiate.h"
 #include "rewards/AchievementItem.h"
 #include "rewards/MyAchievements.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Node.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Node.h"
 #include "rewards/Achievement.h"
 
 namespace Orvane {

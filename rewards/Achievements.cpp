@@ -2,7 +2,7 @@
 
 #include "course/CPlayerPrefs.h"
 #include "course/CUtils.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "rewards/AchievementRecord.h"
 
 #include <nlohmann/json.hpp>

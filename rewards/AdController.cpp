@@ -1,8 +1,8 @@
 #include "rewards/AdController.h"
 
-#include "platform/Log.h"
-#include "platform/RewardedVideoService.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/RewardedVideoService.h"
+#include "platform/services/Services.h"
 #include "shell/ConfigController.h"
 
 namespace Orvane {

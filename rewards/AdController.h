@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
-#include "platform/RewardedAd.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/services/RewardedAd.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "rewards/ClaimDialog.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>

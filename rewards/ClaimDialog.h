@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "rewards/CurrencyBallance.h"
 
-#include "platform/Text.h"
+#include "platform/widgets/Text.h"
 #include "rewards/CurrencyController.h"
 
 #include <nlohmann/json.hpp>

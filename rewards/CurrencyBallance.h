@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
 
 namespace Orvane {
 

@@ -2,9 +2,9 @@
 
 #include "course/CPlayerPrefs.h"
 #include "course/PrefKeys.h"
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Multicast.h"
+#include "platform/core/Multicast.h"
 
 #include <cstdint>
 #include <optional>

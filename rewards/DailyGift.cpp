@@ -2,7 +2,7 @@
 
 #include "course/CUtils.h"
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 #include "rewards/GiftDialog.h"
 #include "shell/DialogController.h"
 #include "shell/Sound.h"

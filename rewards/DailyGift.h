@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Button.h"
 
 namespace Orvane {
 

@@ -1,9 +1,9 @@
 #include "rewards/GiftDialog.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "platform/core/RandomSource.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Services.h"
 #include "rewards/CurrencyController.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/Text.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Text.h"
 #include "rewards/DailyGift.h"
 #include "shell/Dialog.h"
 

@@ -1,6 +1,6 @@
 #include "rewards/ItemShop.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 #include "rewards/PetItem.h"
 
 namespace Orvane {

@@ -1,7 +1,7 @@
 #include "rewards/JobWorker.h"
 
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Stage.h"
 #include "rewards/MyAchievements.h"
 #include "rewards/RewardedVideoCallBack.h"
 #include "shell/Timer.h"

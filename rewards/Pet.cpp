@@ -1,7 +1,7 @@
 #include "rewards/Pet.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Vector2.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Image.h"
 #include "rewards/PetItem.h"
 
 #include <string>

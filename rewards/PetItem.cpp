@@ -1,9 +1,9 @@
 #include "rewards/PetItem.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Analytics.h"
-#include "platform/CloneMap.h"
-#include "platform/Services.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Services.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
 #include "rewards/MyAchievements.h"

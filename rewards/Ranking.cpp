@@ -1,7 +1,7 @@
 #include "rewards/Ranking.h"
 
 #include "course/Utils.h"
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 namespace Orvane {
 

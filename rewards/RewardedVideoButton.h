@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "rewards/TabBehaviour.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 #include "shell/Sound.h"
 
 namespace Orvane {

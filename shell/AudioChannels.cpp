@@ -1,7 +1,7 @@
 #include "shell/AudioChannels.h"
 
-#include "platform/Log.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "shell/BaseController.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Stage.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
 #include "shell/GameMaster.h"
 
 namespace Orvane {

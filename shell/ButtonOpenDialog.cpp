@@ -1,6 +1,6 @@
 #include "shell/ButtonOpenDialog.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "shell/DialogController.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Cloneable.h"
+#include "platform/scene/Cloneable.h"
 #include "shell/MyButton.h"
 
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "shell/ConfigController.h"
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
 
 #include <nlohmann/json.hpp>
 

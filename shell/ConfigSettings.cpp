@@ -1,8 +1,8 @@
 #include "shell/ConfigSettings.h"
 
-#include "platform/Log.h"
-#include "platform/ResourceReader.h"
-#include "platform/Services.h"
+#include "platform/core/Log.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,11 +1,11 @@
 #include "shell/ConnectServer.h"
 
-#include "platform/Log.h"
-#include "platform/Result.h"
-#include "platform/Sequence.h"
-#include "platform/Services.h"
-#include "platform/Stage.h"
-#include "platform/WebRequest.h"
+#include "platform/core/Log.h"
+#include "platform/core/Result.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/Services.h"
+#include "platform/services/WebRequest.h"
 
 #include <memory>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "shell/Dialog.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Stage.h"
-#include "platform/Tween.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Tween.h"
 #include "shell/Sound.h"
 
 #include <nlohmann/json.hpp>

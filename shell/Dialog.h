@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Multicast.h"
-#include "platform/Ref.h"
-#include "platform/RoutineHandle.h"
+#include "platform/core/Multicast.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/RoutineHandle.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "shell/DialogType.h"
 
 #include <string>

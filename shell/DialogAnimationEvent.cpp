@@ -1,7 +1,7 @@
 #include "shell/DialogAnimationEvent.h"
 
-#include "platform/Animator.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Animator.h"
 #include "shell/Dialog.h"
 
 namespace Orvane {

@@ -1,8 +1,8 @@
 #include "shell/DialogController.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/widgets/Text.h"
 #include "shell/OkDialog.h"
 #include "shell/YesNoDialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
 #include "shell/Dialog.h"
 #include "shell/DialogShow.h"
 #include "shell/DialogType.h"

@@ -1,6 +1,6 @@
 #include "shell/FirstSceneController.h"
 
-#include "platform/Stage.h"
+#include "platform/scene/Stage.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {

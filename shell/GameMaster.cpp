@@ -1,6 +1,6 @@
 #include "shell/GameMaster.h"
 
-#include "platform/Stage.h"
+#include "platform/scene/Stage.h"
 #include "shell/ShellSceneLoader.h"
 
 namespace Orvane {

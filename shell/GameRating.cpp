@@ -1,9 +1,9 @@
 #include "shell/GameRating.h"
 
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Services.h"
-#include "platform/UrlOpener.h"
+#include "platform/core/Log.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/UrlOpener.h"
 #include "shell/ConfigController.h"
 #include "shell/StorePage.h"
 #include "shell/StoreSettings.h"

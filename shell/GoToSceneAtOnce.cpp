@@ -1,7 +1,7 @@
 #include "shell/GoToSceneAtOnce.h"
 
 #include "course/CUtils.h"
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 
 namespace Orvane {
 

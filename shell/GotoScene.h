@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/InputEvent.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/InputEvent.h"
 
 namespace Orvane {
 

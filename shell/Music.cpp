@@ -1,8 +1,8 @@
 #include "shell/Music.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Log.h"
-#include "platform/Sequence.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Sequence.h"
 #include "shell/AudioChannels.h"
 
 #include <nlohmann/json.hpp>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
-#include "platform/RoutineHandle.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/RoutineHandle.h"
+#include "platform/services/AudioDevice.h"
 
 #include <memory>
 #include <string>

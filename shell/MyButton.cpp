@@ -1,6 +1,6 @@
 #include "shell/MyButton.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "shell/Sound.h"
 
 namespace Orvane {

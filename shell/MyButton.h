@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Button.h"
 
 namespace Orvane {
 

@@ -1,6 +1,6 @@
 #include "shell/OkDialog.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 namespace Orvane {
 

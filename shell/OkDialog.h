@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Text.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "shell/QuitGameDialog.h"
 
-#include "platform/Stage.h"
+#include "platform/scene/Stage.h"
 
 namespace Orvane {
 

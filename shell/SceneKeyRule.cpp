@@ -1,7 +1,7 @@
 #include "shell/SceneKeyRule.h"
 
-#include "platform/Component.h"
-#include "platform/Stage.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Stage.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {

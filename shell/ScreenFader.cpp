@@ -1,8 +1,8 @@
 #include "shell/ScreenFader.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Stage.h"
 #include "shell/ShellSceneLoader.h"
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "shell/ShellSceneLoader.h"
 
 #include "course/CUtils.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Stage.h"
 #include "shell/GameMaster.h"
 #include "shell/ScreenFader.h"
 

@@ -1,7 +1,7 @@
 #include "shell/Sound.h"
 
 #include "course/CPlayerPrefs.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "shell/AudioChannels.h"
 
 #include <nlohmann/json.hpp>

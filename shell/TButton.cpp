@@ -1,6 +1,6 @@
 #include "shell/TButton.h"
 
-#include "platform/CloneMap.h"
+#include "platform/scene/CloneMap.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #include "shell/Toast.h"
 
-#include "platform/CloneMap.h"
-#include "platform/Stage.h"
-#include "platform/StartNotices.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/StartNotices.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Animator.h"
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Ref.h"
-#include "platform/Text.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Animator.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 #include <deque>
 #include <string>

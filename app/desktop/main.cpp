@@ -2,17 +2,17 @@
 // automation script (--headless --script FILE.json), or the local analytics
 // event log printed as JSON lines (--events).
 #include "app/AppStartup.h"
-#include "app/DialogPreview.h"
-#include "platform/Analytics.h"
-#include "platform/ScopedServices.h"
-#include "platform/Services.h"
-#include "platform/WallClock.h"
+#include "app/dialogs/DialogPreview.h"
+#include "automation/AutomationRunner.h"
+#include "platform/core/WallClock.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/LaunchOptions.h"
-#include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/native/NativeRuntime.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/services/Services.h"
 #include "recognition/StrokeFile.h"
 
 #include <cstdio>

@@ -2,8 +2,8 @@
 // same stage and scenes as the desktop app ("?bench" opens the recogniser bench,
 // "?dialog=NAME" opens a dialog on the first screen).
 #include "app/AppStartup.h"
-#include "app/DialogPreview.h"
-#include "platform/Log.h"
+#include "app/dialogs/DialogPreview.h"
+#include "platform/core/Log.h"
 #include "platform/web/PageParameters.h"
 #include "platform/web/SceneStateProbe.h"
 #include "platform/web/WebRuntime.h"

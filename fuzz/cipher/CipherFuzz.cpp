@@ -1,8 +1,8 @@
 // Cipher text from storage: the first line is the password, the rest the text
 // to decipher; and the packaged cipher settings.
 #include "fuzz/FuzzInput.h"
-#include "platform/CipherSettings.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/CipherSettings.h"
 
 using namespace Orvane;
 

@@ -3,9 +3,9 @@
 // through every typed getter, plain, masked and enciphered.
 #include "course/CPlayerPrefs.h"
 #include "fuzz/FuzzInput.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 using namespace Orvane;
 

@@ -2,12 +2,12 @@
 // that is accepted is replayed on a small canvas and may only fail by a result
 // (exit status 1), never by an exception. Scripts that would run more than
 // MAX_FRAMES frames are only read, to keep executions fast.
+#include "automation/AutomationRunner.h"
 #include "fuzz/FuzzInput.h"
-#include "platform/Image.h"
-#include "platform/Node.h"
-#include "platform/Stage.h"
-#include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Image.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/CairoCanvas.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
 #include "platform/desktop/CairoResources.h"
+#include "platform/scene/Canvas.h"
 
 #include <cairo.h>
 

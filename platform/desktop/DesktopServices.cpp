@@ -1,14 +1,14 @@
 #include "platform/desktop/DesktopServices.h"
 
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/CurlWebRequest.h"
 #include "platform/desktop/LocalWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqliteAnalytics.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
 
 #include <random>
 

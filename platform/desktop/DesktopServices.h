@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Services.h"
+#include "platform/core/Result.h"
 #include "platform/desktop/DesktopOptions.h"
+#include "platform/services/Services.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/FontFaces.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>

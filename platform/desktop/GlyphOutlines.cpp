@@ -1,7 +1,7 @@
 #include "platform/desktop/GlyphOutlines.h"
 
-#include "platform/Log.h"
-#include "platform/Utf16.h"
+#include "platform/core/Log.h"
+#include "platform/core/Utf16.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

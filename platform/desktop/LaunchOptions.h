@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Vector2.h"
+#include "platform/core/Result.h"
+#include "platform/core/Vector2.h"
 
 #include <filesystem>
 #include <optional>

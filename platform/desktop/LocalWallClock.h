@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WallClock.h"
+#include "platform/core/WallClock.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DerivedKeyCache.h"
-#include "platform/StringCipher.h"
+#include "platform/services/DerivedKeyCache.h"
+#include "platform/services/StringCipher.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/desktop/PictureCache.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <librsvg/rsvg.h>
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/PolylineCache.h"
 
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
 
 #include <algorithm>
 #include <cassert>

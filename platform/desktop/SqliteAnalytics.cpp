@@ -1,6 +1,6 @@
 #include "platform/desktop/SqliteAnalytics.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqliteConnection.h"
 
 #include <sqlite3.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Analytics.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
+#include "platform/services/Analytics.h"
 
 #include <filesystem>
 #include <memory>

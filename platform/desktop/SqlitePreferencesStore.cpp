@@ -1,8 +1,8 @@
 #include "platform/desktop/SqlitePreferencesStore.h"
 
-#include "platform/Log.h"
-#include "platform/StartNotices.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/SqliteStoreRescue.h"
+#include "platform/services/StartNotices.h"
 
 #include <sqlite3.h>
 

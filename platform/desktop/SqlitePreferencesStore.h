@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PreferencesStore.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
+#include "platform/services/PreferencesStore.h"
 
 #include <filesystem>
 #include <memory>

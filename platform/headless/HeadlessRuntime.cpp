@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessRuntime.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/CairoCanvas.h"
 
 #include <cairo.h>

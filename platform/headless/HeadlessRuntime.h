@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Color.h"
-#include "platform/InputEvent.h"
-#include "platform/ManualWallClock.h"
-#include "platform/RecordingUrlOpener.h"
-#include "platform/SilentAudioDevice.h"
-#include "platform/Vector2.h"
+#include "platform/core/Color.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/InputEvent.h"
+#include "platform/services/RecordingUrlOpener.h"
+#include "platform/services/SilentAudioDevice.h"
 
 #include <filesystem>
 #include <memory>

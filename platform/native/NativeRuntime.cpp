@@ -1,6 +1,6 @@
 #include "platform/native/NativeRuntime.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/CairoCanvas.h"
 #include "platform/native/SdlAudioDevice.h"
 #include "platform/native/SdlInputTranslator.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/AudioDevice.h"
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
 #include "platform/native/SdlUrlOpener.h"
+#include "platform/scene/Application.h"
+#include "platform/services/AudioDevice.h"
 
 #include <filesystem>
 #include <memory>

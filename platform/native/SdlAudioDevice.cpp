@@ -1,8 +1,8 @@
 #include "platform/native/SdlAudioDevice.h"
 
-#include "platform/Log.h"
-#include "platform/SilentAudioDevice.h"
+#include "platform/core/Log.h"
 #include "platform/native/SdlAudioChannel.h"
+#include "platform/services/SilentAudioDevice.h"
 
 #include <SDL.h>
 

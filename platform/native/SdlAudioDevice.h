@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AudioDevice.h"
+#include "platform/services/AudioDevice.h"
 
 #include <SDL_mixer.h>
 

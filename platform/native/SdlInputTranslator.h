@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/InputEvent.h"
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/InputEvent.h"
 
 #include <SDL.h>
 

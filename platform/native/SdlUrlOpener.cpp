@@ -1,6 +1,6 @@
 #include "platform/native/SdlUrlOpener.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <SDL.h>
 

@@ -1,8 +1,8 @@
 #include "platform/web/SceneStateProbe.h"
 
-#include "platform/Node.h"
-#include "platform/NodeState.h"
-#include "platform/Stage.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Stage.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>

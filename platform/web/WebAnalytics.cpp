@@ -1,6 +1,6 @@
 #include "platform/web/WebAnalytics.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 #include <emscripten.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Analytics.h"
+#include "platform/services/Analytics.h"
 
 namespace Orvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/scene/Canvas.h"
 
 #include <string>
 #include <unordered_map>

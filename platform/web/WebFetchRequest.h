@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WebRequest.h"
+#include "platform/services/WebRequest.h"
 
 namespace Orvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InputEvent.h"
+#include "platform/scene/InputEvent.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "platform/web/WebPreferencesStore.h"
 
-#include "platform/Log.h"
-#include "platform/StartNotices.h"
+#include "platform/core/Log.h"
+#include "platform/services/StartNotices.h"
 
 #include <emscripten.h>
 

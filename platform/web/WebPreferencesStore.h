@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
 
 namespace Orvane {
 

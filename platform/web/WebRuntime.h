@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/scene/Application.h"
 #include "platform/web/WebAudioDevice.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebKeyInput.h"

@@ -1,8 +1,8 @@
 #include "platform/web/WebServices.h"
 
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/core/SeededRandomSource.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"

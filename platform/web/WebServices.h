@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Result.h"
-#include "platform/Services.h"
+#include "platform/core/Result.h"
+#include "platform/services/Services.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "recognition/bench/BenchPointer.h"
 
-#include "platform/Stage.h"
+#include "platform/scene/Stage.h"
 
 #include <cmath>
 

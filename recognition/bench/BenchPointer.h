@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/IDragHandler.h"
-#include "platform/IPointerHandler.h"
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/IDragHandler.h"
+#include "platform/scene/IPointerHandler.h"
 
 #include <vector>
 

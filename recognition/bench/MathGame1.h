@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
 #include "recognition/bench/BenchPointer.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "recognition/bench/MathGame2.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/bench/GroupScore.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/CloneMap.h"
-#include "platform/Cloneable.h"
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Component.h"
 #include "recognition/NumberData.h"
 #include "recognition/bench/BenchPointer.h"
 

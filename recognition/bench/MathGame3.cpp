@@ -1,8 +1,8 @@
 #include "recognition/bench/MathGame3.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Log.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
 

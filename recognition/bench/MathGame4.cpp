@@ -1,7 +1,7 @@
 #include "recognition/bench/MathGame4.h"
 
-#include "platform/Instantiate.h"
-#include "platform/Stage.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
 
 namespace Orvane {
 

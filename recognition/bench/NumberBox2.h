@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Cloneable.h"
-#include "platform/IDragHandler.h"
-#include "platform/Vector3.h"
+#include "platform/core/Vector3.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/IDragHandler.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/StrokeBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Rect.h"
-#include "platform/Vector2.h"
+#include "platform/core/Rect.h"
+#include "platform/core/Vector2.h"
 #include "recognition/TimedPoint.h"
 
 #include <vector>

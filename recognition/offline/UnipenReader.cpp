@@ -1,6 +1,6 @@
 #include "recognition/offline/UnipenReader.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "recognition/TextFile.h"
 
 #include <charconv>

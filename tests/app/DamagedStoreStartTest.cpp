@@ -5,13 +5,13 @@
 #include "../platform/TemporaryFolder.h"
 
 #include "app/AppScenes.h"
-#include "platform/Log.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
-#include "platform/StartNotices.h"
+#include "automation/AutomationRunner.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/DesktopServices.h"
-#include "platform/headless/AutomationRunner.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -6,9 +6,9 @@
 // that the question was answered, from the app's log and its event log.
 // Skipped without Xvfb, xdotool, the app or the handwriting data.
 #include "lesson/LessonLoader.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Rect.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/Rect.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/StrokeFile.h"
 #include "tests/app/RecordedDigits.h"
 #include "tests/platform/TemporaryFolder.h"

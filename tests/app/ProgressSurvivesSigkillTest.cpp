@@ -7,11 +7,11 @@
 
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ScopedServices.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 // end is paid for by the rubies the lesson and the gift earned.
 #include "lesson/GameController.h"
 #include "lesson/LessonLoader.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ScopedServices.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/StrokeFile.h"
 #include "tests/app/RecordedDigits.h"
 #include "tests/platform/TemporaryFolder.h"

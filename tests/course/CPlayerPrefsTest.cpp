@@ -1,8 +1,8 @@
 #include "PrefsTestServices.h"
 
 #include "../platform/CommaDecimalLocale.h"
-#include "platform/NumberText.h"
-#include "platform/Utf16.h"
+#include "platform/core/NumberText.h"
+#include "platform/core/Utf16.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "PrefsTestServices.h"
 
 #include "course/CUtils.h"
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 namespace Orvane {
 namespace {

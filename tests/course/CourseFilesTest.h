@@ -1,11 +1,11 @@
 #pragma once
 
 #include "../platform/TemporaryFolder.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/core/Log.h"
+#include "platform/core/SeededRandomSource.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 #include <gtest/gtest.h>
 

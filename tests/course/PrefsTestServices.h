@@ -1,13 +1,13 @@
 #pragma once
 
 #include "course/CPlayerPrefs.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/Log.h"
+#include "platform/core/ManualWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 #include <gtest/gtest.h>
 

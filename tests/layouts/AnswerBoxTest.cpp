@@ -2,7 +2,7 @@
 #include "layouts/DrawBox.h"
 #include "layouts/TextBox.h"
 #include "layouts/WriteBox.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 #include "tests/recognition/BoxStage.h"
 
 #include <gtest/gtest.h>

@@ -4,13 +4,13 @@
 // pipeline reads the same samples. The box reads with a pattern set chosen
 // without those writers (tests/data/patterns-holdout-a/Numbers), installed as the
 // packaged resources, since the shipped set was chosen on every writer.
-#include "app/BoxTemplates.h"
+#include "app/lesson/BoxTemplates.h"
 #include "layouts/WriteBox.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Instantiate.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/LiveProtocol.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/LayoutTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/lesson/LayoutTemplates.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
-#include "platform/MemoryPreferencesStore.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/MemoryPreferencesStore.h"
 #include "tests/recognition/BoxStage.h"
 
 #include <gtest/gtest.h>

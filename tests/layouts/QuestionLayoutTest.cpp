@@ -5,7 +5,7 @@
 #include "layouts/DivisionTypeLayout.h"
 #include "layouts/MultiplicationTypeLayout.h"
 #include "layouts/TextBox.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 // the end of the lesson and a lesson that cannot be played.
 #include "LessonStage.h"
 #include "lesson/Compliment.h"
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 #include "rewards/MyAchievements.h"
 #include "shell/Toast.h"
 

@@ -7,15 +7,15 @@
 #include "layouts/WriteBox.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/RecordingAnalytics.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
-#include "platform/Stage.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/ScopedServices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/ManualWallClock.h"
-#include "platform/RecordingAnalytics.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/ManualWallClock.h"
 #include "platform/desktop/SqliteAnalytics.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/RecordingAnalytics.h"
+#include "platform/services/ScopedServices.h"
 #include "tests/platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/Animator.h"
-#include "platform/Image.h"
+#include "platform/scene/Animator.h"
+#include "platform/widgets/Image.h"
 
 #include "StageDriver.h"
 

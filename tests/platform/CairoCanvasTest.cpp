@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/PictureCache.h"
 #include "platform/desktop/PolylineCache.h"
 #include "platform/headless/HeadlessRuntime.h"

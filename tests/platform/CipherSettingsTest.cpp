@@ -1,5 +1,5 @@
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ColumnFlowLayout.h"
+#include "platform/widgets/ColumnFlowLayout.h"
 
 #include "StageDriver.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <sqlite3.h>

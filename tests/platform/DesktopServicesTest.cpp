@@ -1,11 +1,11 @@
 #include "TemporaryFolder.h"
 
-#include "platform/PreferencesStore.h"
-#include "platform/ResourceReader.h"
-#include "platform/StringCipher.h"
-#include "platform/WallClock.h"
+#include "platform/core/WallClock.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/StringCipher.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "StageDriver.h"
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
-#include "platform/Tween.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 #include <gtest/gtest.h>
 

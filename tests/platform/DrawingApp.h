@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Application.h"
+#include "platform/scene/Application.h"
 
 #include <functional>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "TemporaryFolder.h"
 
-#include "platform/FileResourceReader.h"
+#include "platform/services/FileResourceReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/Log.h"
-#include "platform/SilentAudioDevice.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/LaunchOptions.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/services/SilentAudioDevice.h"
 #include "tests/platform/DrawingApp.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "platform/Button.h"
-#include "platform/Cloneable.h"
-#include "platform/IDragHandler.h"
-#include "platform/IPointerHandler.h"
-#include "platform/Image.h"
-#include "platform/RectMask.h"
-#include "platform/ScrollView.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/IDragHandler.h"
+#include "platform/scene/IPointerHandler.h"
+#include "platform/scene/RectMask.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 
 #include "StageDriver.h"
 

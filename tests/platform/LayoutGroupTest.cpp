@@ -1,5 +1,5 @@
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/VerticalLayoutGroup.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/VerticalLayoutGroup.h"
 
 #include "StageDriver.h"
 

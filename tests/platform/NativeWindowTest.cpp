@@ -1,6 +1,6 @@
-#include "platform/SilentAudioDevice.h"
 #include "platform/native/NativeRuntime.h"
 #include "platform/native/SdlAudioDevice.h"
+#include "platform/services/SilentAudioDevice.h"
 #include "tests/platform/DrawingApp.h"
 #include "tests/platform/ScopedEnvironment.h"
 

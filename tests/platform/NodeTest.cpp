@@ -1,9 +1,9 @@
-#include "platform/CloneMap.h"
-#include "platform/Cloneable.h"
-#include "platform/Image.h"
-#include "platform/Instantiate.h"
-#include "platform/Node.h"
-#include "platform/Text.h"
+#include "platform/scene/CloneMap.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Node.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 #include "StageDriver.h"
 

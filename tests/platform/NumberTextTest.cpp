@@ -1,6 +1,6 @@
 #include "CommaDecimalLocale.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TemporaryFolder.h"
 
-#include "platform/NumberText.h"
+#include "platform/core/NumberText.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 
 #include <gtest/gtest.h>

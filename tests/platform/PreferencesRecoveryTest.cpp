@@ -1,8 +1,8 @@
 #include "DamagedDatabase.h"
 #include "TemporaryFolder.h"
 
-#include "platform/Log.h"
-#include "platform/StartNotices.h"
+#include "platform/core/Log.h"
+#include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
 

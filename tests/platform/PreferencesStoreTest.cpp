@@ -1,8 +1,8 @@
 #include "TemporaryFolder.h"
 
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/StartNotices.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

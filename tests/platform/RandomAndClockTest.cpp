@@ -1,8 +1,8 @@
 #include "ScopedEnvironment.h"
 
-#include "platform/FixedRandomSource.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/LocalWallClock.h"
+#include "platform/testing/FixedRandomSource.h"
 
 #include <gtest/gtest.h>
 

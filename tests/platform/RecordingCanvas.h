@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Transform2D.h"
+#include "platform/core/Transform2D.h"
+#include "platform/scene/Canvas.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
-#include "platform/Cloneable.h"
-#include "platform/Ease.h"
-#include "platform/Image.h"
-#include "platform/Sequence.h"
-#include "platform/Tween.h"
+#include "platform/core/Ease.h"
+#include "platform/scene/Cloneable.h"
+#include "platform/scene/Sequence.h"
+#include "platform/scene/Tween.h"
+#include "platform/widgets/Image.h"
 
 #include "StageDriver.h"
 

@@ -1,7 +1,7 @@
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/RectMask.h"
-#include "platform/ScrollView.h"
+#include "platform/scene/RectMask.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 
 #include "StageDriver.h"
 

@@ -1,5 +1,5 @@
-#include "platform/ScopedServices.h"
-#include "platform/Services.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/services/Services.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/InputEvent.h"
-#include "platform/Stage.h"
+#include "platform/scene/InputEvent.h"
+#include "platform/scene/Stage.h"
 
 #include <functional>
 #include <string>

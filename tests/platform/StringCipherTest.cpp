@@ -1,7 +1,7 @@
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Utf16.h"
+#include "platform/core/Utf16.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,4 @@
-#include "platform/TextLines.h"
+#include "platform/widgets/TextLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/Button.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/ParticleEffect.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
-#include "platform/UILineRenderer.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ParticleEffect.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/UILineRenderer.h"
 
 #include "StageDriver.h"
 

@@ -1,11 +1,11 @@
 // The bench scene as the app registers it: the preset drawing is recognised
 // onto the readouts, and the mode tabs show one mode at a time.
-#include "app/BenchScene.h"
-#include "platform/Button.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
-#include "platform/Text.h"
+#include "app/bench/BenchScene.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/BoxTemplates.h"
-#include "platform/FileResourceReader.h"
-#include "platform/InputEvent.h"
-#include "platform/Instantiate.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
+#include "app/lesson/BoxTemplates.h"
+#include "platform/scene/InputEvent.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/NumberBox.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/InputEvent.h"
-#include "platform/Vector2.h"
+#include "platform/core/Vector2.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/InputEvent.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Drawings of right answers kept as learned patterns, and a taught drawing's slanted copies.
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PackagedPatterns.h"
 

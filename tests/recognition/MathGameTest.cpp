@@ -1,7 +1,7 @@
 // The four single-stroke bench recognisers, driven by pointer events; their
 // reports are read from the log.
 #include "BoxStage.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/bench/BenchPointer.h"
 #include "recognition/bench/MathGame1.h"

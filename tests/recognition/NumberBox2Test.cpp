@@ -1,7 +1,7 @@
 // The tuning bench box: candidate count, weights, group merging, the ranked
 // lists and the preset drawing.
 #include "BoxStage.h"
-#include "platform/Text.h"
+#include "platform/widgets/Text.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/bench/NumberBox2.h"

@@ -1,7 +1,7 @@
 // What a child's hand does to a digit box beyond one clean stroke: a second
 // finger or a palm, drawing switched off under the finger, a tap.
 #include "BoxStage.h"
-#include "platform/UILineRenderer.h"
+#include "platform/widgets/UILineRenderer.h"
 #include "recognition/CanonicalDigit.h"
 #include "recognition/LinePooler.h"
 #include "recognition/NumberDetectionUtils.h"

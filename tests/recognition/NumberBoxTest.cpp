@@ -2,8 +2,8 @@
 // the packaged patterns and the manual clock.
 #include "BoxStage.h"
 #include "RealDigits.h"
-#include "platform/TweenPath.h"
-#include "platform/UILineRenderer.h"
+#include "platform/scene/TweenPath.h"
+#include "platform/widgets/UILineRenderer.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/DigitReader.h"
 #include "recognition/LinePooler.h"

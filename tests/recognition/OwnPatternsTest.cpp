@@ -1,8 +1,8 @@
 #include "recognition/OwnPatterns.h"
 
-#include "platform/FileResourceReader.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/PatternFile.h"
 

@@ -1,9 +1,9 @@
 #include "recognition/PatternFile.h"
 #include "recognition/PatternSet.h"
 
-#include "platform/FileResourceReader.h"
-#include "platform/Log.h"
-#include "platform/ScopedServices.h"
+#include "platform/core/Log.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
 #include "recognition/PackagedPatterns.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // features that differ only where a touch position's float rounding straddles
 // the canonical grid (without the grid a third of them differed).
 #include "RealDigits.h"
-#include "platform/headless/AutomationRunner.h"
+#include "automation/AutomationRunner.h"
 #include "recognition/CanonicalDigit.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PatternSet.h"

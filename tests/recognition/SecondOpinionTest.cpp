@@ -4,7 +4,7 @@
 // real drawings, the child's own patterns deciding over both.
 #include "BoxStage.h"
 #include "RealDigits.h"
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "recognition/DigitReader.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/PatternSet.h"

@@ -1,9 +1,9 @@
 #include "tests/shell/DialogStage.h"
 
-#include "platform/CipherSettings.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/services/CipherSettings.h"
 
-#include "platform/Text.h"
+#include "platform/widgets/Text.h"
 #include "rewards/AchievementItem.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyBallance.h"

@@ -1,7 +1,7 @@
 #include "HomeStage.h"
 
-#include "platform/headless/AutomationRunner.h"
-#include "platform/headless/AutomationScript.h"
+#include "automation/AutomationRunner.h"
+#include "automation/AutomationScript.h"
 
 #include <nlohmann/json.hpp>
 

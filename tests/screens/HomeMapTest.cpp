@@ -1,9 +1,9 @@
 #include "HomeStage.h"
 
-#include "course/screens/HomeController.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "screens/HomeController.h"
 #include "shell/Toast.h"
 
 #include <algorithm>

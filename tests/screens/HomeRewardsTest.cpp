@@ -1,11 +1,11 @@
 #include "HomeStage.h"
 
-#include "course/screens/HomeController.h"
-#include "platform/Animator.h"
-#include "platform/Text.h"
+#include "platform/scene/Animator.h"
+#include "platform/widgets/Text.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/DailyGift.h"
 #include "rewards/GiftDialog.h"
+#include "screens/HomeController.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {

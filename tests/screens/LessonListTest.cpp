@@ -1,9 +1,9 @@
 #include "HomeStage.h"
 
-#include "course/screens/HomeController.h"
-#include "course/screens/SnapScrollRect.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "screens/HomeController.h"
+#include "screens/SnapScrollRect.h"
 #include "shell/DialogController.h"
 
 namespace Orvane {

@@ -1,8 +1,8 @@
 #include "HomeStage.h"
 
-#include "app/PetShopDialog.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "app/dialogs/PetShopDialog.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/PetItem.h"
 #include "shell/DialogController.h"

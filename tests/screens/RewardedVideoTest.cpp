@@ -1,9 +1,9 @@
 #include "HomeStage.h"
 
 #include "course/CUtils.h"
-#include "platform/RewardClip.h"
-#include "platform/TestRewardedVideos.h"
-#include "platform/Text.h"
+#include "platform/testing/TestRewardedVideos.h"
+#include "platform/videos/RewardClip.h"
+#include "platform/widgets/Text.h"
 #include "rewards/AdController.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyController.h"

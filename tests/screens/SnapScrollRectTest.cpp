@@ -1,10 +1,10 @@
 #include "../platform/StageDriver.h"
-#include "course/screens/SnapScrollRect.h"
-#include "platform/HorizontalLayoutGroup.h"
-#include "platform/Image.h"
-#include "platform/RectMask.h"
-#include "platform/ScrollView.h"
-#include "platform/Text.h"
+#include "platform/scene/RectMask.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Text.h"
+#include "screens/SnapScrollRect.h"
 
 #include <gtest/gtest.h>
 

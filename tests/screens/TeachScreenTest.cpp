@@ -1,6 +1,6 @@
-#include "course/screens/TeachDialog.h"
-#include "course/screens/TeachOfferDialog.h"
 #include "recognition/OwnPatterns.h"
+#include "screens/TeachDialog.h"
+#include "screens/TeachOfferDialog.h"
 #include "shell/DialogController.h"
 #include "tests/screens/HomeStage.h"
 

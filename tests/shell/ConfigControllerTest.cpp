@@ -1,7 +1,7 @@
 #include "ShellStage.h"
 #include "tests/platform/LoopbackHttpServer.h"
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/CurlWebRequest.h"
 #include "shell/ConfigController.h"
 #include "shell/ConfigSettings.h"

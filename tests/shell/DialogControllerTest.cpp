@@ -1,8 +1,8 @@
 #include "DialogStage.h"
 
-#include "app/DialogFrame.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "app/dialogs/DialogFrame.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "shell/ButtonOpenDialog.h"
 #include "shell/OkDialog.h"
 #include "shell/QuitGameDialog.h"

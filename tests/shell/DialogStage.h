@@ -2,7 +2,7 @@
 
 #include "ShellStage.h"
 
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "shell/Dialog.h"
 #include "shell/DialogController.h"
 

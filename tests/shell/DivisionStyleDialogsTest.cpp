@@ -1,8 +1,8 @@
 #include "DialogStage.h"
 
 #include "course/Utils.h"
-#include "course/screens/DivOptionDialog.h"
-#include "course/screens/SettingDialog.h"
+#include "screens/DivOptionDialog.h"
+#include "screens/SettingDialog.h"
 
 namespace Orvane {
 namespace {

@@ -1,6 +1,6 @@
 #include "DialogStage.h"
 
-#include "platform/RecordingUrlOpener.h"
+#include "platform/services/RecordingUrlOpener.h"
 #include "shell/ButtonRate.h"
 #include "shell/ConfigController.h"
 #include "shell/GameRating.h"

@@ -1,6 +1,6 @@
 #include "DialogStage.h"
 
-#include "platform/Image.h"
+#include "platform/widgets/Image.h"
 #include "shell/ButtonGotoScene.h"
 #include "shell/ButtonPause.h"
 #include "shell/ButtonReplay.h"

@@ -1,7 +1,7 @@
 #include "ShellStage.h"
 
 #include "course/CUtils.h"
-#include "platform/PointerRouter.h"
+#include "platform/scene/PointerRouter.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
 #include "shell/ScreenFader.h"

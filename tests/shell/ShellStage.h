@@ -2,12 +2,12 @@
 
 #include "app/ShellTemplates.h"
 #include "course/CPlayerPrefs.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Instantiate.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/ScopedServices.h"
-#include "platform/SilentAudioDevice.h"
-#include "platform/Stage.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/services/SilentAudioDevice.h"
 
 #include <gtest/gtest.h>
 

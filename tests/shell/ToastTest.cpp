@@ -1,7 +1,7 @@
 #include "ShellStage.h"
 
-#include "platform/Text.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/widgets/Text.h"
 #include "shell/Toast.h"
 #include "tests/ParamName.h"
 

@@ -2,18 +2,18 @@
 // recognised digit, marked wrong) and the scratch pad, at phone and tablet
 // sizes, with real handwriting drawn in by pointer events:
 //   box_gallery OUTPUT_DIR [UNIPEN_FILE]
-#include "app/BoxTemplates.h"
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/lesson/BoxTemplates.h"
+#include "automation/AutomationRunner.h"
 #include "layouts/WriteBox.h"
-#include "platform/CommandLine.h"
-#include "platform/FileResourceReader.h"
-#include "platform/Image.h"
-#include "platform/Instantiate.h"
-#include "platform/ScopedServices.h"
-#include "platform/Stage.h"
-#include "platform/headless/AutomationRunner.h"
+#include "platform/core/CommandLine.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/Instantiate.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/widgets/Image.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 

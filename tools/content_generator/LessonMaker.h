@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CoursePlan.h"
-#include "platform/Result.h"
+#include "platform/core/Result.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "QuestionDrawer.h"
 
 #include "lesson/authoring/QuestionMeasure.h"
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 namespace Orvane {
 namespace {

@@ -6,8 +6,8 @@
 #include "CurriculumTable.h"
 #include "LessonMaker.h"
 #include "TaskList.h"
-#include "platform/CommandLine.h"
-#include "platform/SeededRandomSource.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/SeededRandomSource.h"
 
 #include <cstdio>
 #include <filesystem>

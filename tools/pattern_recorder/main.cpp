@@ -3,7 +3,7 @@
 // named <digit>-w<writer>-<index>) and JSON stroke files in screen pixels
 // (named after the file). Stops at the first bad model digit; the files
 // written before it stay.
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/PatternFile.h"
 #include "recognition/StrokeFile.h"
 #include "recognition/offline/LiveProtocol.h"

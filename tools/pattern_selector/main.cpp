@@ -13,7 +13,7 @@
 #include "GreedySelection.h"
 #include "PoolReading.h"
 #include "ScoreTable.h"
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/PatternFile.h"
 #include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/LiveProtocol.h"

@@ -2,7 +2,7 @@
 // the packaged digit patterns, or a folder of them, optionally followed by a
 // learner's own patterns taught from drawings, and prints each drawing's
 // digit, or -1 when none is read.
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"

@@ -6,8 +6,8 @@
 // drawings of answers read right (see WriterReplay). Digits are read as a box
 // reads them: the template matcher with the second opinion of --model (the
 // packaged model by default); --template-only reads with the template matcher
-// alone, --study also prints what other weights of the second opinion read.
-#include "platform/CommandLine.h"
+// alone, --study also prints what other rules for the second opinion read.
+#include "platform/core/CommandLine.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/DigitReader.h"
 #include "recognition/PatternSet.h"

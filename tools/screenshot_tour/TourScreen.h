@@ -3,16 +3,16 @@
 #include "TourShot.h"
 
 #include "app/AppStartup.h"
-#include "platform/CipherSettings.h"
-#include "platform/FileResourceReader.h"
-#include "platform/ManualWallClock.h"
-#include "platform/MemoryPreferencesStore.h"
-#include "platform/Result.h"
-#include "platform/ScopedServices.h"
-#include "platform/SeededRandomSource.h"
-#include "platform/Vector2.h"
+#include "platform/core/ManualWallClock.h"
+#include "platform/core/Result.h"
+#include "platform/core/SeededRandomSource.h"
+#include "platform/core/Vector2.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/services/CipherSettings.h"
+#include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/ScopedServices.h"
 
 #include <filesystem>
 #include <memory>

@@ -7,11 +7,11 @@
 #include "TourScreen.h"
 #include "TourShot.h"
 
-#include "platform/CommandLine.h"
-#include "platform/NodeState.h"
-#include "platform/Stage.h"
+#include "platform/core/CommandLine.h"
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/LaunchOptions.h"
+#include "platform/scene/NodeState.h"
+#include "platform/scene/Stage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 // Writes one UNIPEN digit as a JSON stroke file, drawn as a finger would on a
 // touch screen (live protocol at --size pixels, moved to --at x,y).
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/StrokeFile.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"

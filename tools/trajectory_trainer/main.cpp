@@ -2,7 +2,7 @@
 // leaving out --holdout writers, and writes the model text. The shipped model
 // is this run on every writer of the shared data:
 //   trajectory_trainer --unipen ../shared/data/pendigits-train.unipen --out resources/trajectory-model.txt
-#include "platform/CommandLine.h"
+#include "platform/core/CommandLine.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/TrajectoryTrainer.h"
 #include "recognition/offline/UnipenReader.h"

@@ -4,9 +4,9 @@
 // one line, "web config checks: " and a JSON object with the configuration,
 // the stored text (null when none), the longest frame in milliseconds and
 // the log lines.
-#include "platform/Log.h"
-#include "platform/PreferencesStore.h"
-#include "platform/Stage.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Stage.h"
+#include "platform/services/PreferencesStore.h"
 #include "platform/web/WebServices.h"
 #include "shell/ConfigController.h"
 

@@ -3,7 +3,7 @@
 // localStorage store's typed values; reports the local clock and two fetches
 // (answered later). Prints one line per failure and the line
 // "web platform checks: N passed, N failed".
-#include "platform/Utf16.h"
+#include "platform/core/Utf16.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebPreferencesStore.h"

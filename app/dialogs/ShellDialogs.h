@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Node.h"
+
+#include <memory>
+
+namespace Orvane {
+
+// Templates of the shell's own dialogs: the OK message, the yes/no question,
+// the rate request and the quit question. Node names (the automation contract): "OkButton",
+// "YesButton", "NoButton", "Title", "Message".
+class ShellDialogs {
+public:
+    ShellDialogs() = delete;
+
+    static std::unique_ptr<Node> Ok();
+    static std::unique_ptr<Node> YesNo();
+    static std::unique_ptr<Node> Rate();
+    static std::unique_ptr<Node> QuitGame();
+    // "TeachOfferDialog": NoButton is "Later", YesButton opens the teaching screen.
+    static std::unique_ptr<Node> TeachOffer();
+};
+
+}  // namespace Orvane

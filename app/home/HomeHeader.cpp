@@ -1,0 +1,81 @@
+#include "app/home/HomeHeader.h"
+
+#include "app/Theme.h"
+#include "app/Widgets.h"
+#include "app/home/HeaderLayout.h"
+#include "platform/widgets/HorizontalLayoutGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "rewards/CurrencyBallance.h"
+#include "screens/HomeController.h"
+
+namespace Orvane {
+namespace {
+
+constexpr float ICON = 52.0f;
+constexpr float COUNTER_WIDTH = 124.0f;
+constexpr float RUBY_WIDTH = 148.0f;  // room for a balance of four digits
+
+// A white pill with a picture and a number: returns the number's label.
+Text& AddCounter(Node& bar, std::string name, std::string picture, std::string label, Color ink,
+                 float width = COUNTER_WIDTH) {
+    Node& pill = bar.CreateChild(name);
+    pill.sizeDelta = {width, Theme::ICON_BUTTON};
+    Image& face = pill.AddComponent<Image>();
+    face.color = Theme::SURFACE;
+    face.cornerRadius = Theme::ICON_BUTTON / 2.0f;
+    face.raycastTarget = false;
+    Node& icon = pill.CreateChild("Icon");
+    icon.anchorMin = icon.anchorMax = {0.0f, 0.5f};
+    icon.anchoredPosition = {ICON / 2.0f + 10.0f, 0.0f};
+    icon.sizeDelta = {ICON, ICON};
+    Image& image = icon.AddComponent<Image>();
+    image.picture = std::move(picture);
+    image.raycastTarget = false;
+    Node& count = Widgets::Label(pill, std::move(label), "0", Theme::BODY_SIZE, ink, true, TextAlign::Center);
+    count.anchorMin = count.anchorMax = {1.0f, 0.5f};
+    count.sizeDelta = {width - ICON - 14.0f, Theme::BODY_SIZE * 1.5f};
+    count.anchoredPosition = {-(width - ICON - 14.0f) / 2.0f - 6.0f, 0.0f};
+    return *count.GetComponent<Text>();
+}
+
+}  // namespace
+
+HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& map) {
+    Node& band = canvas.CreateChild("Header");
+    band.anchorMin = {0.0f, 1.0f};
+    band.anchorMax = {1.0f, 1.0f};
+    band.pivot = {0.5f, 1.0f};
+    band.sizeDelta = {0.0f, HeaderLayout::ONE_ROW};
+    Image& backdrop = band.AddComponent<Image>();
+    backdrop.color = Theme::BACKGROUND_ALT;
+    backdrop.raycastTarget = true;  // the map scrolls under it, not through it
+
+    Node& bar = band.CreateChild("Counters");
+    bar.anchorMin = bar.anchorMax = bar.pivot = {0.0f, 1.0f};
+    bar.anchoredPosition = {Theme::MARGIN, -Theme::MARGIN};
+    bar.sizeDelta = {COUNTER_WIDTH * 2 + RUBY_WIDTH + ICON + Theme::SPACING * 3, Theme::ICON_BUTTON};
+    HorizontalLayoutGroup& row = bar.AddComponent<HorizontalLayoutGroup>();
+    row.spacing = Theme::SPACING;
+    row.childAlignment = TextAnchor::MiddleLeft;
+    controller.crownText = AddCounter(bar, "Crowns", "crown", "CrownText", Theme::INK);
+    controller.starText = AddCounter(bar, "Stars", "star", "StarText", Theme::INK);
+    AddCounter(bar, "Rubies", "ruby", "RubyBalance", Theme::RUBY, RUBY_WIDTH)
+        .GetNode()
+        .AddComponent<CurrencyBallance>();
+
+    // Hearts are unlimited: the heart shows no number, its label stays empty.
+    Node& heart = bar.CreateChild("Heart");
+    heart.sizeDelta = {ICON + 8.0f, ICON + 8.0f};
+    heart.AddComponent<Image>().raycastTarget = false;
+    Node& life =
+        Widgets::Stretch(Widgets::Label(heart, "LifeText", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
+    controller.lifeText = *life.GetComponent<Text>();
+
+    HeaderLayout& layout = band.AddComponent<HeaderLayout>();
+    layout.counters = bar;
+    layout.map = map;
+    return layout;
+}
+
+}  // namespace Orvane
