@@ -15,6 +15,12 @@ DigitReader::Reading DigitReader::Read(const std::optional<NumberData>& features
     if (features && !patterns.empty()) {
         const GroupedFeatures drawing(*features);
         const std::vector<float> firstPass = classifier_.FirstPass(drawing);
+        reading.digitScores.fill(std::numeric_limits<float>::lowest());
+        for (size_t i = 0; i < firstPass.size(); ++i) {
+            float& best =
+                reading.digitScores[static_cast<size_t>(patterns[i].number) % reading.digitScores.size()];
+            best = std::max(best, firstPass[i]);
+        }
         const std::vector<int> candidates = DigitClassifier::Candidates(firstPass);
         const DigitClassifier::Match best = classifier_.SecondPass(drawing, candidates);
         if (best.eval >= DigitClassifier::REJECTION) {

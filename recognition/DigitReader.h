@@ -4,6 +4,7 @@
 #include "recognition/DigitClassifier.h"
 #include "recognition/TrajectoryModel.h"
 
+#include <array>
 #include <optional>
 
 namespace Orvane {
@@ -33,7 +34,9 @@ public:
         int templateDigit = -1;  // the template matcher's digit (-1: none)
         bool own = false;        // its best pattern is one of the child's own or learned ones
         float margin = 0.0f;     // its best score over the best of any other digit
-        int modelDigit = -1;     // the second opinion's digit (-1: no model or no path)
+        // Each digit\'s best first-pass score (lowest float for a digit without patterns).
+        std::array<float, TrajectoryModel::DIGITS> digitScores{};
+        int modelDigit = -1;  // the second opinion's digit (-1: no model or no path)
         TrajectoryModel::Probabilities probabilities{};
     };
 

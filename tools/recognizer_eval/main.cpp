@@ -208,6 +208,37 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
     std::printf("\n");
 }
 
+// How close the digit read and the digit needed were, when they differ: the
+// best first-pass score of the one read over that of the one needed. A misread
+// is a drawing of the needed digit read as another; a real mistake is a
+// drawing read right (the child wrote that digit) where any other digit was
+// needed. Per bound M: the share of each whose closeness is under M.
+void PrintMisreadStudy(const SizeResult& r) {
+    std::vector<float> misreads, mistakes;
+    for (const auto& [label, d] : r.details) {
+        if (d.digit < 0) continue;
+        const float read = d.digitScores[d.digit];
+        if (d.digit != label) {
+            misreads.push_back(read - d.digitScores[label]);
+        } else {
+            for (int needed = 0; needed < 10; ++needed)
+                if (needed != label) mistakes.push_back(read - d.digitScores[needed]);
+        }
+    }
+    std::printf("misread study: %zu misreads, %zu mistakes", misreads.size(), mistakes.size());
+    for (float bound : {5.0f, 10.0f, 20.0f, 30.0f, 50.0f, 75.0f, 100.0f, 150.0f}) {
+        const auto under = [&](const std::vector<float>& values) {
+            return 100.0 *
+                   static_cast<double>(
+                       std::count_if(values.begin(), values.end(), [&](float v) { return v < bound; })) /
+                   static_cast<double>(std::max<size_t>(1, values.size()));
+        };
+        std::printf(", under %g: misreads %.1f %%, mistakes %.3f %%", bound, under(misreads),
+                    under(mistakes));
+    }
+    std::printf("\n\n");
+}
+
 // What the readings would have read with other rules: the template alone, the
 // second opinion alone, the second opinion taken below a template margin M
 // when at least P sure (DigitReader's rule), and taken when W times its
@@ -236,7 +267,8 @@ void PrintStudy(const SizeResult& r) {
                         return weight * odds > d.margin ? d.modelDigit : d.templateDigit;
                     }));
     }
-    std::printf("\n\n");
+    std::printf("\n");
+    PrintMisreadStudy(r);
 }
 
 }  // namespace
