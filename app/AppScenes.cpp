@@ -22,7 +22,7 @@ void RegisterScenes(Stage& stage) {
     auto lesson = std::make_shared<const LessonTemplates>();
     stage.AddScene([templates, lesson](Node& root) { LessonScene::Build(root, *templates, *lesson); });
     const int bench = AddBenchScene(stage);
-    assert(bench == static_cast<int>(SceneIndex::Bench));
+    assert(bench == SceneNumber(SceneIndex::Bench));
     (void)bench;
     stage.clearColor = Theme::BACKGROUND;
 }

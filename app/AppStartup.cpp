@@ -33,7 +33,7 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     // A new start reads the learner's own patterns from the store afresh.
     OwnPatterns::Reload();
     RegisterScenes(stage_);
-    stage_.LoadScene(static_cast<int>(first));
+    stage_.LoadScene(SceneNumber(first));
 }
 
 std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {

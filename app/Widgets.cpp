@@ -69,6 +69,18 @@ Node& Widgets::Backdrop(Node& parent, Color color) {
     return backdrop;
 }
 
+Text& Widgets::HeartCounter(Node& parent, std::string name, std::string labelName, std::string label,
+                            float side) {
+    Node& heart = parent.CreateChild(std::move(name));
+    heart.sizeDelta = {side, side};
+    Image& picture = heart.AddComponent<Image>();
+    picture.picture = "heart";
+    picture.raycastTarget = false;
+    Node& text = Stretch(
+        Label(heart, std::move(labelName), std::move(label), Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
+    return *text.GetComponent<Text>();
+}
+
 Node& Widgets::Label(Node& parent, std::string name, std::string text, float size, Color color, bool bold,
                      TextAlign alignment) {
     Node& node = parent.CreateChild(std::move(name));

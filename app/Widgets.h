@@ -11,6 +11,7 @@
 namespace Orvane {
 
 class Image;
+class Text;
 
 // Builders for the app's common template parts in the house style (Theme).
 class Widgets {
@@ -49,6 +50,10 @@ public:
     static Image& Fill(Node& node, Color color, float radius);
     // A green disc `size` across with a white check on it, as a child of parent.
     static Node& Tick(Node& parent, std::string name, float size);
+    // The heart counter of the home header and the lesson's top bar: a heart picture
+    // `side` big with a label on it (hearts are unlimited, so the label stays quiet).
+    static Text& HeartCounter(Node& parent, std::string name, std::string labelName, std::string label,
+                              float side);
     // A flat rounded panel with a quiet border, its top-left corner at `position`
     // from its parent's; returns the face inside the border.
     static Node& Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill);

@@ -13,6 +13,7 @@
 #include "recognition/TextFile.h"
 #include "recognition/TrajectoryModel.h"
 #include "recognition/offline/LiveProtocol.h"
+#include "recognition/offline/ReferenceClassifier.h"
 #include "recognition/offline/UnipenReader.h"
 
 #include <benchmark/benchmark.h>
@@ -144,16 +145,14 @@ void BM_RecogniseWithOwnPatterns(benchmark::State& state) {
     Orvane::OwnPatterns::Forget();
 }
 
-using CheckNumberForm = int (Orvane::DigitClassifier::*)(const std::optional<Orvane::NumberData>&) const;
-
-// Classification alone, in the indexed form (CheckNumber) or the literal one.
-void BM_Classify(benchmark::State& state, CheckNumberForm form) {
-    const auto& classifier = Classifier();
+// Classification alone, in the indexed form the app runs or the literal reference.
+template <typename Classifier>
+void BM_Classify(benchmark::State& state, const Classifier& classifier) {
     std::vector<std::optional<Orvane::NumberData>> features;
     for (const auto& drawing : Drawings()) features.push_back(Orvane::LiveProtocol::DrawingFeatures(drawing));
     size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize((classifier.*form)(features[next]));
+        benchmark::DoNotOptimize(classifier.CheckNumber(features[next]));
         next = (next + 1) % features.size();
     }
 }
@@ -176,7 +175,7 @@ BENCHMARK(BM_RecogniseWithOwnPatterns)
 BENCHMARK(BM_DrawingFeatures)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadFinishedDigit)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParseSecondOpinion)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Classify, Indexed, &Orvane::DigitClassifier::CheckNumber)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Classify, Literal, &Orvane::DigitClassifier::CheckNumberLiteral)
+BENCHMARK_CAPTURE(BM_Classify, Indexed, Classifier())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Classify, Literal, Orvane::ReferenceClassifier(Classifier().Patterns()))
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

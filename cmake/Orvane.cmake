@@ -6,10 +6,16 @@ if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
 endif()
 
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wpedantic)
-# The test build (scripts/build asan) stops on any warning; the others only show them.
-option(ORVANE_WERROR "Treat compiler warnings as errors" ${ORVANE_SANITIZE})
+# Every build stops on any warning.
+option(ORVANE_WERROR "Treat compiler warnings as errors" ON)
 if(ORVANE_WERROR)
   add_compile_options(-Werror)
+endif()
+# GCC 12's optimiser reports -Wrestrict inside libstdc++ for every `"x" + std::to_string(n)`
+# (a known false positive about the library's own insert(0, ...), not about a line of
+# ours; it came at eleven such lines): off for that compiler only.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-restrict)
 endif()
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

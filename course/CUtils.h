@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/SceneIndex.h"
 #include "course/SceneLoader.h"
 
 #include <optional>
@@ -38,6 +39,9 @@ public:
     // fader, ScreenFader::GotoScene, dropped while a fade runs; without, the
     // scene is replaced at the start of the next frame). Logged while none is installed.
     static void LoadScene(int sceneIndex, bool useScreenFader);
+    static void LoadScene(Orvane::SceneIndex scene, bool useScreenFader) {
+        LoadScene(Orvane::SceneNumber(scene), useScreenFader);
+    }
     static void ReloadScene(bool useScreenFader);
     static void SetSceneLoader(Orvane::SceneLoader* loader) { sceneLoader_ = loader; }
 

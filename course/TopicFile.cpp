@@ -1,6 +1,7 @@
 #include "course/TopicFile.h"
 
 #include "course/CUtils.h"
+#include "course/Topic.h"
 
 namespace Orvane {
 namespace {
@@ -68,6 +69,8 @@ private:
 std::string TopicFile::Path(std::string_view topicId) { return "Topics/topic" + std::string(topicId); }
 
 std::optional<std::string> TopicFile::Read(std::string_view topicId) {
+    // A practice topic's questions are generated: it has no file to look for.
+    if (Topic::IsPracticeId(std::string(topicId))) return std::nullopt;
     auto text = CUtils::ReadFileContent(Path(topicId));
     if (!text || text->empty()) return std::nullopt;
     return text;

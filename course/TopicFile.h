@@ -15,7 +15,8 @@ public:
     static constexpr std::string_view FALLBACK_TOPIC_ID = "1";
 
     static std::string Path(std::string_view topicId);
-    // The file's text; nullopt when it is missing or empty.
+    // The file's text; nullopt when it is missing or empty, and for a practice
+    // topic, which has none.
     static std::optional<std::string> Read(std::string_view topicId);
     // The "lessons" array of the text; the error says what is wrong.
     static Result<JsonFields::Json> Lessons(std::string_view text);

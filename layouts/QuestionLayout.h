@@ -54,7 +54,6 @@ public:
     // The active layout; null when the scene data lacks it.
     TypeLayout* CurrentLayout() const;
     // The question set up last.
-    const std::optional<Question>& CurrentQuestion() const { return question_; }
 
     void RemapReferences(const CloneMap& map) override;
     void Describe(nlohmann::json& state) const override;

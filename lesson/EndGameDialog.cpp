@@ -95,22 +95,22 @@ void EndGameDialog::ShowStar(int index) {
     if (Animator* star = stars[index].Get()) star->SetTrigger("show");
 }
 
-int EndGameDialog::NextScene() {
-    if (isPractice) return LESSON_SCENE;
+Orvane::SceneIndex EndGameDialog::NextScene() {
+    if (isPractice) return Orvane::SceneIndex::Lesson;
     if (!success) {
         Utils::SetCurrentLessonInTopic(currTopic, currLesson);
-        return LESSON_SCENE;
+        return Orvane::SceneIndex::Lesson;
     }
     if (Utils::HasLesson(currTopic, currLesson + 1)) {
         Utils::SetCurrentLessonInTopic(currTopic, currLesson + 1);
-        return LESSON_SCENE;
+        return Orvane::SceneIndex::Lesson;
     }
-    return HOME_SCENE;
+    return Orvane::SceneIndex::Home;
 }
 
 void EndGameDialog::OnNextClick() {
     PlayClick();
-    const int scene = NextScene();
+    const Orvane::SceneIndex scene = NextScene();
     Close();
     // The dialog goes with its close animation, so the scene controller's own
     // dialog manager keeps the wait; it lives until the scene changes.

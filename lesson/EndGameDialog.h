@@ -1,5 +1,6 @@
 #pragma once
 
+#include "course/SceneIndex.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/Cloneable.h"
@@ -22,8 +23,6 @@ class EndGameDialog final : public Cloneable<EndGameDialog, Dialog> {
 public:
     static constexpr float STAR_SECONDS = 0.5f;  // before the first star and between stars
     static constexpr float LOAD_DELAY = 0.25f;   // from the button to the scene change
-    static constexpr int HOME_SCENE = 0;
-    static constexpr int LESSON_SCENE = 1;
 
     // Scene data.
     std::vector<Ref<Animator>> stars;  // each with the trigger "show"
@@ -58,7 +57,7 @@ private:
     void RecordLesson();
     void Celebrate();
     void ShowStar(int index);
-    int NextScene();
+    Orvane::SceneIndex NextScene();
 };
 
 }  // namespace Orvane

@@ -15,8 +15,6 @@
 namespace Orvane {
 namespace {
 
-constexpr int HOME_SCENE = 0;
-
 struct ButtonLook {
     const char* label;
     int picture;  // 0 disabled, 1 enabled, 2 continue
@@ -63,7 +61,7 @@ void GameController::RejectLesson() {
     if (Toast* toast = Toast::instance.Get())
         toast->ShowMessage("This lesson cannot be opened.", REJECTED_NOTICE);
     UpdateButtonState(CheckDisabled);
-    Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(HOME_SCENE, true); });
+    Timer::Schedule(*this, REJECTED_NOTICE, [] { CUtils::LoadScene(Orvane::SceneIndex::Home, true); });
 }
 
 void GameController::Update(float) {

@@ -20,7 +20,7 @@ void PauseDialog::ContinueClick() {
 
 void PauseDialog::HomeClick() {
     PlayClick();
-    CUtils::LoadScene(HOME_SCENE, true);
+    CUtils::LoadScene(Orvane::SceneIndex::Home, true);
     Close();
 }
 

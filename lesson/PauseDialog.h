@@ -10,8 +10,6 @@ namespace Orvane {
 // The lesson paused: go on where the learner left off, or go home.
 class PauseDialog final : public Cloneable<PauseDialog, Dialog> {
 public:
-    static constexpr int HOME_SCENE = 0;
-
     Ref<Button> continueButton;  // scene data, bound to ContinueClick
     Ref<Button> homeButton;      // scene data, bound to HomeClick
 

@@ -88,19 +88,6 @@ int DigitClassifier::CheckNumber(const std::optional<NumberData>& currentData) c
     return patterns_->NumberDatas()[best.pattern].number;
 }
 
-int DigitClassifier::CheckNumberLiteral(const std::optional<NumberData>& currentData) const {
-    if (!currentData) return -1;
-    std::vector<const NumberData*> all;
-    for (const NumberData& pattern : patterns_->NumberDatas()) all.push_back(&pattern);
-    const std::vector<Evaluation> first = GetEvaluations(*currentData, all, {0}, {0});
-    std::vector<const NumberData*> candidates;
-    for (size_t i = 0; i < first.size() && i < CANDIDATES; ++i) candidates.push_back(first[i].numberData);
-    const std::vector<int> shifts(SHIFTS.begin(), SHIFTS.end());
-    const std::vector<Evaluation> second = GetEvaluations(*currentData, candidates, shifts, shifts);
-    if (second.empty() || second.front().eval < REJECTION) return -1;
-    return second.front().numberData->number;
-}
-
 std::vector<float> DigitClassifier::FirstPass(const GroupedFeatures& drawing) const {
     const std::vector<GroupedFeatures>& grouped = patterns_->Grouped();
     std::vector<float> scores(grouped.size());

@@ -15,8 +15,8 @@ namespace Orvane {
 // The template matcher of the digit box: every pattern is scored unshifted, the
 // five best are re-scored with grid shifts of +-32, and the best score gives the
 // digit, or -1 below the rejection threshold. CheckNumber runs the indexed form;
-// CheckNumberLiteral and the operations below it are the literal form, kept as
-// the reference that the indexed form must equal bit for bit.
+// the operations below it are the literal form, which the indexed form must equal
+// bit for bit (ReferenceClassifier, recognition/offline, classifies with them).
 class DigitClassifier {
 public:
     static constexpr int SHIFT = 32;
@@ -46,7 +46,6 @@ public:
     // The digit 0-9 of the drawing, or -1 for none (no features, no patterns or
     // a best score below REJECTION).
     int CheckNumber(const std::optional<NumberData>& currentData) const;
-    int CheckNumberLiteral(const std::optional<NumberData>& currentData) const;
 
     // Indexed passes: unshifted score per pattern (set order); the indexes of the
     // best CANDIDATES scores, best first, earlier pattern on ties; the best

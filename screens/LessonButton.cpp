@@ -13,9 +13,7 @@
 
 namespace Orvane {
 
-namespace {
-constexpr int LESSON_SCENE = 1;
-}
+namespace {}
 
 void LessonButton::Awake() {
     if (button) button->onClick = [this] { StartClick(); };
@@ -45,7 +43,7 @@ void LessonButton::ButtonClick() {
 void LessonButton::StartClick() {
     if (Sound::instance) Sound::instance->PlayButton();
     Utils::SetCurrentLessonInTopic(topicId, lessonIndex);
-    CUtils::LoadScene(LESSON_SCENE, true);
+    CUtils::LoadScene(Orvane::SceneIndex::Lesson, true);
     Services::EventLog().LogEvent("Lesson_Click", topicId, lessonIndex);
 }
 

@@ -20,9 +20,7 @@
 
 namespace Orvane {
 
-namespace {
-constexpr int LESSON_SCENE = 1;
-}
+namespace {}
 
 void TopicButton::Awake() {
     if (button) button->onClick = [this] { OnClick(); };
@@ -89,7 +87,7 @@ void TopicButton::ShowLesson() {
 
 void TopicButton::PlayPracticeLesson() {
     Utils::SetCurrentTopic(topic->id);
-    CUtils::LoadScene(LESSON_SCENE, true);
+    CUtils::LoadScene(Orvane::SceneIndex::Lesson, true);
 }
 
 void TopicButton::AskDivisionStyle() {

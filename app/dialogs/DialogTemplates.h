@@ -10,8 +10,8 @@
 
 namespace Orvane {
 
-// The templates of every dialog of the app, built once and kept while the
-// scenes that copy them are registered. A scene's dialog controller takes
+// The templates of every dialog of DialogRegistry(), built once and kept while
+// the scenes that copy them are registered. A scene's dialog controller takes
 // List(); dialogs without a DialogType (the quit question) are reached by name.
 class DialogTemplates {
 public:
@@ -24,9 +24,6 @@ public:
     const std::vector<std::unique_ptr<Node>>& All() const { return all_; }
 
 private:
-    void Add(DialogType type, std::unique_ptr<Node> dialog);
-    void AddUntyped(std::unique_ptr<Node> dialog);
-
     std::vector<std::unique_ptr<Node>> all_;
     std::vector<Ref<const Node>> list_;
 };

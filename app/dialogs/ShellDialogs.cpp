@@ -35,10 +35,12 @@ std::unique_ptr<Node> Question(std::string name, std::string title, std::string 
 
 }  // namespace
 
-std::unique_ptr<Node> ShellDialogs::Ok() {
-    DialogFrame frame("OkDialog", WINDOW);
+std::unique_ptr<Node> ShellDialogs::Ok() { return Message("OkDialog", "", ""); }
+
+std::unique_ptr<Node> ShellDialogs::Message(std::string name, std::string title, std::string message) {
+    DialogFrame frame(std::move(name), WINDOW);
     OkDialog& dialog = frame.AddDialog<OkDialog>();
-    DialogFrame::Texts texts = frame.AddTexts("", "");
+    DialogFrame::Texts texts = frame.AddTexts(std::move(title), std::move(message));
     dialog.title = texts.title;
     dialog.message = texts.message;
     dialog.okButton = frame.AddButton("OkButton", "OK", DialogFrame::Role::Main, frame.BottomRow());

@@ -3,6 +3,7 @@
 #include "platform/scene/Node.h"
 
 #include <memory>
+#include <string>
 
 namespace Orvane {
 
@@ -14,6 +15,9 @@ public:
     ShellDialogs() = delete;
 
     static std::unique_ptr<Node> Ok();
+    // A message with a title and one OK button under the template name `name`:
+    // a dialog that says something needs no builder of its own.
+    static std::unique_ptr<Node> Message(std::string name, std::string title, std::string message);
     static std::unique_ptr<Node> YesNo();
     static std::unique_ptr<Node> Rate();
     static std::unique_ptr<Node> QuitGame();

@@ -65,12 +65,7 @@ HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& ma
         .AddComponent<CurrencyBallance>();
 
     // Hearts are unlimited: the heart shows no number, its label stays empty.
-    Node& heart = bar.CreateChild("Heart");
-    heart.sizeDelta = {ICON + 8.0f, ICON + 8.0f};
-    heart.AddComponent<Image>().raycastTarget = false;
-    Node& life =
-        Widgets::Stretch(Widgets::Label(heart, "LifeText", "", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
-    controller.lifeText = *life.GetComponent<Text>();
+    controller.lifeText = Widgets::HeartCounter(bar, "Heart", "LifeText", "", ICON + 8.0f);
 
     HeaderLayout& layout = band.AddComponent<HeaderLayout>();
     layout.counters = bar;

@@ -41,10 +41,12 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     Node& bar = canvas.CreateChild("SettingsBar");
     bar.anchorMin = bar.anchorMax = bar.pivot = {1.0f, 1.0f};
     bar.anchoredPosition = {-Theme::MARGIN, -Theme::MARGIN};
-    bar.sizeDelta = {Theme::ICON_BUTTON * 5 + Theme::SPACING * 6.0f, Theme::ICON_BUTTON};
+    bar.sizeDelta = {0.0f, Theme::ICON_BUTTON};
+    // As wide as its buttons, whichever there are: the header's layout reads this width.
     HorizontalLayoutGroup& layout = bar.AddComponent<HorizontalLayoutGroup>();
     layout.spacing = Theme::SPACING * 1.5f;
     layout.childAlignment = TextAnchor::MiddleRight;
+    layout.fitContent = true;
     AddToggle<ButtonSoundToggle>(bar, "SoundToggle", "sound_on", "sound_off");
     AddToggle<ButtonMusicToggle>(bar, "MusicToggle", "music_on", "music_off");
     controller.settingsButton =
@@ -53,6 +55,7 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
     tasks.AddComponent<ButtonOpenDialog>().dialogType = DialogType::Achievements;
     Node& shop = Widgets::IconButton(bar, "ShopButton", "pet/hat_0", Theme::SURFACE);
     shop.AddComponent<ButtonOpenDialog>().dialogType = DialogType::PetShop;
+    layout.Arrange();
     return bar;
 }
 

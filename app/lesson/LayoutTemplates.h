@@ -18,7 +18,6 @@ public:
     explicit LayoutTemplates(const BoxTemplates& boxes);
 
     // Fills its parent; the QuestionLayout is the node "QuestionLayout" inside.
-    const Node& QuestionAreaTemplate() const { return *questionArea_; }
     // A copy of the question area under `parent`.
     Node& AddQuestionArea(Node& parent) const;
 

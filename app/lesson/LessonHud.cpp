@@ -61,14 +61,10 @@ void BuildScore(Node& bar, GameController& controller) {
 
 // The heart counter: a picture with a label on it; hearts are unlimited.
 void BuildHearts(Node& bar, GameController& controller) {
-    Node& heart = bar.CreateChild("Hearts");
+    Text& lives = Widgets::HeartCounter(bar, "Hearts", "LivesText", "5", Theme::ICON_BUTTON);
+    Node& heart = *lives.GetNode().Parent();
     heart.anchorMin = heart.anchorMax = heart.pivot = {1.0f, 0.5f};
-    heart.sizeDelta = {Theme::ICON_BUTTON, Theme::ICON_BUTTON};
-    Image& picture = heart.AddComponent<Image>();
-    picture.picture = "heart";
-    picture.raycastTarget = false;
-    Widgets::Stretch(Widgets::Label(heart, "LivesText", "5", Theme::CAPTION_SIZE, Theme::ON_PRIMARY, true));
-    controller.livesText = *heart.Find("LivesText")->GetComponent<Text>();
+    controller.livesText = lives;
     controller.unlimitHeart = "heart_unlimited";
 }
 

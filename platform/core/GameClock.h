@@ -7,7 +7,6 @@ namespace Orvane {
 class GameClock {
 public:
     void Advance(float unscaledDelta) {
-        unscaledDelta_ = unscaledDelta;
         deltaTime_ = unscaledDelta * timeScale;
         time_ += deltaTime_;
         unscaledTime_ += unscaledDelta;
@@ -17,7 +16,6 @@ public:
     double Time() const { return time_; }
     double UnscaledTime() const { return unscaledTime_; }
     float DeltaTime() const { return deltaTime_; }
-    float UnscaledDeltaTime() const { return unscaledDelta_; }
     unsigned long Frame() const { return frame_; }
 
     float timeScale = 1.0f;
@@ -26,7 +24,6 @@ private:
     double time_ = 0.0;
     double unscaledTime_ = 0.0;
     float deltaTime_ = 0.0f;
-    float unscaledDelta_ = 0.0f;
     unsigned long frame_ = 0;
 };
 

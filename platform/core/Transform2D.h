@@ -24,7 +24,6 @@ struct Transform2D {
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    Vector2 ApplyToDirection(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
 
     // A collapsed map (zero scale) has no inverse; it maps everything to the origin.
     Transform2D Inverse() const {

@@ -29,13 +29,11 @@ public:
     void AddBoolTransition(const std::string& parameter, bool value, std::string from, std::string to);
 
     void SetTrigger(const std::string& trigger);
-    void ResetTrigger(const std::string& trigger) { triggers_.erase(trigger); }
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;
 
     const std::string& CurrentState() const { return current_; }
     bool IsInState(const std::string& state) const { return current_ == state; }
-    float StateTime() const { return stateTime_; }
     // Jumps to a state at once, its clip from the start.
     void Play(const std::string& state);
 

@@ -1,7 +1,6 @@
 #include "platform/scene/AnimatorClip.h"
 
 #include "platform/core/Lerp.h"
-#include "platform/scene/Graphic.h"
 #include "platform/scene/Node.h"
 
 #include <algorithm>
@@ -40,13 +39,6 @@ AnimatorClip& AnimatorClip::Position(Vector2 from, Vector2 to, float duration, E
                                      std::string targetPath, float delay) {
     return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay,
                          [](Node& n, Vector2 v) { n.anchoredPosition = v; }));
-}
-
-AnimatorClip& AnimatorClip::ColorTrack(Color from, Color to, float duration, Ease ease,
-                                       std::string targetPath, float delay) {
-    return Add(MakeTrack(from, to, duration, ease, std::move(targetPath), delay, [](Node& n, Color v) {
-        if (auto* graphic = n.GetComponent<Graphic>()) graphic->color = v;
-    }));
 }
 
 AnimatorClip& AnimatorClip::Add(Track track) {

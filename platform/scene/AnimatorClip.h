@@ -34,9 +34,6 @@ struct AnimatorClip {
                           std::string targetPath = {}, float delay = 0.0f);
     AnimatorClip& Position(Vector2 from, Vector2 to, float duration, Ease ease = Ease::Linear,
                            std::string targetPath = {}, float delay = 0.0f);
-    // Colour of the target's first Graphic.
-    AnimatorClip& ColorTrack(Color from, Color to, float duration, Ease ease = Ease::Linear,
-                             std::string targetPath = {}, float delay = 0.0f);
     AnimatorClip& Add(Track track);
 };
 

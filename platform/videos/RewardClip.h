@@ -29,7 +29,6 @@ public:
     std::function<void()> onPlayed;
     std::function<void()> onClosed;
 
-    bool Played() const { return played_; }
     // Does nothing before the clip has played.
     void Close();
 

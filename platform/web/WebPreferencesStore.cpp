@@ -9,6 +9,10 @@
 #include <limits>
 #include <string>
 
+// The JavaScript blocks below end regular expressions with "$", which the C++
+// preprocessor takes for a character of an identifier.
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace Orvane {
 namespace {
 

@@ -58,7 +58,7 @@ TEST(DamagedStoreStart, TheAppStartsShowsTheNoticeAndKeepsWhatWasReadable) {
         const ScopedServices audio(set);
         Stage stage;
         RegisterScenes(stage);
-        stage.LoadScene(static_cast<int>(SceneIndex::Home));
+        stage.LoadScene(SceneNumber(SceneIndex::Home));
         runtime.Attach(stage);
         runtime.RunFrame();
         std::ostringstream console;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Orvane {
@@ -19,23 +20,40 @@ struct Target {
     std::string path;
     float width = 0.0f;
     float height = 0.0f;
+    bool wholeOnScreen = false;
+    bool scrolls = false;  // inside a scroll view, which may show it part way
     float Smaller() const { return std::min(width, height); }
 };
 
-// Every pressable node on screen (active, its rectangle at least partly inside).
-void CollectTargets(const Json& node, float screenWidth, float screenHeight, std::vector<Target>& out) {
+bool HasComponent(const Json& node, std::string_view type) {
+    for (const Json& component : node["components"])
+        if (component.value("type", "") == type) return true;
+    return false;
+}
+
+// Every active pressable node: in a scroll view those at least partly on screen, elsewhere all.
+void CollectTargets(const Json& node, float screenWidth, float screenHeight, bool inScrollView,
+                    std::vector<Target>& out) {
     if (!node["active"].get<bool>()) return;
     const std::vector<float> rect = node["rect"].get<std::vector<float>>();
     const bool onScreen = rect[0] < screenWidth && rect[1] < screenHeight && rect[0] + rect[2] > 0.0f &&
                           rect[1] + rect[3] > 0.0f;
-    if (node["pressable"].get<bool>() && onScreen) out.push_back({node["path"], rect[2], rect[3]});
-    for (const Json& child : node["children"]) CollectTargets(child, screenWidth, screenHeight, out);
+    // A hundredth of a pixel past the edge is rounding of the scale.
+    constexpr float SLACK = 0.01f;
+    const bool whole = rect[0] >= -SLACK && rect[1] >= -SLACK && rect[0] + rect[2] <= screenWidth + SLACK &&
+                       rect[1] + rect[3] <= screenHeight + SLACK;
+    // Outside a scroll view nothing pressable may leave the screen, even wholly.
+    if (node["pressable"].get<bool>() && (onScreen || !inScrollView))
+        out.push_back({node["path"], rect[2], rect[3], whole, inScrollView});
+    const bool scrolls = inScrollView || HasComponent(node, "ScrollView");
+    for (const Json& child : node["children"]) CollectTargets(child, screenWidth, screenHeight, scrolls, out);
 }
 
 // The screenshot tour on the phone and the tablet, checked through its scene
 // dumps: everything a finger can press is at least Theme::TOUCH_MIN_CSS wide and
-// high (the tour draws at one logical pixel per CSS pixel).
-TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
+// high (the tour draws at one logical pixel per CSS pixel), and wholly on the
+// screen unless a scroll view shows it part way.
+TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
     const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
     std::filesystem::remove_all(dumps);
     const std::string command = std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() +
@@ -51,7 +69,7 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
         const Json dump = Json::parse(in);
         std::vector<Target> targets;
         for (const Json& root : dump["roots"])
-            CollectTargets(root, dump["screen"][0], dump["screen"][1], targets);
+            CollectTargets(root, dump["screen"][0], dump["screen"][1], false, targets);
         ASSERT_FALSE(targets.empty()) << name << ": nothing to press";
         const Target& smallest =
             *std::min_element(targets.begin(), targets.end(),
@@ -59,9 +77,12 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSized) {
         std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width,
                     smallest.height, smallest.path.c_str());
         // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
-        for (const Target& target : targets)
+        for (const Target& target : targets) {
             EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
                 << name << ": " << target.path << " is " << target.width << " x " << target.height;
+            EXPECT_TRUE(target.wholeOnScreen || target.scrolls)
+                << name << ": " << target.path << " is partly off the screen";
+        }
     }
     EXPECT_GE(screens, 2);
 }

@@ -204,7 +204,7 @@ TEST_F(LessonControllerTest, ALessonThatCannotBePlayedGoesHomeWithANotice) {
     EXPECT_TRUE(Toast::instance->isShowing);
     EXPECT_TRUE(Controller().quesProgresses.empty());
     Seconds(GameController::REJECTED_NOTICE + 1.0f);
-    EXPECT_EQ(stage.CurrentSceneIndex(), static_cast<int>(SceneIndex::Home));
+    EXPECT_EQ(stage.CurrentSceneIndex(), SceneNumber(SceneIndex::Home));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
     void Start(const std::string& topic, int lesson) {
         Utils::SetCurrentTopic(topic);
         Utils::SetCurrentLessonInTopic(topic, lesson);
-        stage.LoadScene(static_cast<int>(SceneIndex::Lesson));
+        stage.LoadScene(SceneNumber(SceneIndex::Lesson));
         if (!attached_) runtime.Attach(stage);
         attached_ = true;
         runtime.RunFrame();

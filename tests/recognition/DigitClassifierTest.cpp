@@ -1,4 +1,5 @@
 #include "recognition/DigitClassifier.h"
+#include "recognition/offline/ReferenceClassifier.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,11 @@ std::vector<Vector2> LoneColumns(int n) {
 
 DigitClassifier ClassifierOf(std::vector<NumberData> patterns) {
     return DigitClassifier(std::make_shared<const PatternSet>(std::move(patterns)));
+}
+
+// The literal form over the same patterns.
+ReferenceClassifier Reference(const DigitClassifier& classifier) {
+    return ReferenceClassifier(classifier.Patterns());
 }
 
 TEST(DigitClassifierTest, ScoresOfTheWorkedColumnGroup) {
@@ -85,19 +91,19 @@ TEST(DigitClassifierTest, RejectsOnlyBelowMinusOneHundred) {
     const DigitClassifier classifier = ClassifierOf(patterns);
     // 20 unmatched columns: exactly -100.
     EXPECT_EQ(classifier.CheckNumber(Drawing(LoneColumns(20))), 6);
-    EXPECT_EQ(classifier.CheckNumberLiteral(Drawing(LoneColumns(20))), 6);
+    EXPECT_EQ(Reference(classifier).CheckNumber(Drawing(LoneColumns(20))), 6);
     // 21 unmatched columns and one row pair 51 apart: -105 + 4.9 = -100.1.
     const NumberData worse = Drawing(LoneColumns(21), {{51, 0}});
     EXPECT_NEAR(DigitClassifier::Eval(worse, patterns[0].finalX, patterns[0].finalY, 0, 0), -100.1f, 1e-4);
     EXPECT_EQ(classifier.CheckNumber(worse), -1);
-    EXPECT_EQ(classifier.CheckNumberLiteral(worse), -1);
+    EXPECT_EQ(Reference(classifier).CheckNumber(worse), -1);
 }
 
 TEST(DigitClassifierTest, NoFeaturesOrNoPatternsGiveNoDigit) {
     EXPECT_EQ(ClassifierOf({Pattern(2, {{0, 0}})}).CheckNumber(std::nullopt), -1);
-    EXPECT_EQ(ClassifierOf({Pattern(2, {{0, 0}})}).CheckNumberLiteral(std::nullopt), -1);
+    EXPECT_EQ(Reference(ClassifierOf({Pattern(2, {{0, 0}})})).CheckNumber(std::nullopt), -1);
     EXPECT_EQ(ClassifierOf({}).CheckNumber(Drawing({{0, 0}})), -1);
-    EXPECT_EQ(ClassifierOf({}).CheckNumberLiteral(Drawing({{0, 0}})), -1);
+    EXPECT_EQ(Reference(ClassifierOf({})).CheckNumber(Drawing({{0, 0}})), -1);
     // Fewer than five patterns: all of them are candidates.
     EXPECT_EQ(ClassifierOf({Pattern(2, {{0, 0}}), Pattern(8, {{0, 5}})}).CheckNumber(Drawing({{0, 5}})), 8);
 }
@@ -115,7 +121,7 @@ TEST(DigitClassifierTest, ShiftsAreTriedOnlyForTheFiveBestUnshifted) {
     EXPECT_LT(first[5], first[4]);
     EXPECT_EQ(classifier.Candidates(first), (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(classifier.CheckNumber(drawing), 0);
-    EXPECT_EQ(classifier.CheckNumberLiteral(drawing), 0);
+    EXPECT_EQ(Reference(classifier).CheckNumber(drawing), 0);
     EXPECT_EQ(ClassifierOf({patterns[5]}).CheckNumber(drawing), 9);
 }
 

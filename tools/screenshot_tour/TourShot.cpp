@@ -2,6 +2,7 @@
 
 #include "app/AppScenes.h"
 #include "app/dialogs/DialogPreview.h"
+#include "app/dialogs/DialogRegistry.h"
 #include "course/CUtils.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
@@ -56,12 +57,12 @@ void ShowResult(int stars, int score) {
 // (when set) is then put on the board in place of the lesson's first.
 TourShot LessonShot(std::string name, std::string topic, int lessonIndex, int divisionStyle,
                     std::optional<Question> question = std::nullopt) {
-    TourShot shot{std::move(name), static_cast<int>(SceneIndex::Lesson),
+    TourShot shot{std::move(name), SceneNumber(SceneIndex::Lesson),
                   [topic = std::move(topic), lessonIndex, divisionStyle](Stage& stage) {
                       Utils::SetDivisonType(divisionStyle);
                       Utils::SetCurrentTopic(topic);
                       Utils::SetCurrentLessonInTopic(topic, lessonIndex);
-                      stage.LoadScene(static_cast<int>(SceneIndex::Lesson));
+                      stage.LoadScene(SceneNumber(SceneIndex::Lesson));
                   },
                   1.0f};
     if (!question) return shot;
@@ -94,7 +95,7 @@ void WriteAnswer(Stage& stage, int value) {
 
 // A dialog opened on the home screen and settled after its show animation.
 TourShot DialogShot(std::string name, std::function<void(DialogController&)> open) {
-    return {std::move(name), static_cast<int>(SceneIndex::Home),
+    return {std::move(name), SceneNumber(SceneIndex::Home),
             [open = std::move(open)](Stage&) {
                 if (DialogController* controller = DialogController::instance.Get()) open(*controller);
             },
@@ -105,6 +106,15 @@ TourShot PreviewShot(std::string name, std::string dialog) {
     return DialogShot(std::move(name), [dialog = std::move(dialog)](DialogController&) {
         if (DialogPreview* preview = DialogPreview::instance.Get()) preview->Show(dialog);
     });
+}
+
+// Each dialog of the registry that the tour shows as it opens.
+std::vector<TourShot> DialogShots() {
+    std::vector<TourShot> shots;
+    for (const DialogEntry& entry : DialogRegistry())
+        if (!entry.tourShot.empty())
+            shots.push_back(PreviewShot(std::string(entry.tourShot), entry.build()->name));
+    return shots;
 }
 
 // The digits of the writer whose hand the teaching screen shows (the one the
@@ -181,9 +191,10 @@ void StartVideo(Stage& stage) {
 }  // namespace
 
 std::vector<TourShot> TourShot::All() {
-    const int home = static_cast<int>(SceneIndex::Home);
-    const int lesson = static_cast<int>(SceneIndex::Lesson);
-    return {
+    const int home = SceneNumber(SceneIndex::Home);
+    const int lesson = SceneNumber(SceneIndex::Lesson);
+    std::vector<TourShot> shots = DialogShots();
+    std::vector<TourShot> screens = {
         {"home", home, {}, 1.0f},
         {"home_progress", home,
          [home](Stage& stage) {
@@ -200,14 +211,6 @@ std::vector<TourShot> TourShot::All() {
              if (Node* tile = stage.Find("Topic_1")) tile->GetComponent<TopicButton>()->OnClick();
          },
          1.0f},
-        DialogShot("dialog_gift",
-                   [](DialogController& dialogs) {
-                       dialogs.ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
-                   }),
-        DialogShot("dialog_pet_shop",
-                   [](DialogController& dialogs) {
-                       dialogs.ShowDialog(DialogType::PetShop, DialogShow::REPLACE_CURRENT);
-                   }),
         // The video's cooldown running, a minute after the last claim.
         {"home_video_waiting", home,
          [](Stage&) {
@@ -233,12 +236,6 @@ std::vector<TourShot> TourShot::All() {
                        dialogs.ShowOkDialog("Well done!", "You have finished every lesson of this topic.",
                                             nullptr, DialogShow::REPLACE_CURRENT);
                    }),
-        PreviewShot("dialog_rate", "RateDialog"),
-        PreviewShot("dialog_quit", "QuitGameDialog"),
-        PreviewShot("dialog_settings", "SettingDialog"),
-        PreviewShot("dialog_division_style", "DivOptionDialog"),
-        PreviewShot("dialog_teach_offer", "TeachOfferDialog"),
-        PreviewShot("teach_empty", "TeachDialog"),
         PreviewShot("teach_partly_written", "TeachDialog")
             .Then(
                 [](Stage& stage) {
@@ -282,7 +279,7 @@ std::vector<TourShot> TourShot::All() {
          0.6f},
         {"lesson_result_0_stars", lesson, [](Stage&) { ShowResult(0, 120); }, 1.0f},
         {"lesson_result_3_stars", lesson, [](Stage&) { ShowResult(3, 770); }, 2.2f},
-        {"bench_preset", static_cast<int>(SceneIndex::Bench),
+        {"bench_preset", SceneNumber(SceneIndex::Bench),
          [](Stage& stage) {
              if (Node* preset = stage.Find("Preset")) preset->GetComponentInChildren<Button>()->onClick();
          },
@@ -300,6 +297,9 @@ std::vector<TourShot> TourShot::All() {
          1.0f},
         {"dialog_claim", home, [](Stage&) { ClaimDialog::ShowReward(50, nullptr); }, 1.0f},
     };
+    shots.insert(shots.end(), std::make_move_iterator(screens.begin()),
+                 std::make_move_iterator(screens.end()));
+    return shots;
 }
 
 }  // namespace Orvane

@@ -1,0 +1,32 @@
+#include "app/dialogs/DialogRegistry.h"
+
+#include "app/dialogs/DivisionDialogs.h"
+#include "app/dialogs/LessonDialogs.h"
+#include "app/dialogs/PetShopDialog.h"
+#include "app/dialogs/RewardDialogs.h"
+#include "app/dialogs/ShellDialogs.h"
+#include "app/dialogs/TeachDialogs.h"
+
+namespace Orvane {
+
+const std::vector<DialogEntry>& DialogRegistry() {
+    static const std::vector<DialogEntry> entries = {
+        {DialogType::YesNo, ShellDialogs::YesNo, ""},
+        {DialogType::Ok, ShellDialogs::Ok, ""},
+        {DialogType::RateGame, ShellDialogs::Rate, "dialog_rate"},
+        {DialogType::Pause, LessonDialogs::Pause, ""},
+        {DialogType::EndGame, LessonDialogs::EndGame, ""},
+        {DialogType::DailyGift, RewardDialogs::Gift, "dialog_gift"},
+        {DialogType::Claim, RewardDialogs::Claim, ""},
+        {DialogType::Settings, DivisionDialogs::Settings, "dialog_settings"},
+        {DialogType::DivOption, DivisionDialogs::DivOption, "dialog_division_style"},
+        {DialogType::Achievements, RewardDialogs::Achievements, ""},
+        {DialogType::Teach, TeachDialogs::Teach, "teach_empty"},
+        {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
+        {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
+        {std::nullopt, ShellDialogs::QuitGame, "dialog_quit"},
+    };
+    return entries;
+}
+
+}  // namespace Orvane
