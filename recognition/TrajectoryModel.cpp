@@ -1,11 +1,14 @@
 #include "recognition/TrajectoryModel.h"
 
+#include "platform/core/NumberText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace Orvane {
 namespace {
@@ -37,9 +40,10 @@ public:
     }
 
     bool Number(float& value) {
-        const std::string_view token = Next();
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        return error == std::errc{} && end == token.data() + token.size() && std::isfinite(value);
+        const std::optional<float> parsed = NumberText::ParseFloat(Next());
+        if (!parsed || !std::isfinite(*parsed)) return false;
+        value = *parsed;
+        return true;
     }
 
     bool Count(int& value) {
