@@ -32,10 +32,12 @@ const char* ActionName(AudioRecord::Action action) {
     return "";
 }
 
-// The strokes' bounding box (canvas coordinates) fitted, aspect kept and
-// centred, into the target rectangle less a margin.
-std::vector<std::vector<AutomationRunner::TimedPosition>> FitInto(AutomationRunner::Strokes strokes,
-                                                                  Rect target) {
+}  // namespace
+
+AutomationRunner::AutomationRunner(HeadlessRuntime& runtime, Stage& stage, Options options)
+    : runtime_(runtime), stage_(stage), options_(std::move(options)) {}
+
+AutomationRunner::Strokes AutomationRunner::FitInto(Strokes strokes, Rect target) {
     Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     for (const auto& stroke : strokes)
@@ -52,11 +54,6 @@ std::vector<std::vector<AutomationRunner::TimedPosition>> FitInto(AutomationRunn
         for (auto& sample : stroke) sample.position = centre + (sample.position - middle) * scale;
     return strokes;
 }
-
-}  // namespace
-
-AutomationRunner::AutomationRunner(HeadlessRuntime& runtime, Stage& stage, Options options)
-    : runtime_(runtime), stage_(stage), options_(std::move(options)) {}
 
 Result<int> AutomationRunner::Run(const AutomationScript& script) {
     for (const Step& step : script.Steps()) {

@@ -47,6 +47,10 @@ public:
     // On success, the number of steps run.
     Result<int> Run(const AutomationScript& script);
 
+    // The strokes' bounding box (canvas coordinates) fitted, aspect kept and
+    // centred, into `target` less a margin: how a "stroke" step places a drawing in a node.
+    static Strokes FitInto(Strokes strokes, Rect target);
+
     // The node's rectangle on the canvas (bounding box after transforms).
     Rect CanvasRect(const Node& node) const;
     // Named state of a node, its components and (when asked) its subtree.

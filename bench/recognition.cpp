@@ -1,13 +1,17 @@
 // Cost of recognising one finished digit with the packaged patterns: the
 // features of the drawing plus both classifier passes, over real digits drawn
 // at 160 px through the live protocol; also with a learner's own patterns
-// after the packaged ones, as every box reads once a child has taught the app.
+// after the packaged ones, as every box reads once a child has taught the app;
+// and as a box reads it, with the second opinion beside the template matcher.
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/ScopedServices.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
+#include "recognition/TextFile.h"
+#include "recognition/TrajectoryModel.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/ReferenceClassifier.h"
 #include "recognition/offline/UnipenReader.h"
@@ -63,6 +67,44 @@ void BM_RecogniseFinishedDigit(benchmark::State& state) {
         next = (next + 1) % drawings.size();
     }
     state.counters["patterns"] = static_cast<double>(classifier.NumberDatas().size());
+}
+
+std::string ModelText() {
+    std::string error;
+    const auto text = Orvane::TextFile::Read(ORVANE_RESOURCE_DIR "/trajectory-model.txt", error);
+    if (!text) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::exit(1);
+    }
+    return *text;
+}
+
+const Orvane::TrajectoryModel& Model() {
+    static const Orvane::TrajectoryModel model = *Orvane::TrajectoryModel::Parse(ModelText());
+    return model;
+}
+
+// A finished digit as a box reads it: features, both passes, the second
+// opinion's path and network, and the combination.
+void BM_ReadFinishedDigit(benchmark::State& state) {
+    const auto& drawings = Drawings();
+    const Orvane::DigitReader reader(Classifier(), static_cast<int>(Classifier().NumberDatas().size()),
+                                     &Model());
+    std::vector<Orvane::CanonicalDigit::Strokes> points;
+    for (const auto& drawing : drawings) points.push_back(Orvane::LiveProtocol::Points(drawing));
+    size_t next = 0;
+    for (auto _ : state) {
+        const auto features = Orvane::LiveProtocol::DrawingFeatures(drawings[next]);
+        benchmark::DoNotOptimize(reader.Read(features, points[next]).digit);
+        next = (next + 1) % drawings.size();
+    }
+}
+
+// What the first box of a lesson pays once: parsing the packaged model.
+void BM_ParseSecondOpinion(benchmark::State& state) {
+    const std::string text = ModelText();
+    for (auto _ : state) benchmark::DoNotOptimize(Orvane::TrajectoryModel::Parse(text).Ok());
+    state.counters["bytes"] = static_cast<double>(text.size());
 }
 
 void BM_DrawingFeatures(benchmark::State& state) {
@@ -131,6 +173,8 @@ BENCHMARK(BM_RecogniseWithOwnPatterns)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingFeatures)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadFinishedDigit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ParseSecondOpinion)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Classify, Indexed, Classifier())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Classify, Literal, Orvane::ReferenceClassifier(Classifier().Patterns()))
     ->Unit(benchmark::kMicrosecond);

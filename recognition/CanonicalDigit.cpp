@@ -33,6 +33,18 @@ Bounds BoundsOf(const CanonicalDigit::Strokes& strokes) {
     return b;
 }
 
+// A coordinate's place in the canonical square, on the canonical grid. The
+// share of the extent is taken in double precision and only then rounded to
+// the grid, so a screen's size and pixel ratio, which change the float
+// rounding of every touch position, do not reach the smoothing or the grid keys.
+// A digit without extent (a tap) is only moved: nothing to scale by.
+float OnCanonicalGrid(float value, float low, float extent, float side) {
+    const double moved = static_cast<double>(value) - low;
+    if (!(extent > 0.0f)) return static_cast<float>(moved);
+    const double canonical = moved / extent * side;
+    return static_cast<float>(std::round(canonical / CanonicalDigit::GRID) * CanonicalDigit::GRID);
+}
+
 bool OnScreen(const Bounds& b) {
     constexpr float LIMIT = NumberDetection::Utils::MAX_COORDINATE;
     return b.finite && b.minX >= -LIMIT && b.minY >= -LIMIT && b.maxX <= LIMIT && b.maxY <= LIMIT;
@@ -47,23 +59,26 @@ float CanonicalDigit::Extent(const Strokes& strokes) {
     return std::max(b.maxX - b.minX, b.maxY - b.minY);
 }
 
-std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, float side) {
+CanonicalDigit::Strokes CanonicalDigit::Moved(const Strokes& strokes, float side) {
     const Bounds b = BoundsOf(strokes);
     const float extent = std::max(b.maxX - b.minX, b.maxY - b.minY);
-    std::vector<Vector3> points;
-    if (!b.any || !OnScreen(b)) return points;
-    // A digit without extent (a tap) is only moved: nothing to scale by.
-    const float scale = extent > 0.0f ? side / extent : 1.0f;
-    const Vector3 origin(b.minX, b.minY, 0.0f);
-    std::vector<Vector3> moved;
+    Strokes moved;
+    if (!b.any || !OnScreen(b)) return moved;
     for (const auto& stroke : strokes) {
-        moved.clear();
-        // Subtracting first keeps the place out of the result: the corner and
-        // every sample are screen positions, so their difference is exact for
-        // whole and half pixels wherever the digit was drawn.
-        for (const Vector3& p : stroke)
-            moved.emplace_back((p.x - origin.x) * scale, (p.y - origin.y) * scale, 0.0f);
-        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(moved);
+        std::vector<Vector3>& out = moved.emplace_back();
+        out.reserve(stroke.size());
+        for (const Vector3& p : stroke) {
+            out.emplace_back(OnCanonicalGrid(p.x, b.minX, extent, side),
+                             OnCanonicalGrid(p.y, b.minY, extent, side), 0.0f);
+        }
+    }
+    return moved;
+}
+
+std::vector<Vector3> CanonicalDigit::SmoothedPoints(const Strokes& strokes, float side) {
+    std::vector<Vector3> points;
+    for (const auto& stroke : Moved(strokes, side)) {
+        const std::vector<Vector3> smoothed = NumberDetection::Utils::SmoothStroke(stroke);
         points.insert(points.end(), smoothed.begin(), smoothed.end());
     }
     return points;

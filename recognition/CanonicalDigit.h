@@ -20,12 +20,23 @@ public:
     // The canonical larger side, in the units the smoothing sees. The pattern
     // set is authored at this side (docs/recognizer.md has the measurement).
     static constexpr float SIDE = 160.0f;
+    // Every moved sample lies on this grid of the canonical square (a power of
+    // two, so its multiples are exact): the same drawing on a phone, a tablet
+    // or a window then gives the same samples, where the float rounding of
+    // each screen's touch positions would otherwise move a point across a grid
+    // key now and then. Finer grids let more of that rounding through, coarser
+    // ones cost detail (docs/recognizer.md has the measurement).
+    static constexpr double GRID = 0.25;
 
     using Strokes = std::vector<std::vector<Vector3>>;
 
     // Larger side of the bounding box of every sample; 0 without samples, and
     // NaN or beyond any screen when a coordinate is not a screen position.
     static float Extent(const Strokes& strokes);
+
+    // Every stroke moved and scaled onto the grid, not smoothed. A digit without
+    // extent is only moved; empty when a coordinate is not a screen position.
+    static Strokes Moved(const Strokes& strokes, float side = SIDE);
 
     // Every stroke moved, scaled and smoothed, concatenated in drawing order.
     // A digit without extent is only moved; empty when a coordinate is not a

@@ -5,7 +5,9 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Tween.h"
 #include "platform/widgets/LayoutGroup.h"
+#include "recognition/DigitReader.h"
 #include "recognition/OwnPatterns.h"
+#include "recognition/SecondOpinion.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,8 @@ void NumberBox::LoadPatterns() {
     std::shared_ptr<const PatternSet> patterns =
         readsOwnPatterns ? OwnPatterns::ReadingSet() : OwnPatterns::Packaged();
     if (!classifier_ || classifier_->Patterns() != patterns) classifier_.emplace(std::move(patterns));
+    packagedPatterns_ = static_cast<int>(OwnPatterns::Packaged()->NumberDatas().size());
+    secondOpinion_ = SecondOpinion::Packaged();
 }
 
 const std::vector<NumberData>& NumberBox::NumberDatas() const {
@@ -194,7 +198,12 @@ void NumberBox::AnimationBoxWhenPointerDown() {
     StartTween(Tween::Scale(GetNode(), {PRESS_SCALE, PRESS_SCALE}, PRESS_SECONDS));
 }
 
-int NumberBox::CheckNumber() const { return classifier_ ? classifier_->CheckNumber(currentData) : -1; }
+int NumberBox::CheckNumber() const {
+    if (!classifier_) return -1;
+    return DigitReader(*classifier_, packagedPatterns_, secondOpinion_)
+        .Read(currentData, DigitStrokes())
+        .digit;
+}
 
 std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(
     const std::vector<const NumberData*>& numberDatas, const std::vector<int>& deltaXs,

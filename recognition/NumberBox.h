@@ -7,6 +7,7 @@
 #include "platform/scene/RoutineHandle.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/StrokeBox.h"
+#include "recognition/TrajectoryModel.h"
 
 #include <cstdint>
 #include <functional>
@@ -74,7 +75,8 @@ public:
     void IEAnimateBox();
     void AnimationBoxWhenPointerDown();
 
-    // The classifier_ over the shared patterns (see DigitClassifier).
+    // The digit of the drawing: the classifier_ over the shared patterns with
+    // the packaged second opinion beside it (DigitReader).
     int CheckNumber() const;
     std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
                                            const std::vector<int>& deltaXs,
@@ -115,6 +117,8 @@ private:
     float MinimumDigitSide() const;
 
     std::optional<DigitClassifier> classifier_;
+    int packagedPatterns_ = 0;  // how many of the classifier's patterns come first from the package
+    const TrajectoryModel* secondOpinion_ = nullptr;
     std::vector<std::vector<Vector3>> heldDrawing_;
     bool stroking_ = false;  // a stroke began and has not ended
     bool dragged_ = false;   // the stroke's pointer has moved, so its drag end closes the stroke

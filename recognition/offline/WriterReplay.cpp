@@ -92,10 +92,13 @@ std::vector<WriterReplay::Reading> WriterReplay::Replay(const std::shared_ptr<co
             const auto strokes = LiveProtocol::ToScreen(read[i]->strokes, options.size);
             const auto start = std::chrono::steady_clock::now();
             features.push_back(LiveProtocol::DrawingFeatures(strokes, 0, options.side));
-            const int answer = classifier->CheckNumber(features.back());
+            const DigitReader reader(*classifier, static_cast<int>(shipped->NumberDatas().size()),
+                                     options.model);
+            const DigitReader::Reading detail = reader.Read(features.back(), LiveProtocol::Points(strokes));
+            const int answer = detail.digit;
             const auto stop = std::chrono::steady_clock::now();
-            readings.push_back(
-                {read[i]->label, answer, std::chrono::duration<double, std::micro>(stop - start).count()});
+            readings.push_back({read[i]->label, answer,
+                                std::chrono::duration<double, std::micro>(stop - start).count(), detail});
             allRight = allRight && answer == read[i]->label;
         }
         if (options.learn.perDigit <= 0 || !allRight) continue;

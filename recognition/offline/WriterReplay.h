@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recognition/CanonicalDigit.h"
+#include "recognition/DigitReader.h"
 #include "recognition/NumberData.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
@@ -36,12 +37,14 @@ public:
         int askAgain = 0;  // times a drawing the shipped set misreads is put aside for the next one
         Learning learn;
         float side = CanonicalDigit::SIDE;
+        const TrajectoryModel* model = nullptr;  // the second opinion; none: the template matcher alone
     };
 
     struct Reading {
         int label = 0;
         int answer = -1;
         double micros = 0.0;  // features plus classification
+        DigitReader::Reading detail;
     };
 
     // A recorded digit as a box of `size` px receives it, in device pixels.

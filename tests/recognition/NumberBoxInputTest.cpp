@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace Orvane {
@@ -136,11 +138,15 @@ TEST_F(NumberBoxInputTest, TapIsKeptAsADotOfTheDigit) {
     Frames(6);
     Line({400.0f, 440.0f}, {400.0f, 360.0f});
     EXPECT_EQ(box.lineRenderers.size(), 2u);
-    const float scale = CanonicalDigit::SIDE / 90.0f;  // the two strokes span 10 x 90 px
-    EXPECT_EQ(box.finalPositions.front(), Vector3(10.0f * scale, 90.0f * scale, 0.0f))
+    // The two strokes span 10 x 90 px; canonical positions lie on the canonical grid.
+    const auto canonical = [](double px) {
+        return static_cast<float>(std::round(px * CanonicalDigit::SIDE / 90.0 / CanonicalDigit::GRID) *
+                                  CanonicalDigit::GRID);
+    };
+    EXPECT_EQ(box.finalPositions.front(), Vector3(canonical(10.0), canonical(90.0), 0.0f))
         << "the dot unsmoothed";
     std::vector<Vector3> line;
-    for (int i = 0; i <= 12; ++i) line.emplace_back(0.0f, (80.0f - 80.0f * i / 12.0f) * scale, 0.0f);
+    for (int i = 0; i <= 12; ++i) line.emplace_back(0.0f, canonical(80.0 - 80.0 * i / 12.0), 0.0f);
     EXPECT_EQ(box.finalPositions.size(), 1 + NumberDetection::Utils::SmoothStroke(line).size());
 }
 

@@ -5,10 +5,12 @@
 #include "platform/scene/TweenPath.h"
 #include "platform/widgets/UILineRenderer.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/LinePooler.h"
 #include "recognition/MoveOffset.h"
 #include "recognition/NumberDetectionUtils.h"
 #include "recognition/PackagedPatterns.h"
+#include "recognition/SecondOpinion.h"
 #include "recognition/offline/LiveProtocol.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +41,18 @@ std::vector<std::vector<Vector2>> WorldStrokes(const UnipenReader::Digit& digit)
     return world;
 }
 
-// What the recogniser reads for these strokes, through the evaluation's pipeline.
+// What a box reads for these strokes (the template matcher and the second
+// opinion), through the evaluation's pipeline.
 int Expected(const std::vector<std::vector<Vector2>>& strokes, float pixelRatio = 1.0f) {
     std::vector<TimedStroke> screen;
     for (const auto& stroke : strokes) {
         auto& out = screen.emplace_back();
         for (Vector2 p : stroke) out.push_back({p * pixelRatio, 0.0f});
     }
-    return DigitClassifier(PackagedPatterns::Shared()).CheckNumber(LiveProtocol::DrawingFeatures(screen));
+    const DigitClassifier classifier(PackagedPatterns::Shared());
+    const DigitReader reader(classifier, static_cast<int>(classifier.NumberDatas().size()),
+                             SecondOpinion::Packaged());
+    return reader.Read(LiveProtocol::DrawingFeatures(screen), LiveProtocol::Points(screen)).digit;
 }
 
 // The first real digit of two strokes whose second stroke alone reads

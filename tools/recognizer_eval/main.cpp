@@ -3,10 +3,16 @@
 // the weakest writer, the confusion table and the time of one recognition
 // (features plus classification, single-threaded). --own K replays each writer
 // with the first K drawings of each digit as own patterns; --learn N also adds
-// drawings of answers read right (see WriterReplay).
+// drawings of answers read right (see WriterReplay). Digits are read as a box
+// reads them: the template matcher with the second opinion of --model (the
+// packaged model by default); --template-only reads with the template matcher
+// alone, --study also prints what other rules for the second opinion read.
 #include "platform/core/CommandLine.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/PatternSet.h"
+#include "recognition/TextFile.h"
+#include "recognition/TrajectoryModel.h"
 #include "recognition/offline/ClassifierCrossCheck.h"
 #include "recognition/offline/DrawingVariants.h"
 #include "recognition/offline/LiveProtocol.h"
@@ -17,10 +23,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +44,8 @@ struct Options {
     std::vector<float> sizes;
     std::set<int> writers;  // empty: every writer
     bool crossCheck = false;
+    bool study = false;
+    std::string model;  // empty: the template matcher alone
     Orvane::WriterReplay::Options replay;
 };
 
@@ -49,11 +59,13 @@ const Orvane::CommandLine::Grammar GRAMMAR{
         "                       [--own K]         the first K drawings of each digit of a writer are own "
         "patterns\n"
         "                       [--learn N --learn-margin M --answer-digits A]\n"
-        "                                         keep up to N drawings per digit of answers read right\n",
+        "                                         keep up to N drawings per digit of answers read right\n"
+        "                       [--model FILE | --template-only] [--study]\n"
+        "                                         the second opinion (default: the packaged model)\n",
     .valued = {"--patterns", "--unipen", "--size", "--writers", "--side", "--own", "--own-shears",
                "--own-widths", "--own-speeds", "--own-angles", "--ask-again", "--learn", "--learn-margin",
-               "--answer-digits"},
-    .flags = {"--cross-check"},
+               "--answer-digits", "--model"},
+    .flags = {"--cross-check", "--template-only", "--study"},
     .required = {"--patterns", "--unipen", "--size"},
 };
 
@@ -71,6 +83,9 @@ std::string ReadOptions(const Orvane::CommandLine& line, Options& options) {
     options.patterns = line.Value("--patterns");
     options.unipen = line.Value("--unipen");
     options.crossCheck = line.Has("--cross-check");
+    options.study = line.Has("--study");
+    if (!line.Has("--template-only"))
+        options.model = line.Value("--model", std::string(ORVANE_RESOURCE_DIR) + "/trajectory-model.txt");
     for (const std::string& size : line.Values("--size")) {
         options.sizes.push_back(std::strtof(size.c_str(), nullptr));
         if (!(options.sizes.back() > 0.0f)) return "--size: \"" + size + "\" is not a positive size";
@@ -105,6 +120,7 @@ struct SizeResult {
     int rejected = 0;
     double worstWriter = 100.0;
     int worstWriterId = 0;
+    std::vector<std::pair<int, Orvane::DigitReader::Reading>> details;  // label, reading
 };
 
 using Writers = std::map<int, std::vector<const UnipenReader::Digit*>>;
@@ -140,6 +156,7 @@ SizeResult Measure(const std::shared_ptr<const Orvane::PatternSet>& patterns, co
         const auto readings = Orvane::WriterReplay::Replay(patterns, digits, o);
         for (const auto& reading : readings) {
             result.micros.push_back(reading.micros);
+            result.details.emplace_back(reading.label, reading.detail);
             ++result.total;
             right += reading.answer == reading.label;
             result.rejected += reading.answer < 0;
@@ -191,6 +208,69 @@ void Print(float size, const SizeResult& r, bool crossCheck) {
     std::printf("\n");
 }
 
+// How close the digit read and the digit needed were, when they differ: the
+// best first-pass score of the one read over that of the one needed. A misread
+// is a drawing of the needed digit read as another; a real mistake is a
+// drawing read right (the child wrote that digit) where any other digit was
+// needed. Per bound M: the share of each whose closeness is under M.
+void PrintMisreadStudy(const SizeResult& r) {
+    std::vector<float> misreads, mistakes;
+    for (const auto& [label, d] : r.details) {
+        if (d.digit < 0) continue;
+        const float read = d.digitScores[d.digit];
+        if (d.digit != label) {
+            misreads.push_back(read - d.digitScores[label]);
+        } else {
+            for (int needed = 0; needed < 10; ++needed)
+                if (needed != label) mistakes.push_back(read - d.digitScores[needed]);
+        }
+    }
+    std::printf("misread study: %zu misreads, %zu mistakes", misreads.size(), mistakes.size());
+    for (float bound : {5.0f, 10.0f, 20.0f, 30.0f, 50.0f, 75.0f, 100.0f, 150.0f}) {
+        const auto under = [&](const std::vector<float>& values) {
+            return 100.0 *
+                   static_cast<double>(
+                       std::count_if(values.begin(), values.end(), [&](float v) { return v < bound; })) /
+                   static_cast<double>(std::max<size_t>(1, values.size()));
+        };
+        std::printf(", under %g: misreads %.1f %%, mistakes %.3f %%", bound, under(misreads),
+                    under(mistakes));
+    }
+    std::printf("\n\n");
+}
+
+// What the readings would have read with other rules: the template alone, the
+// second opinion alone, the second opinion taken below a template margin M
+// when at least P sure (DigitReader's rule), and taken when W times its
+// log-odds between its digit and the template's beat the template's margin.
+void PrintStudy(const SizeResult& r) {
+    const auto share = [&](auto rule) {
+        int right = 0;
+        for (const auto& [label, reading] : r.details) right += rule(reading) == label;
+        return 100.0 * right / static_cast<double>(std::max<size_t>(1, r.details.size()));
+    };
+    std::printf("study: template %.2f %%, second opinion %.2f %%",
+                share([](auto& d) { return d.templateDigit; }), share([](auto& d) { return d.modelDigit; }));
+    for (float margin : {30.0f, 60.0f, 100.0f, 200.0f, 400.0f}) {
+        for (float p : {0.5f, 0.7f, 0.9f, 0.97f}) {
+            std::printf(", below %g at %.2f %.2f %%", margin, p, share([&](auto& d) {
+                            return Orvane::DigitReader::Combine(d, {margin, p});
+                        }));
+        }
+    }
+    for (float weight : {5.0f, 10.0f, 20.0f, 40.0f}) {
+        std::printf(", weight %g %.2f %%", weight, share([&](auto& d) {
+                        if (Orvane::DigitReader::Combine(d, {1e30f, 0.0f}) == d.templateDigit)
+                            return d.templateDigit;  // the rule's own exceptions
+                        const float odds = std::log(d.probabilities[d.modelDigit] /
+                                                    std::max(d.probabilities[d.templateDigit], 1e-30f));
+                        return weight * odds > d.margin ? d.modelDigit : d.templateDigit;
+                    }));
+    }
+    std::printf("\n");
+    PrintMisreadStudy(r);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +291,21 @@ int main(int argc, char** argv) {
     const auto patterns = Orvane::PatternSet::Shared(options.patterns);
     std::printf("%zu patterns from %s, %zu digits from %s\n\n", patterns->NumberDatas().size(),
                 options.patterns.c_str(), digits->size(), options.unipen.c_str());
+    std::optional<Orvane::TrajectoryModel> model;
+    if (!options.model.empty()) {
+        std::string fault;
+        const auto text = Orvane::TextFile::Read(options.model, fault);
+        auto parsed = text ? Orvane::TrajectoryModel::Parse(*text)
+                           : Orvane::Result<Orvane::TrajectoryModel>(Orvane::Error{fault});
+        if (!parsed) {
+            std::fprintf(stderr, "recognizer_eval: %s: %s\n", options.model.c_str(),
+                         parsed.ErrorMessage().c_str());
+            return 1;
+        }
+        model = std::move(*parsed);
+        options.replay.model = &*model;
+    }
+    std::printf("second opinion: %s\n", options.model.empty() ? "none" : options.model.c_str());
     const Writers writers = ByWriter(*digits);
     std::printf(
         "side %g, own patterns %d per digit, learning %d per digit below margin %g in answers of %d\n\n",
@@ -219,7 +314,9 @@ int main(int argc, char** argv) {
     for (float size : options.sizes) {
         Orvane::WriterReplay::Options o = options.replay;
         o.size = size;
-        Print(size, Measure(patterns, writers, digits->size(), o, options.crossCheck), options.crossCheck);
+        const SizeResult result = Measure(patterns, writers, digits->size(), o, options.crossCheck);
+        Print(size, result, options.crossCheck);
+        if (options.study) PrintStudy(result);
     }
     return 0;
 }
