@@ -29,32 +29,25 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
 
     std::unique_ptr<DesktopServices> services(new DesktopServices());
     services->lock_ = std::move(lock).Value();
-    services->store_ = std::move(store).Value();
-    services->resources_ = std::move(resources);
-    services->clock_ = std::make_unique<LocalWallClock>();
-    services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
-    services->cipher_ = std::make_unique<OpenSslStringCipher>(settings->cipherSalt);
-    services->web_ = std::make_unique<CurlWebRequest>();
+    services->store_ = store->get();
+    services->resources_ = resources.get();
+    RuntimeServices::Parts parts;
     if (auto analytics = SqliteAnalytics::Open(options.DatabaseFile()))
-        services->analytics_ = std::move(analytics).Value();
+        parts.analytics = std::move(analytics).Value();
     else
         Log(analytics.ErrorMessage());
-
-    Services::Set set = Services::Current();
-    set.preferences = services->store_.get();
-    set.resources = services->resources_.get();
-    set.clock = services->clock_.get();
-    set.random = services->random_.get();
-    set.cipher = services->cipher_.get();
-    set.analytics = services->analytics_.get();
-    set.webRequest = services->web_.get();
-    services->previous_ = Services::Install(set);
+    parts.preferences = std::move(store).Value();
+    parts.resources = std::move(resources);
+    parts.clock = std::make_unique<LocalWallClock>();
+    parts.random = std::make_unique<SeededRandomSource>(std::random_device{}());
+    parts.cipher = std::make_unique<OpenSslStringCipher>(settings->cipherSalt);
+    parts.webRequest = std::make_unique<CurlWebRequest>();
+    services->services_ = std::make_unique<RuntimeServices>(std::move(parts));
     return services;
 }
 
 DesktopServices::~DesktopServices() {
     if (store_) store_->Flush();
-    Services::Install(previous_);
 }
 
 }  // namespace Orvane

@@ -2,19 +2,14 @@
 
 #include "platform/core/Result.h"
 #include "platform/desktop/DesktopOptions.h"
-#include "platform/services/Services.h"
+#include "platform/services/RuntimeServices.h"
 
 #include <memory>
 
 namespace Orvane {
 
-class CurlWebRequest;
 class FileResourceReader;
 class InstanceLock;
-class LocalWallClock;
-class OpenSslStringCipher;
-class SeededRandomSource;
-class SqliteAnalytics;
 class SqlitePreferencesStore;
 
 // The platform services of a desktop runtime (native or headless): the SQLite
@@ -38,14 +33,9 @@ private:
     DesktopServices() = default;
 
     std::unique_ptr<InstanceLock> lock_;  // declared first: let go after the store closes
-    std::unique_ptr<SqlitePreferencesStore> store_;
-    std::unique_ptr<FileResourceReader> resources_;
-    std::unique_ptr<LocalWallClock> clock_;
-    std::unique_ptr<SeededRandomSource> random_;
-    std::unique_ptr<OpenSslStringCipher> cipher_;
-    std::unique_ptr<SqliteAnalytics> analytics_;
-    std::unique_ptr<CurlWebRequest> web_;
-    Services::Set previous_;
+    std::unique_ptr<RuntimeServices> services_;
+    SqlitePreferencesStore* store_ = nullptr;  // the services' own
+    FileResourceReader* resources_ = nullptr;
 };
 
 }  // namespace Orvane

@@ -20,29 +20,18 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     if (!settings) return Error{settings.ErrorMessage()};
 
     std::unique_ptr<WebServices> services(new WebServices());
+    RuntimeServices::Parts parts;
     // The event log first: it takes in the logs of earlier versions, which the store would move aside.
-    services->analytics_ = std::make_unique<WebAnalytics>();
-    services->store_ = std::make_unique<WebPreferencesStore>();
-    services->resources_ = std::move(resources);
-    services->clock_ = std::make_unique<WebWallClock>();
-    services->random_ = std::make_unique<SeededRandomSource>(std::random_device{}());
-    services->cipher_ = std::make_unique<WebStringCipher>(settings->cipherSalt);
-    services->web_ = std::make_unique<WebFetchRequest>();
-    services->speech_ = std::make_unique<WebSpeech>();
-
-    Services::Set set = Services::Current();
-    set.preferences = services->store_.get();
-    set.resources = services->resources_.get();
-    set.clock = services->clock_.get();
-    set.random = services->random_.get();
-    set.cipher = services->cipher_.get();
-    set.webRequest = services->web_.get();
-    set.analytics = services->analytics_.get();
-    set.speech = services->speech_.get();
-    services->previous_ = Services::Install(set);
+    parts.analytics = std::make_unique<WebAnalytics>();
+    parts.preferences = std::make_unique<WebPreferencesStore>();
+    parts.resources = std::move(resources);
+    parts.clock = std::make_unique<WebWallClock>();
+    parts.random = std::make_unique<SeededRandomSource>(std::random_device{}());
+    parts.cipher = std::make_unique<WebStringCipher>(settings->cipherSalt);
+    parts.webRequest = std::make_unique<WebFetchRequest>();
+    parts.speech = std::make_unique<WebSpeech>();
+    services->services_ = std::make_unique<RuntimeServices>(std::move(parts));
     return services;
 }
-
-WebServices::~WebServices() { Services::Install(previous_); }
 
 }  // namespace Orvane
