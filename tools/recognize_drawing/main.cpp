@@ -1,12 +1,15 @@
-// Recognises drawings saved as JSON stroke files (screen pixels, y up) with
-// the packaged digit patterns, or a folder of them, optionally followed by a
-// learner's own patterns taught from drawings, and prints each drawing's
-// digit, or -1 when none is read.
+// Recognises drawings saved as JSON stroke files (screen pixels, y up) as a
+// box reads them: the packaged digit patterns (or a folder of them), optionally
+// followed by a learner's own patterns taught from drawings, with the packaged
+// second opinion beside them; prints each drawing's digit, or -1 when none is read.
 #include "platform/core/CommandLine.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PatternSet.h"
 #include "recognition/StrokeFile.h"
+#include "recognition/TextFile.h"
+#include "recognition/TrajectoryModel.h"
 #include "recognition/offline/LiveProtocol.h"
 
 #include <cstdio>
@@ -69,14 +72,26 @@ int main(int argc, char** argv) {
             all.push_back(std::move(data));
         }
     }
+    const int packaged = static_cast<int>(set->NumberDatas().size());
     if (all.size() > set->NumberDatas().size()) set = std::make_shared<const PatternSet>(std::move(all));
 
+    const std::filesystem::path modelFile = resources / "trajectory-model.txt";
+    std::string fault;
+    const auto text = TextFile::Read(modelFile, fault);
+    Result<TrajectoryModel> model =
+        text ? TrajectoryModel::Parse(*text) : Result<TrajectoryModel>(Error{fault});
+    if (!model) {
+        std::fprintf(stderr, "recognize_drawing: %s: %s\n", modelFile.c_str(), model.ErrorMessage().c_str());
+        return 1;
+    }
     const DigitClassifier classifier(set);
+    const DigitReader reader(classifier, packaged, &*model);
     for (const std::filesystem::path& drawing : drawings) {
         const auto strokes = Load(drawing);
         if (!strokes) return 1;
-        std::printf("%s: %d\n", drawing.string().c_str(),
-                    classifier.CheckNumber(LiveProtocol::DrawingFeatures(*strokes)));
+        const DigitReader::Reading reading =
+            reader.Read(LiveProtocol::DrawingFeatures(*strokes), LiveProtocol::Points(*strokes));
+        std::printf("%s: %d\n", drawing.string().c_str(), DigitReader::Combine(reading));
     }
     return 0;
 }
