@@ -98,7 +98,7 @@ std::unique_ptr<Node> BuildTextBox() {
     return node;
 }
 
-// A sheet of paper: faint ruled lines and a pencil in the corner, under the strokes.
+// A sheet of paper: faint ruled lines and a pencil in a corner, under the strokes.
 std::unique_ptr<Node> BuildDrawBox(const Node& scratchLine) {
     constexpr int RULED_LINES = 5;
     constexpr float PENCIL = 56.0f;
@@ -115,10 +115,11 @@ std::unique_ptr<Node> BuildDrawBox(const Node& scratchLine) {
         line.sizeDelta = {-2.0f * Theme::PANEL_RADIUS, 2.0f};
         Widgets::Fill(line, Theme::PRIMARY.WithAlpha(0.12f), 1.0f);
     }
+    // Top left: the lesson's speaker takes the top-right corner.
     Node& pencil =
-        Widgets::Picture(*node, "Pencil", "pencil", {PENCIL, PENCIL}, {-PENCIL * 0.75f, -PENCIL * 0.75f})
+        Widgets::Picture(*node, "Pencil", "pencil", {PENCIL, PENCIL}, {PENCIL * 0.75f, -PENCIL * 0.75f})
             .GetNode();
-    pencil.anchorMin = pencil.anchorMax = {1.0f, 1.0f};
+    pencil.anchorMin = pencil.anchorMax = {0.0f, 1.0f};
     node->AddComponent<DrawBox>().lineTemplate = scratchLine;
     return node;
 }
