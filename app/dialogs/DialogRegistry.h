@@ -4,18 +4,16 @@
 #include "shell/DialogType.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace Orvane {
 
 // Every dialog of the app, listed once: the slot the dialog controller shows it
-// by (none for a dialog reached by name only), the builder of its
-// template, and the name of its picture in the screenshot tour, opened as it is
+// by, the builder of its template, and the name of its picture in the screenshot tour, opened as it is
 // (empty where the tour shows it with content of its own).
 struct DialogEntry {
-    std::optional<DialogType> type;
+    DialogType type;
     std::unique_ptr<Node> (*build)();
     std::string_view tourShot;
 };

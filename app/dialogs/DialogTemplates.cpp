@@ -7,11 +7,9 @@ namespace Orvane {
 DialogTemplates::DialogTemplates() {
     for (const DialogEntry& entry : DialogRegistry()) {
         std::unique_ptr<Node> dialog = entry.build();
-        if (entry.type) {
-            const auto index = static_cast<std::size_t>(*entry.type);
-            if (list_.size() <= index) list_.resize(index + 1);
-            list_[index] = *dialog;
-        }
+        const auto index = static_cast<std::size_t>(entry.type);
+        if (list_.size() <= index) list_.resize(index + 1);
+        list_[index] = *dialog;
         all_.push_back(std::move(dialog));
     }
 }
