@@ -4,6 +4,9 @@ namespace Orvane {
 
 class Analytics;
 class AudioDevice;
+class FileExchange;
+class LearnerStores;
+class PracticeHistory;
 class PreferencesStore;
 class RandomSource;
 class ResourceReader;
@@ -34,6 +37,12 @@ public:
         RewardedVideoService* rewardedVideos = nullptr;
         // Optional: without it nothing is ever said aloud.
         Speech* speech = nullptr;
+        // Optional: without it the app has one learner, kept in `preferences`.
+        LearnerStores* learnerStores = nullptr;
+        // The current learner's finished lessons; optional (kept in memory without it).
+        PracticeHistory* history = nullptr;
+        // Optional: without it nothing can be exported or imported.
+        FileExchange* files = nullptr;
     };
 
     // Replaces the installed set; returns the one it replaced.
