@@ -5,8 +5,8 @@
 
 namespace Orvane {
 
-// The grown-up's choice of how the lesson's countdown runs, kept on the
-// device: normal, relaxed (every allowance doubled) or off (no bar, and every
+// The grown-up's choice of how the lesson's countdown runs, kept in the
+// learner's store: normal, relaxed (every allowance doubled) or off (no bar, and every
 // right answer scores as if it had been given at once, so the stars measure
 // right answers alone).
 class CountdownSetting {

@@ -4,6 +4,7 @@
 #include "course/Utils.h"
 #include "platform/scene/CloneMap.h"
 #include "rewards/GiftDialog.h"
+#include "rewards/LureSettings.h"
 #include "shell/DialogController.h"
 #include "shell/Sound.h"
 
@@ -21,6 +22,10 @@ void DailyGift::Awake() {
 }
 
 void DailyGift::Start() {
+    if (!LureSettings::GiftShown()) {
+        GetNode().SetActive(false);
+        return;
+    }
     UpdateState();
     if (hasGift && animator) animator->SetTrigger(SHOW_TRIGGER);
 }

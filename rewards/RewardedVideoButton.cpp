@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "platform/services/Translation.h"
 #include "rewards/AdController.h"
+#include "rewards/LureSettings.h"
 #include "rewards/RewardedVideoCallBack.h"
 #include "shell/ConfigController.h"
 #include "shell/Sound.h"
@@ -39,6 +40,11 @@ std::string RewardedVideoButton::FormatRemaining(double seconds) {
 void RewardedVideoButton::Awake() {
     if (!button) button = GetComponent<Button>();
     if (button) button->onClick = [this] { OnClick(); };
+}
+
+// Switched off by a grown-up: the button and its time pill are not shown.
+void RewardedVideoButton::Start() {
+    if (!LureSettings::VideoShown()) GetNode().SetActive(false);
 }
 
 bool RewardedVideoButton::IsActionAvailable() const {

@@ -43,6 +43,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update(float deltaSeconds) override;
 };
 

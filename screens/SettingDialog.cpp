@@ -2,10 +2,10 @@
 
 #include "course/CUtils.h"
 #include "course/Utils.h"
-#include "lesson/CountdownSetting.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Translation.h"
 #include "recognition/OwnPatterns.h"
+#include "screens/GrownUpsDialog.h"
 #include "shell/DialogController.h"
 #include "shell/LanguageSetting.h"
 #include "shell/ReadAloud.h"
@@ -20,7 +20,11 @@ void SettingDialog::Awake() {
     if (forgetButton) forgetButton->onClick = [this] { AskForget(); };
     if (languageButton) languageButton->onClick = [this] { NextLanguage(); };
     if (readAloudButton) readAloudButton->onClick = [this] { ToggleReadAloud(); };
-    if (countdownButton) countdownButton->onClick = [this] { NextCountdown(); };
+    if (grownUpsButton)
+        grownUpsButton->onClick = [] {
+            PlayClick();
+            GrownUpsDialog::AskAndOpen();
+        };
 }
 
 void SettingDialog::Show() {
@@ -37,13 +41,6 @@ void SettingDialog::UpdateType() {
     if (languageText) languageText->text = Translation::NativeName(Translation::Language());
     if (readAloudText)
         readAloudText->text = ReadAloud::IsEnabled() ? Tr("Read aloud: on") : Tr("Read aloud: off");
-    if (countdownText) countdownText->text = CountdownSetting::Label(CountdownSetting::Get());
-}
-
-void SettingDialog::NextCountdown() {
-    PlayClick();
-    CountdownSetting::Set(CountdownSetting::Next(CountdownSetting::Get()));
-    UpdateType();
 }
 
 void SettingDialog::ChangeDivType(int type) {
@@ -94,8 +91,7 @@ void SettingDialog::RemapReferences(const CloneMap& map) {
     map.Remap(languageText);
     map.Remap(readAloudButton);
     map.Remap(readAloudText);
-    map.Remap(countdownButton);
-    map.Remap(countdownText);
+    map.Remap(grownUpsButton);
 }
 
 }  // namespace Orvane

@@ -13,8 +13,8 @@ namespace Orvane {
 // carry a tick each; picking one stores it and keeps the dialog open), and the
 // learner's own writing: teach it, or forget it after a yes/no question; the
 // language (each press takes the next; the screen is built again in it) and
-// whether texts are read aloud; and the countdown a grown-up picks, normal,
-// relaxed or off, one press each.
+// whether texts are read aloud; and the way to what a grown-up decides,
+// through the grown-up gate.
 class SettingDialog final : public Cloneable<SettingDialog, Dialog> {
 public:
     Ref<Node> tickDiv0;
@@ -28,8 +28,7 @@ public:
     Ref<Text> languageText;
     Ref<Button> readAloudButton;  // bound to ToggleReadAloud
     Ref<Text> readAloudText;
-    Ref<Button> countdownButton;  // bound to NextCountdown
-    Ref<Text> countdownText;      // its label: the stored choice
+    Ref<Button> grownUpsButton;  // bound to GrownUpsDialog::AskAndOpen
 
     void Show() override;
     void UpdateType();
@@ -38,8 +37,6 @@ public:
     void AskForget();
     void NextLanguage();
     void ToggleReadAloud();
-    // The countdown setting after the stored one is stored and shown.
-    void NextCountdown();
 
     void RemapReferences(const CloneMap& map) override;
 

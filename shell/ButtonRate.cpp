@@ -1,12 +1,13 @@
 #include "shell/ButtonRate.h"
 
 #include "shell/GameRating.h"
+#include "shell/GrownUpGate.h"
 
 namespace Orvane {
 
 void ButtonRate::OnButtonClick() {
     MyButton::OnButtonClick();
-    GameRating::RateGame();
+    GrownUpGate::Ask([] { GameRating::RateGame(); });
 }
 
 }  // namespace Orvane

@@ -5,7 +5,7 @@
 
 namespace Orvane {
 
-// Sends the learner to rate the app.
+// Sends a grown-up, once past the gate, to rate the app.
 class ButtonRate final : public Cloneable<ButtonRate, MyButton> {
 public:
     void OnButtonClick() override;

@@ -21,6 +21,9 @@ enum class DialogType {
     TeachOffer,
     PetShop,
     QuitGame,
+    GrownUpGate,
+    GrownUps,
+    Learners,
 };
 
 }  // namespace Orvane

@@ -1,12 +1,13 @@
 #include "shell/RateDialog.h"
 
 #include "shell/GameRating.h"
+#include "shell/GrownUpGate.h"
 
 namespace Orvane {
 
 void RateDialog::OnYesClick() {
     YesNoDialog::OnYesClick();
-    GameRating::RateGame();
+    GrownUpGate::Ask([] { GameRating::RateGame(); });
 }
 
 }  // namespace Orvane

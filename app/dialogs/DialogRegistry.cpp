@@ -1,6 +1,7 @@
 #include "app/dialogs/DialogRegistry.h"
 
 #include "app/dialogs/DivisionDialogs.h"
+#include "app/dialogs/GrownUpDialogs.h"
 #include "app/dialogs/LessonDialogs.h"
 #include "app/dialogs/PetShopDialog.h"
 #include "app/dialogs/RewardDialogs.h"
@@ -25,6 +26,8 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
         {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
         {DialogType::QuitGame, ShellDialogs::QuitGame, "dialog_quit"},
+        {DialogType::GrownUpGate, GrownUpDialogs::Gate, "dialog_grown_up_gate"},
+        {DialogType::GrownUps, GrownUpDialogs::GrownUps, "dialog_grown_ups"},
     };
     return entries;
 }

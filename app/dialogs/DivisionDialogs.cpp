@@ -20,11 +20,11 @@ namespace {
 constexpr Vector2 WINDOW{520.0f, 440.0f};
 constexpr Vector2 CARD{216.0f, 240.0f};
 constexpr float CARD_GAP = 24.0f;
-// The settings add three rows of buttons under the cards: the countdown, the
-// learner's writing, and the language with reading aloud.
+// The settings add three rows of buttons under the cards: the way to the
+// grown-ups' settings, the learner's writing, and the language with reading aloud.
 constexpr float BUTTON_ROW = Theme::BUTTON_HEIGHT + Theme::SPACING;
 constexpr Vector2 SETTINGS_WINDOW{WINDOW.x, WINDOW.y + 3.0f * BUTTON_ROW};
-constexpr float COUNTDOWN_WIDTH = 400.0f;
+constexpr float GROWN_UPS_WIDTH = 400.0f;
 // The examples are drawn for this height (the bracket form's six rows) and shrink to the card's.
 constexpr float EXAMPLE_HEIGHT = 236.0f;
 constexpr float EXAMPLE_ROOM = CARD.y - 70.0f;
@@ -112,11 +112,10 @@ std::unique_ptr<Node> DivisionDialogs::Settings() {
     dialog.languageText = *voice.left.GetNode().FindDescendant("Label")->GetComponent<Text>();
     dialog.readAloudButton = voice.right;
     dialog.readAloudText = *voice.right.GetNode().FindDescendant("Label")->GetComponent<Text>();
-    Button& countdown = frame.AddButton("CountdownButton", "", DialogFrame::Role::Normal,
-                                        frame.BottomRow() + Vector2{0.0f, 2.0f * BUTTON_ROW});
-    countdown.GetNode().Parent()->sizeDelta = {COUNTDOWN_WIDTH, Theme::BUTTON_HEIGHT};
-    dialog.countdownButton = countdown;
-    dialog.countdownText = *countdown.GetNode().FindDescendant("Label")->GetComponent<Text>();
+    Button& grownUps = frame.AddButton("GrownUpsButton", Tr("For grown-ups"), DialogFrame::Role::Normal,
+                                       frame.BottomRow() + Vector2{0.0f, 2.0f * BUTTON_ROW});
+    grownUps.GetNode().Parent()->sizeDelta = {GROWN_UPS_WIDTH, Theme::BUTTON_HEIGHT};
+    dialog.grownUpsButton = grownUps;
     return frame.Finish();
 }
 

@@ -35,15 +35,17 @@ void CornerLayout::LateUpdate(float) {
     if (strip) strip->SetActive(docked);
     const Vector2 right{1.0f, 0.0f}, left{0.0f, 0.0f};
     const float giftX = -Theme::MARGIN - BUTTON / 2.0f;
+    // A grown-up may switch the gift off: the video button then takes its corner.
+    const bool giftShown = gift && gift->ActiveSelf();
     if (docked) {
         const float y = Theme::SPACING + HomeRewards::TIME_BADGE_HEIGHT / 2.0f + BUTTON / 2.0f;
         Place(gift.Get(), right, {giftX, y});
-        Place(video.Get(), right, {giftX - BUTTON - Theme::MARGIN, y});
+        Place(video.Get(), right, {giftShown ? giftX - BUTTON - Theme::MARGIN : giftX, y});
         Place(pet.Get(), left, {Theme::MARGIN + PET_WIDTH / 2.0f, StripHeight() / 2.0f});
         return;
     }
     const float giftY = Theme::MARGIN + BUTTON / 2.0f;
-    const float videoY = giftY + BUTTON + HomeRewards::TIME_BADGE_HEIGHT;
+    const float videoY = giftShown ? giftY + BUTTON + HomeRewards::TIME_BADGE_HEIGHT : giftY;
     Place(gift.Get(), right, {giftX, giftY});
     Place(video.Get(), right, {giftX, videoY});
     Place(pet.Get(), right, {giftX, videoY + BUTTON / 2.0f + Theme::SPACING + PET_HEIGHT / 2.0f});

@@ -5,6 +5,7 @@
 #include "lesson/CountdownSetting.h"
 #include "platform/widgets/Image.h"
 #include "shell/DialogController.h"
+#include "tests/shell/GatePass.h"
 
 namespace Orvane {
 namespace {
@@ -80,13 +81,21 @@ TEST_F(CountdownTest, EachSettingScoresTheSameLessonItsOwnWayAndTheResultSaysWhi
     }
 }
 
-TEST_F(CountdownTest, TheSettingsButtonGoesRoundTheThreeChoicesAndKeepsThem) {
+TEST_F(CountdownTest, TheGrownUpsButtonGoesRoundTheThreeChoicesAndKeepsThem) {
     EXPECT_EQ(CountdownSetting::Get(), CountdownSetting::Normal) << "the default";
     store.SetInt(CountdownSetting::KEY, 7);
     EXPECT_EQ(CountdownSetting::Get(), CountdownSetting::Normal) << "no such choice";
     store.SetInt(CountdownSetting::KEY, CountdownSetting::Normal);
     UseLesson(TWO_QUESTIONS);
     DialogController::instance->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
+    Seconds(0.5f);
+    EXPECT_EQ(stage.Find("CountdownButton"), nullptr) << "behind the grown-up gate";
+    Tap("GrownUpsButton");
+    Seconds(0.5f);
+    auto* gate = dynamic_cast<GrownUpGate*>(DialogController::instance->current.Get());
+    ASSERT_NE(gate, nullptr);
+    AnswerGate(
+        *gate, [this](float seconds) { Seconds(seconds); }, GrownUpGate::HOLD_SECONDS + 0.1f);
     Seconds(0.5f);
     const auto label = [this] { return stage.Find("CountdownButton")->GetComponentInChildren<Text>()->text; };
     EXPECT_EQ(label(), "Countdown: normal");

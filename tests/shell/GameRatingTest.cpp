@@ -1,4 +1,5 @@
 #include "DialogStage.h"
+#include "GatePass.h"
 
 #include "platform/services/RecordingUrlOpener.h"
 #include "shell/ButtonRate.h"
@@ -25,6 +26,13 @@ protected:
     ~GameRatingTest() override { GameRating::onRateGame = nullptr; }
 
     const std::vector<std::string>& Opened() const { return opener.Opened(); }
+
+    void PassGate() {
+        auto* gate = dynamic_cast<GrownUpGate*>(controller->current.Get());
+        ASSERT_NE(gate, nullptr) << "no grown-up gate is open";
+        AnswerGate(
+            *gate, [this](float seconds) { RunSeconds(seconds); }, GrownUpGate::HOLD_SECONDS + 0.1f);
+    }
 
     RecordingUrlOpener opener;
     ScopedServices withOpener{WithOpener(opener)};
@@ -102,6 +110,9 @@ TEST_F(GameRatingTest, ShowRateDialogAsksAfterADelayUntilTheAppIsRated) {
     ASSERT_TRUE(controller->IsDialogShowing(DialogType::RateGame));
 
     Click(*controller->current, "YesButton");
+    RunSeconds(SHOWN);
+    EXPECT_TRUE(Opened().empty()) << "the store page is behind the grown-up gate";
+    PassGate();
     EXPECT_EQ(Opened().size(), 1u);
     EXPECT_TRUE(GameRating::IsGameRated());
     RunSeconds(CLOSED);
@@ -112,6 +123,22 @@ TEST_F(GameRatingTest, ShowRateDialogAsksAfterADelayUntilTheAppIsRated) {
     EXPECT_FALSE(controller->IsDialogShowing()) << "a rated app is not asked again";
 }
 
+TEST_F(GameRatingTest, AChildWhoCannotPassTheGateReachesNoStorePage) {
+    controller->ShowDialog(DialogType::RateGame);
+    RunSeconds(SHOWN);
+    Click(*controller->current, "YesButton");
+    RunSeconds(SHOWN);
+    auto* gate = dynamic_cast<GrownUpGate*>(controller->current.Get());
+    ASSERT_NE(gate, nullptr);
+    AnswerGate(
+        *gate, [this](float seconds) { RunSeconds(seconds); }, 1.0f);
+    RunSeconds(CLOSED);
+    gate->Close();
+    RunSeconds(CLOSED);
+    EXPECT_TRUE(Opened().empty());
+    EXPECT_FALSE(GameRating::IsGameRated());
+}
+
 TEST_F(GameRatingTest, ButtonRateClicksAndRates) {
     Node& node = stage.SceneRoot().CreateChild("Rate");
     node.AddComponent<Button>();
@@ -120,6 +147,8 @@ TEST_F(GameRatingTest, ButtonRateClicksAndRates) {
     const std::size_t clicks = Clicks();
     node.GetComponent<Button>()->onClick();
     EXPECT_EQ(Clicks(), clicks + 1);
+    RunSeconds(SHOWN);
+    PassGate();
     EXPECT_EQ(Opened().size(), 1u);
     EXPECT_TRUE(GameRating::IsGameRated());
 }

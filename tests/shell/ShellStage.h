@@ -2,6 +2,7 @@
 
 #include "app/ShellTemplates.h"
 #include "course/CPlayerPrefs.h"
+#include "platform/core/SeededRandomSource.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/FileResourceReader.h"
@@ -51,9 +52,11 @@ protected:
     MemoryPreferencesStore store;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SilentAudioDevice audio{true};
+    SeededRandomSource random{7};
     ShellTemplates templates;
     // Installed before the stage is built and kept until it is gone.
-    ScopedServices services{{.preferences = &store, .resources = &resources, .audio = &audio}};
+    ScopedServices services{
+        {.preferences = &store, .resources = &resources, .random = &random, .audio = &audio}};
     Stage stage;
 };
 
