@@ -23,7 +23,9 @@ void PrefixedPreferencesStore::SetInt(std::string_view key, std::int32_t value) 
     store_.SetInt(Full(key), value);
 }
 
-void PrefixedPreferencesStore::SetFloat(std::string_view key, float value) { store_.SetFloat(Full(key), value); }
+void PrefixedPreferencesStore::SetFloat(std::string_view key, float value) {
+    store_.SetFloat(Full(key), value);
+}
 
 void PrefixedPreferencesStore::SetString(std::string_view key, std::string_view value) {
     store_.SetString(Full(key), value);
@@ -44,8 +46,7 @@ std::optional<std::string> PrefixedPreferencesStore::GetString(std::string_view 
 std::vector<std::string> PrefixedPreferencesStore::Keys() const {
     std::vector<std::string> keys;
     for (const std::string& key : store_.Keys())
-        if (key.compare(0, prefix_.size(), prefix_) == 0)
-            keys.push_back(key.substr(prefix_.size()));
+        if (key.compare(0, prefix_.size(), prefix_) == 0) keys.push_back(key.substr(prefix_.size()));
     return keys;
 }
 
