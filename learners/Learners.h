@@ -17,18 +17,27 @@ namespace Orvane {
 // usual name and reaches the current learner's value.
 //
 // Without a runtime's learner stores (tests, tools) there is one learner,
-// kept in the installed preferences store as before, and the operations that
-// need a second store refuse.
+// SINGLE_ID, kept in the installed preferences store as before, and the
+// operations that need a second store refuse.
 class Learners {
 public:
     Learners() = delete;
 
+    // The keys every learner shares (the device's settings): these names and
+    // the keys that begin with one of the prefixes. Every other key is a learner's.
+    struct SharedKeys {
+        std::vector<std::string> names;
+        std::vector<std::string> prefixes;
+    };
+
     // At app start, once the runtime's services are installed: reads the roster
     // and installs the current learner's store and history. An install without
-    // a roster becomes the first learner, with every key it holds (copied into
-    // the learner's store, then the roster written, then the copies left in the
-    // device store deleted: a kill at any step loses nothing).
-    static void Start();
+    // a roster becomes the first learner (no name yet), with every key it holds;
+    // a learner's key found in the device's store later (written before the
+    // start) goes to the current learner. Such keys are copied into the
+    // learner's store, then the roster is written, then the copies left in the
+    // device's store are deleted: a kill at any step loses nothing.
+    static void Start(const SharedKeys& shared);
     // Puts back the services Start replaced and closes the learner's store.
     static void Stop();
 
@@ -63,6 +72,8 @@ public:
     // Runs after every switch, once the new store is installed: caches of what
     // a learner's store holds read it afresh (the app installs it).
     static void SetSwitchHook(std::function<void()> hook);
+
+    static constexpr std::string_view SINGLE_ID = "1";
 
     // The learner file's name ending, for FileExchange::Offered and Pick.
     static constexpr std::string_view FILE_EXTENSION = ".orvane";

@@ -26,6 +26,7 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
         {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
         {DialogType::QuitGame, ShellDialogs::QuitGame, "dialog_quit"},
+        {DialogType::Misread, TeachDialogs::Misread, ""},
         {DialogType::GrownUpGate, GrownUpDialogs::Gate, "dialog_grown_up_gate"},
         {DialogType::GrownUps, GrownUpDialogs::GrownUps, "dialog_grown_ups"},
     };
