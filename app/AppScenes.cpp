@@ -5,6 +5,7 @@
 #include "app/bench/BenchScene.h"
 #include "app/home/HomeScene.h"
 #include "app/home/HomeTemplates.h"
+#include "app/learners/PickerScene.h"
 #include "app/lesson/LessonScene.h"
 #include "app/lesson/LessonTemplates.h"
 #include "platform/scene/Stage.h"
@@ -47,6 +48,7 @@ void RegisterScenes(Stage& stage) {
     const int bench = AddBenchScene(stage);
     assert(bench == SceneNumber(SceneIndex::Bench));
     (void)bench;
+    stage.AddScene([templates](Node& root) { PickerScene::Build(root, templates->Get()); });
     stage.clearColor = Theme::BACKGROUND;
 }
 

@@ -5,6 +5,7 @@
 #include "course/Utils.h"
 #include "learners/Learners.h"
 #include "recognition/OwnPatterns.h"
+#include "screens/PickerController.h"
 #include "shell/ConfigController.h"
 #include "shell/GameRating.h"
 #include "shell/LanguageSetting.h"
@@ -57,7 +58,9 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     CPlayerPrefs::ForgetReportedKeys();
     LanguageSetting::Apply();
     RegisterScenes(stage_);
-    stage_.LoadScene(SceneNumber(first));
+    // Several children on one device: each finds their own tile first.
+    const bool pick = first == SceneIndex::Home && PickerController::IsWanted();
+    stage_.LoadScene(SceneNumber(pick ? SceneIndex::Picker : first));
 }
 
 std::optional<SceneIndex> AppStartup::OpenLesson(std::string_view lesson) {

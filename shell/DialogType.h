@@ -25,6 +25,8 @@ enum class DialogType {
     GrownUpGate,
     GrownUps,
     Learners,
+    LearnerEdit,
+    LearnerFiles,
 };
 
 }  // namespace Orvane

@@ -7,6 +7,7 @@
 #include "app/dialogs/RewardDialogs.h"
 #include "app/dialogs/ShellDialogs.h"
 #include "app/dialogs/TeachDialogs.h"
+#include "app/learners/LearnerDialogs.h"
 
 namespace Orvane {
 
@@ -29,6 +30,9 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::Misread, TeachDialogs::Misread, ""},
         {DialogType::GrownUpGate, GrownUpDialogs::Gate, "dialog_grown_up_gate"},
         {DialogType::GrownUps, GrownUpDialogs::GrownUps, "dialog_grown_ups"},
+        {DialogType::Learners, LearnerDialogs::Learners, "dialog_learners"},
+        {DialogType::LearnerEdit, LearnerDialogs::LearnerEdit, "dialog_learner_edit"},
+        {DialogType::LearnerFiles, LearnerDialogs::LearnerFiles, ""},
     };
     return entries;
 }

@@ -3,11 +3,19 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "app/home/HeaderLayout.h"
+#include "app/learners/PortraitTemplate.h"
+#include "course/SceneIndex.h"
+#include "learners/Learners.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "rewards/CurrencyBallance.h"
 #include "screens/HomeController.h"
+#include "screens/LearnerPortrait.h"
+#include "shell/ButtonGotoScene.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Orvane {
 namespace {
@@ -39,6 +47,25 @@ Text& AddCounter(Node& bar, std::string name, std::string picture, std::string l
     return *count.GetComponent<Text>();
 }
 
+// The current learner's picture, pressed to let another child play (the picker).
+void AddLearnerChip(Node& bar) {
+    const std::vector<Learner> learners = Learners::All();
+    const Learner current = Learners::Current();
+    Node& chip = bar.CreateChild("LearnerChip");
+    chip.sizeDelta = {Theme::ICON_BUTTON, Theme::ICON_BUTTON};
+    Image& face = Widgets::Fill(chip, Theme::SURFACE, Theme::ICON_BUTTON / 2.0f);
+    face.raycastTarget = true;
+    Button& button = chip.AddComponent<Button>();
+    button.targetGraphic = face;
+    ButtonGotoScene& go = chip.AddComponent<ButtonGotoScene>();
+    go.sceneIndex = SceneNumber(SceneIndex::Picker);
+    LearnerPortrait& portrait = PortraitTemplate::Build(chip, "Portrait", Theme::ICON_BUTTON - 8.0f);
+    portrait.Show(current.picture);
+    const auto place = std::find(learners.begin(), learners.end(), current) - learners.begin();
+    // The name is not drawn (no room on a phone) but read by the automation and the dumps.
+    portrait.GetNode().name = "Portrait_" + ShownName(current, static_cast<std::size_t>(place));
+}
+
 }  // namespace
 
 HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& map) {
@@ -64,8 +91,12 @@ HeaderLayout& HomeHeader::Add(Node& canvas, HomeController& controller, Node& ma
         .GetNode()
         .AddComponent<CurrencyBallance>();
 
-    // Hearts are unlimited: the heart shows no number, its label stays empty.
-    controller.lifeText = Widgets::HeartCounter(bar, "Heart", "LifeText", "", ICON + 8.0f);
+    // Hearts are unlimited: the heart shows no number, its label stays empty. Where
+    // several children play, the one playing now has their picture there instead.
+    if (Learners::All().size() >= 2)
+        AddLearnerChip(bar);
+    else
+        controller.lifeText = Widgets::HeartCounter(bar, "Heart", "LifeText", "", ICON + 8.0f);
 
     HeaderLayout& layout = band.AddComponent<HeaderLayout>();
     layout.counters = bar;
