@@ -21,7 +21,8 @@ TourScreen::TourScreen(const Screen& screen, const std::filesystem::path& resour
                  .resources = &reader_,
                  .clock = &clock_,
                  .random = &random_,
-                 .cipher = &cipher_}) {}
+                 .cipher = &cipher_,
+                 .learnerStores = &learnerStores_}) {}
 
 Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const Screen& screen,
                                                      const std::filesystem::path& resources,

@@ -12,6 +12,7 @@
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/PrefixedLearnerStores.h"
 #include "platform/services/ScopedServices.h"
 
 #include <filesystem>
@@ -46,6 +47,7 @@ private:
 
     FileResourceReader reader_;
     MemoryPreferencesStore store_;
+    PrefixedLearnerStores learnerStores_{store_};  // learners as on the web, in the same store
     ManualWallClock clock_;
     SeededRandomSource random_{1};
     OpenSslStringCipher cipher_;

@@ -1,4 +1,5 @@
 #include "TourShot.h"
+#include "LearnerShots.h"
 
 #include "app/AppScenes.h"
 #include "app/dialogs/DialogPreview.h"
@@ -378,6 +379,9 @@ std::vector<TourShot> TourShot::All() {
     };
     shots.insert(shots.end(), std::make_move_iterator(screens.begin()),
                  std::make_move_iterator(screens.end()));
+    std::vector<TourShot> learners = LearnerShots();
+    shots.insert(shots.end(), std::make_move_iterator(learners.begin()),
+                 std::make_move_iterator(learners.end()));
     return shots;
 }
 
