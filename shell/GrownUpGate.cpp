@@ -9,6 +9,8 @@
 #include "shell/NumberWords.h"
 #include "shell/Toast.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Orvane {
 namespace {
 
@@ -85,6 +87,13 @@ void GrownUpGate::RemapReferences(const CloneMap& map) {
     map.Remap(questionText);
     map.Remap(keypad);
     map.Remap(okButton);
+}
+
+void GrownUpGate::Describe(nlohmann::json& state) const {
+    Dialog::Describe(state);
+    state["step"] = questionStep && questionStep->ActiveSelf() ? "question" : "hold";
+    state["first"] = first;
+    state["second"] = second;
 }
 
 }  // namespace Orvane

@@ -52,6 +52,8 @@ public:
     void Check();
 
     void RemapReferences(const CloneMap& map) override;
+    // The step on screen and the sum asked, for automation (a child reads no dumps).
+    void Describe(nlohmann::json& state) const override;
 
 protected:
     void Awake() override;

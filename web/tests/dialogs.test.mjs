@@ -50,6 +50,17 @@ async function tapNode(cdp, page, dialog, name) {
   await tap(cdp, centreOf(node));
 }
 
+// A grown-up at the gate: the button held three seconds, then the product typed on the keys.
+async function passGate(cdp, page) {
+  const hold = find(await page.evaluate(() => Module.orvaneDescribe('GrownUpGate')), 'HoldButton');
+  await tap(cdp, centreOf(hold), { holdMs: 3300 });
+  const gate = await page.evaluate(() => Module.orvaneDescribe('GrownUpGate'));
+  const state = component(gate, 'GrownUpGate');
+  assert.equal(state.step, 'question', 'a whole hold shows the question');
+  for (const digit of String(state.first * state.second)) await tapNode(cdp, page, 'GrownUpGate', `Key_${digit}`);
+  await tapNode(cdp, page, 'GrownUpGate', 'GateOkButton');
+}
+
 // The least a finger needs, in CSS pixels (Theme::TOUCH_MIN_CSS).
 const FINGER = 48;
 
@@ -65,7 +76,8 @@ function smallestTarget(described) {
 }
 
 // The dialogs no screen opens yet; the settings come through their button.
-const DIALOGS = ['YesNoDialog', 'OkDialog', 'RateDialog', 'DivOptionDialog', 'QuitGameDialog'];
+const DIALOGS = ['YesNoDialog', 'OkDialog', 'RateDialog', 'DivOptionDialog', 'QuitGameDialog', 'GrownUpGate',
+  'GrownUpsDialog', 'LearnersDialog', 'LearnerEditDialog'];
 
 for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
   test(`the settings open by touch, take a choice, close with the back gesture, and the next back asks to leave on a ${screenName}`, async (t) => {
@@ -133,6 +145,9 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       const cdp = await context.newCDPSession(page);
       await waitForShown(page, 'RateDialog');
       await tapNode(cdp, page, 'RateDialog', 'YesButton');
+      await waitForShown(page, 'GrownUpGate');
+      assert.deepEqual(await page.evaluate(() => globalThis.orvaneProbe.opened), [], 'the store is behind the gate');
+      await passGate(cdp, page);
       await waitForNoDialog(page);
       const opened = await page.evaluate(() => globalThis.orvaneProbe.opened);
       assert.equal(opened.length, 1);
