@@ -7,6 +7,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "rewards/CurrencyController.h"
+#include "rewards/LureSettings.h"
 #include "rewards/PetItem.h"
 #include "shell/DialogController.h"
 
@@ -78,6 +79,28 @@ TEST_F(HomeCornerTest, TheButtonsAndThePetCoverNoTileWhereverTheMapIsScrolled) {
             }
         }
         EXPECT_GT(tilesSeen, 0);
+    }
+}
+
+// The grown-up's switches: each lure is shown until switched off, and then
+// not at all; the video button takes the gift's corner when that is off.
+TEST_F(HomeCornerTest, ASwitchedOffLureIsNotOnTheHomeScreen) {
+    struct Case {
+        bool video, gift;
+    };
+    for (const Case c : {Case{true, true}, Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(std::string("video ") + (c.video ? "on" : "off") + ", gift " + (c.gift ? "on" : "off"));
+        if (!(c.video && c.gift)) {
+            LureSettings::SetVideoShown(c.video);
+            LureSettings::SetGiftShown(c.gift);
+        }
+        Start();
+        EXPECT_EQ(Stage().Find("VideoButton")->ActiveInHierarchy(), c.video);
+        EXPECT_EQ(Stage().Find("GiftButton")->ActiveInHierarchy(), c.gift);
+        if (c.video && !c.gift) {
+            const Rect video = WorldRect(*Stage().Find("VideoButton"));
+            EXPECT_GT(video.x + video.width, Stage().ScreenSize().x - 200.0f) << "in the corner";
+        }
     }
 }
 
