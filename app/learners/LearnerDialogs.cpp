@@ -38,9 +38,11 @@ constexpr float CHOICE = 104.0f;
 float Top(const DialogFrame& frame) { return frame.WindowSize().y / 2 - DialogFrame::PADDING - HEADING_ROOM; }
 
 // A pill `width` wide centred at `centre`, its label in caption size.
-Button& Pill(Node& parent, std::string name, std::string label, Vector2 centre, Vector2 size, bool main = false) {
-    Node& face = Widgets::PillButton(parent, std::move(name), std::move(label), main ? Theme::ACCENT : Theme::PRIMARY,
-                                     main ? Theme::INK : Theme::ON_PRIMARY);
+Button& Pill(Node& parent, std::string name, std::string label, Vector2 centre, Vector2 size,
+             bool main = false) {
+    Node& face =
+        Widgets::PillButton(parent, std::move(name), std::move(label), main ? Theme::ACCENT : Theme::PRIMARY,
+                            main ? Theme::INK : Theme::ON_PRIMARY);
     Node& box = *face.Parent();
     box.sizeDelta = size;
     box.anchoredPosition = centre;
@@ -91,11 +93,13 @@ std::unique_ptr<Node> LearnerDialogs::Learners() {
     const float third = (INNER - 2 * Theme::SPACING) / 3;
     const Vector2 small{third, Theme::BUTTON_HEIGHT}, wide{INNER, Theme::BUTTON_HEIGHT};
     Node& window = frame.Window();
-    dialog.newButton = Pill(window, "NewButton", Tr("New"), bottom + Vector2{-third - Theme::SPACING, 2 * ROW}, small);
+    dialog.newButton =
+        Pill(window, "NewButton", Tr("New"), bottom + Vector2{-third - Theme::SPACING, 2 * ROW}, small);
     dialog.changeButton = Pill(window, "ChangeButton", Tr("Change"), bottom + Vector2{0.0f, 2 * ROW}, small);
     dialog.removeButton =
         Pill(window, "RemoveButton", Tr("Remove"), bottom + Vector2{third + Theme::SPACING, 2 * ROW}, small);
-    dialog.saveButton = Pill(window, "SaveFileButton", Tr("Save this learner to a file"), bottom + Vector2{0.0f, ROW}, wide);
+    dialog.saveButton =
+        Pill(window, "SaveFileButton", Tr("Save this learner to a file"), bottom + Vector2{0.0f, ROW}, wide);
     dialog.fromFileButton = Pill(window, "FromFileButton", Tr("Add a learner from a file"), bottom, wide);
     return frame.Finish();
 }
@@ -109,11 +113,13 @@ std::unique_ptr<Node> LearnerDialogs::LearnerEdit() {
 
     Node& nameStep = Widgets::Stretch(frame.Window().CreateChild("NameStep"));
     dialog.nameStep = nameStep;
-    Node& nameFace = Widgets::Panel(nameStep, "NameBox", {0, 0}, {INNER - 80.0f, Theme::BUTTON_HEIGHT}, Theme::SURFACE);
+    Node& nameFace =
+        Widgets::Panel(nameStep, "NameBox", {0, 0}, {INNER - 80.0f, Theme::BUTTON_HEIGHT}, Theme::SURFACE);
     Node& nameBox = *nameFace.Parent();
     nameBox.anchorMin = nameBox.anchorMax = nameBox.pivot = {0.5f, 0.5f};
     nameBox.anchoredPosition = {0.0f, top - Theme::BUTTON_HEIGHT / 2};
-    Node& name = Widgets::Stretch(Widgets::Label(nameFace, "LearnerName", "", Theme::HEADING_SIZE, Theme::INK, true));
+    Node& name =
+        Widgets::Stretch(Widgets::Label(nameFace, "LearnerName", "", Theme::HEADING_SIZE, Theme::INK, true));
     name.GetComponent<Text>()->minFontSize = Theme::BODY_SIZE;
 
     // A few friendly names, for a grown-up who would rather not type one.
@@ -121,7 +127,8 @@ std::unique_ptr<Node> LearnerDialogs::LearnerEdit() {
     const float suggestionsY = top - Theme::BUTTON_HEIGHT - Theme::SPACING - SUGGESTION.y / 2;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (SUGGESTION.x + LETTER_GAP * 2);
-        Button& button = Pill(nameStep, "Suggestion_" + std::to_string(i), names[i], {x, suggestionsY}, SUGGESTION);
+        Button& button =
+            Pill(nameStep, "Suggestion_" + std::to_string(i), names[i], {x, suggestionsY}, SUGGESTION);
         dialog.suggestions.push_back({button, names[i]});
     }
     std::vector<std::string> keys;
@@ -154,7 +161,8 @@ std::unique_ptr<Node> LearnerDialogs::LearnerEdit() {
         tick.anchoredPosition = {-TICK * 0.3f, -TICK * 0.3f};
         dialog.pictures.push_back({button, tick, pictures[i]});
     }
-    dialog.okButton = frame.AddButton("PictureOkButton", Tr("OK"), DialogFrame::Role::Main, frame.BottomRow());
+    dialog.okButton =
+        frame.AddButton("PictureOkButton", Tr("OK"), DialogFrame::Role::Main, frame.BottomRow());
     dialog.okButton->GetNode().Parent()->SetParent(pictureStep);
     pictureStep.SetActive(false);
     return frame.Finish();

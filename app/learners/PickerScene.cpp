@@ -51,7 +51,8 @@ void PickerScene::Build(Node& sceneRoot, const ShellTemplates& templates) {
     PickerController& controller = *made;
     SceneFrame frame("Picker", templates, Music::Type::HomeMusic, std::move(made));
     Node& canvas = frame.Canvas();
-    Node& title = Widgets::Label(canvas, "Title", Tr("Who is playing?"), Theme::HEADING_SIZE, Theme::INK, true);
+    Node& title =
+        Widgets::Label(canvas, "Title", Tr("Who is playing?"), Theme::HEADING_SIZE, Theme::INK, true);
     Widgets::Place(title, {0.5f, 1.0f}, {0.0f, -TITLE_HEIGHT / 2}, {600.0f, TITLE_HEIGHT});
     Node& rows = canvas.CreateChild("Tiles");
     rows.anchorMin = {0.0f, 0.0f};

@@ -83,10 +83,10 @@ std::vector<TourShot> LearnerShots() {
         {"learner_saved", home,
          [](Stage&) {
              if (DialogController* dialogs = DialogController::instance.Get())
-                 dialogs->ShowOkDialog(Tr("Saved"),
-                                       Format(Tr("The learner's file is in {0}"),
-                                              {"/home/mia/.local/share/orvane/Mia.orvane"}),
-                                       nullptr, DialogShow::REPLACE_CURRENT);
+                 dialogs->ShowOkDialog(
+                     Tr("Saved"),
+                     Format(Tr("The learner's file is in {0}"), {"/home/mia/.local/share/orvane/Mia.orvane"}),
+                     nullptr, DialogShow::REPLACE_CURRENT);
          },
          1.0f},
     };
