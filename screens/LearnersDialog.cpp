@@ -27,9 +27,16 @@ void LearnersDialog::Awake() {
 
 // Also when a message stacked over it closes: the roster may have changed.
 void LearnersDialog::Show() {
+    if (!opened_) opened_ = Learners::All();
     if (!Learners::Has(chosen)) chosen = Learners::Current().id;
     Fill();
     Dialog::Show();
+}
+
+void LearnersDialog::Close() {
+    const bool changed = opened_ && *opened_ != Learners::All();
+    Dialog::Close();
+    if (changed) CUtils::ReloadScene(true);
 }
 
 void LearnersDialog::Fill() {

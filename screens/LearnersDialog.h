@@ -1,12 +1,15 @@
 #pragma once
 
+#include "learners/Learner.h"
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Node.h"
 #include "platform/widgets/Button.h"
 #include "shell/Dialog.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Orvane {
 
@@ -31,6 +34,9 @@ public:
     std::string chosen;  // a learner's id
 
     void Show() override;
+    // The home screen behind is built again when the roster changed (its
+    // learner chip, the heart of one learner).
+    void Close() override;
     void Choose(const std::string& learnerId);
     void AddLearner();
     void ChangeLearner();
@@ -45,6 +51,7 @@ protected:
 
 private:
     void Fill();
+    std::optional<std::vector<Learner>> opened_;  // the roster when the dialog first opened
 };
 
 }  // namespace Orvane

@@ -21,6 +21,7 @@
 #include "recognition/offline/BoxDrawing.h"
 #include "shell/DialogController.h"
 #include "shell/GrownUpGate.h"
+#include "tests/app/RunStep.h"
 #include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
 
@@ -59,12 +60,7 @@ protected:
         runtime.RunSeconds(0.5f);
         runner.emplace(runtime, app->GetStage(), AutomationRunner::Options{".", {}, &console});
     }
-    void Step(const Json& step) {
-        auto script = AutomationScript::Parse(Json{{"steps", {step}}}.dump(), "test");
-        ASSERT_TRUE(script) << script.ErrorMessage();
-        auto ran = runner->Run(*script);
-        ASSERT_TRUE(ran) << ran.ErrorMessage();
-    }
+    void Step(const Json& step) { RunStep(*runner, step); }
     void Tap(const std::string& node, float wait = 0.6f) {
         Step({{"do", "tap"}, {"node", node}});
         runtime.RunSeconds(wait);

@@ -20,6 +20,7 @@
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 #include "tests/app/RecordedDigits.h"
+#include "tests/app/RunStep.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -86,12 +87,7 @@ protected:
         drawingStarted = runtime.Seconds() + GameController::START_DELAY;
     }
 
-    void Step(const Json& step) {
-        auto script = AutomationScript::Parse(Json{{"steps", {step}}}.dump(), "test");
-        ASSERT_TRUE(script) << script.ErrorMessage();
-        auto ran = runner->Run(*script);
-        ASSERT_TRUE(ran) << ran.ErrorMessage();
-    }
+    void Step(const Json& step) { RunStep(*runner, step); }
     Json Dump(const std::string& node) {
         console.str("");
         Step({{"do", "dump"}, {"node", node}, {"children", false}});

@@ -22,6 +22,7 @@
 #include "recognition/offline/LiveProtocol.h"
 #include "screens/TeachBox.h"
 #include "screens/TeachDialog.h"
+#include "tests/app/RunStep.h"
 #include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
 
@@ -76,12 +77,7 @@ protected:
         runtime.RunFrame();
         runner.emplace(runtime, app->GetStage(), AutomationRunner::Options{".", {}, &console});
     }
-    void Step(const Json& step) {
-        auto script = AutomationScript::Parse(Json{{"steps", {step}}}.dump(), "test");
-        ASSERT_TRUE(script) << script.ErrorMessage();
-        auto ran = runner->Run(*script);
-        ASSERT_TRUE(ran) << ran.ErrorMessage();
-    }
+    void Step(const Json& step) { RunStep(*runner, step); }
     void Tap(const std::string& node) {
         Step({{"do", "tap"}, {"node", node}});
         runtime.RunSeconds(0.6f);
