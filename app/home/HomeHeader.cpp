@@ -23,6 +23,8 @@ namespace {
 constexpr float ICON = 52.0f;
 constexpr float COUNTER_WIDTH = 124.0f;
 constexpr float RUBY_WIDTH = 148.0f;  // room for a balance of four digits
+constexpr float CHIP_NAME_SIZE = 20.0f;
+constexpr float CHIP_NAME_WIDTH = 104.0f;
 
 // A white pill with a picture and a number: returns the number's label.
 Text& AddCounter(Node& bar, std::string name, std::string picture, std::string label, Color ink,
@@ -62,8 +64,14 @@ void AddLearnerChip(Node& bar) {
     LearnerPortrait& portrait = PortraitTemplate::Build(chip, "Portrait", Theme::ICON_BUTTON - 8.0f);
     portrait.Show(current.picture);
     const auto place = std::find(learners.begin(), learners.end(), current) - learners.begin();
-    // The name is not drawn (no room on a phone) but read by the automation and the dumps.
-    portrait.GetNode().name = "Portrait_" + ShownName(current, static_cast<std::size_t>(place));
+    const std::string name = ShownName(current, static_cast<std::size_t>(place));
+    portrait.GetNode().name = "Portrait_" + name;
+    // The name in small print under the picture, in the header's margin below the row.
+    Node& label = Widgets::Label(chip, "LearnerChipName", name, CHIP_NAME_SIZE, Theme::INK, true);
+    label.anchorMin = label.anchorMax = {0.5f, 0.0f};
+    label.sizeDelta = {CHIP_NAME_WIDTH, CHIP_NAME_SIZE * 1.3f};
+    label.anchoredPosition = {0.0f, -CHIP_NAME_SIZE * 0.75f};
+    label.GetComponent<Text>()->minFontSize = CHIP_NAME_SIZE * 0.7f;
 }
 
 }  // namespace
