@@ -56,7 +56,10 @@ void BM_OpenPicker(benchmark::State& state) {
     for (auto _ : state) {
         device.app->GetStage().LoadScene(SceneNumber(SceneIndex::Picker));
         device.runtime.RunFrame();
+        device.runtime.Draw();
     }
+    if (!device.app->GetStage().Find("Learner_" + device.ids.back()))
+        state.SkipWithError("no picker on screen");
 }
 BENCHMARK(BM_OpenPicker)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +72,9 @@ void BM_PickLearner(benchmark::State& state) {
         Learners::Switch(device.ids[next]);
         device.app->GetStage().LoadScene(SceneNumber(SceneIndex::Home));
         device.runtime.RunFrame();
+        device.runtime.Draw();
     }
+    if (!device.app->GetStage().Find("LearnerChip")) state.SkipWithError("no home screen of a learner");
 }
 BENCHMARK(BM_PickLearner)->Unit(benchmark::kMillisecond);
 
