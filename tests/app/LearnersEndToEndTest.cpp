@@ -5,6 +5,7 @@
 #include "app/AppStartup.h"
 #include "automation/AutomationRunner.h"
 #include "course/CPlayerPrefs.h"
+#include "course/Utils.h"
 #include "layouts/WriteBox.h"
 #include "learners/Learners.h"
 #include "lesson/GameController.h"
@@ -12,6 +13,7 @@
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/services/FileExchange.h"
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/PrefixedLearnerStores.h"
@@ -29,6 +31,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -39,6 +43,28 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Files a grown-up carries, kept in memory: Save keeps the bytes under the
+// name, every kept file is offered, Pick answers at once.
+class MemoryFiles final : public FileExchange {
+public:
+    Result<std::string> Save(std::string_view name, std::string_view bytes) override {
+        files[std::string(name)] = std::string(bytes);
+        return "/files/" + std::string(name);
+    }
+    std::vector<std::string> Offered(std::string_view) override {
+        std::vector<std::string> names;
+        for (const auto& [name, bytes] : files) names.push_back(name);
+        return names;
+    }
+    void Pick(std::string_view, std::string_view name,
+              std::function<void(Result<std::string>)> done) override {
+        const auto found = files.find(std::string(name));
+        done(found == files.end() ? Result<std::string>(Error{"no such file"})
+                                  : Result<std::string>(found->second));
+    }
+    std::map<std::string, std::string> files;
+};
+
 class LearnersEndToEndTest : public ::testing::Test {
 protected:
     LearnersEndToEndTest() {
@@ -47,10 +73,13 @@ protected:
         runtime.FrameClock().Set(1'798'016'400.0);
     }
     void SetUp() override {
+        if (!HasHandwriting()) return;
         SKIP_WITHOUT_REAL_DIGITS();
         const std::vector<UnipenReader::Digit>& all = AllRealDigits();
         for (std::size_t i = 0; i < all.size(); i += 7) samples[all[i].label].push_back(&all[i]);
     }
+
+    virtual bool HasHandwriting() const { return true; }
 
     void Start() {
         runner.reset();
@@ -111,6 +140,7 @@ protected:
     static constexpr float PIXEL_RATIO = 1.0f;
     MemoryPreferencesStore store;
     PrefixedLearnerStores learnerStores{store};
+    MemoryFiles files;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{11};
     OpenSslStringCipher cipher{std::array<std::uint8_t, 13>{}};
@@ -120,7 +150,8 @@ protected:
                              .clock = &runtime.FrameClock(),
                              .random = &random,
                              .cipher = &cipher,
-                             .learnerStores = &learnerStores}};
+                             .learnerStores = &learnerStores,
+                             .files = &files}};
     std::optional<AppStartup> app;
     std::optional<AutomationRunner> runner;
     std::ostringstream console;
@@ -171,6 +202,80 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     EXPECT_EQ(Learners::Current().id, learners[0].id);
     EXPECT_EQ(TextOf("StarText"), firstStars);
     EXPECT_NE(Find("Portrait_Learner 1"), nullptr);
+}
+
+// The settings' file and removal paths, by finger: a learner saved to a file
+// comes back as a new learner; a damaged file is refused with its reason and
+// changes nothing; removing asks first, and the last learner stays.
+class LearnerSettingsTest : public LearnersEndToEndTest {
+protected:
+    bool HasHandwriting() const override { return false; }
+
+    void OpenLearners() {
+        Tap("SettingsButton");
+        Tap("GrownUpsButton");
+        PassGate();
+        Tap("LearnersButton");
+    }
+    // The message stacked over the settings.
+    std::string Said(const std::string& label) {
+        Node* dialog = Find("OkDialog");
+        Node* node = dialog ? dialog->FindDescendant(label) : nullptr;
+        return node ? node->GetComponent<Text>()->text : "(no message)";
+    }
+};
+
+TEST_F(LearnerSettingsTest, SavedLearnersComeBackBadFilesAreRefusedAndRemovingAsksFirst) {
+    Start();
+    Utils::SetNumStar("1", 0, 3);
+    OpenLearners();
+    EXPECT_FALSE(Find("RemoveButton")->GetComponentInChildren<Button>()->interactable)
+        << "never the last one";
+    Tap("SaveFileButton");
+    ASSERT_EQ(files.files.size(), 1u);
+    EXPECT_NE(Said("Message").find("/files/"), std::string::npos) << Said("Message");
+    Tap("OkButton");
+
+    // A damaged copy beside the good one: refused with a message, the roster as it was.
+    std::string damaged = files.files.begin()->second;
+    damaged[damaged.size() / 2] ^= 0x20;
+    files.files["zz-damaged.orvane"] = damaged;
+    Tap("FromFileButton");
+    ASSERT_NE(Find("LearnerFilesDialog"), nullptr);
+    Tap("LearnerFile_1");  // "zz-damaged.orvane", after the saved one
+    EXPECT_EQ(Said("Title"), "No learner added");
+    EXPECT_NE(Said("Message"), "");
+    EXPECT_EQ(Learners::All().size(), 1u);
+    Tap("OkButton", 1.0f);
+    EXPECT_EQ(Find("LearnerFilesDialog"), nullptr) << "done once the message is read";
+
+    Tap("FromFileButton");
+    Tap("LearnerFile_0");
+    EXPECT_EQ(Said("Title"), "Learner added");
+    Tap("OkButton", 1.0f);
+    const std::vector<Learner> learners = Learners::All();
+    ASSERT_EQ(learners.size(), 2u);
+    ASSERT_NE(Find("LearnerTile_" + learners[1].id), nullptr);
+
+    const auto keysOf = [this](const std::string& id) {
+        std::size_t count = 0;
+        for (const std::string& key : store.Keys())
+            count += key.starts_with(PrefixedLearnerStores::Prefix(id));
+        return count;
+    };
+    EXPECT_GT(keysOf(learners[1].id), 0u) << "the copy holds the saved progress";
+
+    // Removing the copy: a question first; No keeps it, Yes deletes its store only.
+    Tap("LearnerTile_" + learners[1].id);
+    Tap("RemoveButton");
+    Tap("NoButton");
+    EXPECT_EQ(Learners::All().size(), 2u);
+    Tap("RemoveButton");
+    Tap("YesButton");
+    EXPECT_EQ(Learners::All(), std::vector<Learner>{learners[0]});
+    EXPECT_EQ(keysOf(learners[1].id), 0u);
+    EXPECT_GT(keysOf(learners[0].id), 0u) << "the other learner's store stays";
+    EXPECT_EQ(Utils::GetNumStar("1", 0), 3);
 }
 
 }  // namespace
