@@ -88,6 +88,18 @@ bool MoveLearnerKeys(Run& run, const RoutedPreferences::Rule& rule) {
     return true;
 }
 
+// Deletes the stores of the learners removed from the roster; those that
+// cannot be deleted now are tried again at the next start.
+void FinishRemovals(Run& run) {
+    if (run.roster.removing.empty()) return;
+    std::erase_if(run.roster.removing, [&](const std::string& id) {
+        if (run.stores->Remove(id)) return true;
+        Log("learners: the store of learner " + id + " is deleted at the next start");
+        return false;
+    });
+    run.roster.Write(*run.device);
+}
+
 void InstallCurrent(Run& run) {
     run.routed->SetLearner(*run.current.preferences);
     run.history.Set(*run.current.history);
@@ -130,9 +142,7 @@ void Learners::Start(const SharedKeys& shared) {
         run.stores = nullptr;
         return;
     }
-    // Stores that no learner owns are those of an add or a removal cut short.
-    for (const std::string& id : run.stores->Ids())
-        if (!run.roster.Find(id)) run.stores->Remove(id);
+    FinishRemovals(run);
     run.routed = std::make_unique<RoutedPreferences>(*run.device, *run.current.preferences, std::move(rule));
     InstallCurrent(run);
     run.replaced = set;
@@ -224,11 +234,12 @@ bool Learners::Remove(std::string_view id) {
     }
     const std::string removed(id);
     std::erase_if(run.roster.learners, [&](const Learner& learner) { return learner.id == removed; });
-    // The roster first: a store left behind by a kill is deleted at the next start.
+    // The roster first, naming the store to delete: a kill before it is gone leaves the deletion to the next
+    // start.
+    run.roster.removing.push_back(removed);
     run.roster.Write(*run.device);
     run.device->Flush();
-    if (!run.stores->Remove(removed))
-        Log("learners: the store of learner " + removed + " is deleted at the next start");
+    FinishRemovals(run);
     return true;
 }
 

@@ -216,7 +216,7 @@ TEST_F(LearnersTest, ABadLearnerFileIsRefusedAndChangesNothing) {
     }
 }
 
-TEST_F(LearnersTest, AnUnreadableRosterIsRebuiltFromTheStoresAndAStoreNoLearnerOwnsIsDropped) {
+TEST_F(LearnersTest, AnUnreadableRosterIsRebuiltFromTheStoresAndARemovalCutShortEndsAtTheNextStart) {
     FillSingleStore();
     Start();
     const std::string mia = Learners::Current().id;
@@ -224,22 +224,25 @@ TEST_F(LearnersTest, AnUnreadableRosterIsRebuiltFromTheStoresAndAStoreNoLearnerO
     Learners::Switch(ben);
     Services::Preferences().SetInt("total_score", 9);
     Learners::Stop();
-    stores.Open("77").preferences->SetInt("total_score", 1);  // left by an add cut short
+    stores.Open("77").preferences->SetInt("total_score", 1);
     device.SetString("learners", "{\"learn");
     Start();
     std::vector<std::string> ids;
     for (const Learner& learner : Learners::All()) ids.push_back(learner.id);
     EXPECT_THAT(ids, ElementsAre("1", "2", "77")) << "every store is kept when the roster does not read";
     EXPECT_EQ(StoreOf(mia).size(), SINGLE_STORE.size() - 2);
+    EXPECT_NE(*Learners::Add("Cleo", "pet:3"), "77") << "and no id is given twice";
 
+    // Ben removed from the roster, and the app killed before his store was deleted.
     Learners::Stop();
     device.SetString(
         "learners",
-        "{\"learners\":[{\"id\":\"1\",\"name\":\"\",\"picture\":\"\"}],\"current\":\"1\",\"next\":3}");
+        "{\"learners\":[{\"id\":\"1\",\"name\":\"\",\"picture\":\"\"}],\"current\":\"1\",\"next\":3,"
+        "\"removing\":[\"2\"]}");
     Start();
-    EXPECT_EQ(StoreOf(ben).size(), 0u) << "a store the roster does not name goes at start";
-    EXPECT_EQ(StoreOf("77").size(), 0u);
+    EXPECT_EQ(StoreOf(ben).size(), 0u);
     EXPECT_EQ(StoreOf(mia).size(), SINGLE_STORE.size() - 2);
+    EXPECT_EQ(device.GetString("learners")->find("removing"), std::string::npos);
 }
 
 TEST_F(LearnersTest, WithoutTheRuntimesLearnerStoresThereIsOneLearnerInTheStoreAsBefore) {
