@@ -71,19 +71,32 @@ Roster LoadRoster(const PreferencesStore& device, const LearnerStores& stores) {
 // Moves the learner's keys that the device's store holds into the current
 // learner's store: copied, then the roster written, then deleted. False (and
 // nothing deleted) when the copies are not stored.
-bool MoveLearnerKeys(Run& run, const RoutedPreferences::Rule& rule) {
+// At the adoption of an install (`adopting`), the lessons of the device's own
+// history go too: the learner's store is new then, so a copy cut short is
+// replaced whole by the next one.
+bool MoveLearnerKeys(Run& run, const RoutedPreferences::Rule& rule, PracticeHistory* deviceHistory,
+                     bool adopting) {
     std::vector<std::string> keys;
     for (std::string& key : run.device->Keys())
         if (rule(key) == RoutedPreferences::Place::Learner) keys.push_back(std::move(key));
-    if (!keys.empty()) {
-        if (!StoredValues::Copy(*run.device, *run.current.preferences, keys)) return false;
-        run.current.preferences->Flush();
+    const bool lessons = adopting && deviceHistory && deviceHistory->Count() > 0;
+    if (!keys.empty() || lessons) {
+        PreferencesStore& learner = *run.current.preferences;
+        learner.BeginTransaction();
+        if (lessons) {
+            run.current.history->Clear();
+            for (const PracticeRecord& lesson : deviceHistory->Read()) run.current.history->Append(lesson);
+        }
+        const bool copied = StoredValues::Copy(*run.device, learner, keys);
+        if (!learner.CommitTransaction() || !copied) return false;
+        learner.Flush();
     }
     run.roster.Write(*run.device);
     run.device->Flush();
-    if (keys.empty()) return true;
+    if (keys.empty() && !lessons) return true;
     run.device->BeginTransaction();
     for (const std::string& key : keys) run.device->DeleteKey(key);
+    if (lessons) deviceHistory->Clear();
     run.device->CommitTransaction();
     return true;
 }
@@ -127,7 +140,8 @@ void Learners::Start(const SharedKeys& shared) {
     run.stores = set.learnerStores;
     run.device = set.preferences;
     run.roster = LoadRoster(*run.device, *run.stores);
-    if (run.roster.learners.empty()) {
+    const bool adopting = run.roster.learners.empty();
+    if (adopting) {
         const std::string id = run.roster.NewId();
         run.roster.learners.push_back({id, "", ""});
         run.roster.current = id;
@@ -135,7 +149,7 @@ void Learners::Start(const SharedKeys& shared) {
     if (!run.roster.Find(run.roster.current)) run.roster.current = run.roster.learners.front().id;
     run.current = run.stores->Open(run.roster.current);
     RoutedPreferences::Rule rule = MakeRule(shared, *run.stores);
-    if (!MoveLearnerKeys(run, rule)) {
+    if (!MoveLearnerKeys(run, rule, set.history, adopting)) {
         Log("learners: the learner's keys cannot be stored apart; this run keeps one learner in the device's "
             "store");
         run.current = LearnerStore{};

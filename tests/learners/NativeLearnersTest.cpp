@@ -27,14 +27,14 @@ protected:
     }
     ~NativeLearnersTest() override { Learners::Stop(); }
 
-    // The app's start on the data folder: the desktop services, then the learners.
-    void StartApp() {
+    // The app's start on the data folder: the desktop services, then (unless told) the learners.
+    void StartApp(bool learners = true) {
         Learners::Stop();
         services.reset();
         auto started = DesktopServices::Start(options);
         ASSERT_TRUE(started.Ok()) << started.ErrorMessage();
         services = std::move(started).Value();
-        Learners::Start(AppStartup::DeviceKeys());
+        if (learners) Learners::Start(AppStartup::DeviceKeys());
     }
     void StopApp() {
         Learners::Stop();
@@ -56,8 +56,14 @@ TEST_F(NativeLearnersTest, AStoreOfTheCurrentReleaseIsAdoptedAsTheFirstLearnerWi
     const auto before = FileContents(folder.Path() / "before.db");
     ASSERT_GT(before.size(), 20u);
 
+    // A lesson a tool kept in the device's own history goes with the adoption.
+    const PracticeRecord lesson{
+        "2027-01-02 10:00:00", "1", 0, false, 140, 3, 42.0f, {{"add", {2, 3}, true, 1.5f, 0, {}}}};
+    StartApp(false);
+    Services::History().Append(lesson);
     StartApp();
     EXPECT_EQ(Contents(Services::Preferences()), before);
+    EXPECT_EQ(Services::History().Read(), std::vector<PracticeRecord>{lesson});
     StopApp();
     // The learner's file holds the learner's keys, the device's the settings and the roster.
     const std::string id(Learners::SINGLE_ID);
@@ -75,6 +81,9 @@ TEST_F(NativeLearnersTest, AStoreOfTheCurrentReleaseIsAdoptedAsTheFirstLearnerWi
     StartApp();
     EXPECT_EQ(Contents(Services::Preferences()), before) << "a restart finds everything where it was";
     EXPECT_EQ(Learners::All().size(), 1u);
+    EXPECT_EQ(Services::History().Read(), std::vector<PracticeRecord>{lesson}) << "once";
+    StartApp(false);
+    EXPECT_EQ(Services::History().Count(), 0u) << "the device's own history is empty";
 }
 
 TEST_F(NativeLearnersTest, EachLearnerIsADatabaseFileWithItsHistoryAndAFileCarriesBoth) {
