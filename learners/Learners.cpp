@@ -118,6 +118,16 @@ void InstallCurrent(Run& run) {
     run.history.Set(*run.current.history);
 }
 
+// Changes the roster's entry of `id` and stores the roster; false for an unknown id.
+bool Change(std::string_view id, const std::function<void(Learner&)>& change) {
+    Run& run = State();
+    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
+    if (!learner) return false;
+    change(*learner);
+    run.roster.Write(*run.device);
+    return true;
+}
+
 bool WriteFileInto(const LearnerFile& file, LearnerStore& store) {
     PreferencesStore& keys = *store.preferences;
     keys.BeginTransaction();
@@ -221,21 +231,11 @@ Result<std::string> Learners::Add(std::string_view name, std::string_view pictur
 }
 
 bool Learners::Rename(std::string_view id, std::string_view name) {
-    Run& run = State();
-    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
-    if (!learner) return false;
-    learner->name = std::string(name);
-    run.roster.Write(*run.device);
-    return true;
+    return Change(id, [name](Learner& learner) { learner.name = std::string(name); });
 }
 
 bool Learners::SetPicture(std::string_view id, std::string_view picture) {
-    Run& run = State();
-    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
-    if (!learner) return false;
-    learner->picture = std::string(picture);
-    run.roster.Write(*run.device);
-    return true;
+    return Change(id, [picture](Learner& learner) { learner.picture = std::string(picture); });
 }
 
 bool Learners::Remove(std::string_view id) {

@@ -56,6 +56,15 @@ int Run(std::string_view command, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (first == "--help") {
+        std::printf("%s\n", USAGE);
+        return 0;
+    }
+    if (first.starts_with("-")) {
+        std::fprintf(stderr, "learner_file: unknown option %s\n%s\n", argv[1], USAGE);
+        return 2;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "%s\n", USAGE);
         return 2;
