@@ -42,6 +42,7 @@ TEST(PracticeRecordText, ReadsBackEveryRecordExactly) {
     PracticeRecord odd = Lesson(3);
     odd.topic = "÷x\t%|:,>\n";  // every separator inside a text field
     odd.questions.push_back(Question("", {}, false, 1e-7f));
+    odd.questions.push_back(Question("a:b|c,d>e%\t", {1}, true, 2.0f));
     const PracticeRecord records[] = {Lesson(0), odd, PracticeRecord{}};
     for (const PracticeRecord& record : records) {
         const std::string line = PracticeRecordText::Write(record);
