@@ -4,7 +4,12 @@
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
+#include "shell/ConfigController.h"
+#include "shell/GameRating.h"
 #include "shell/LanguageSetting.h"
+#include "shell/Music.h"
+#include "shell/ReadAloud.h"
+#include "shell/Sound.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +32,21 @@ Services::Set WithVideos(RewardedVideoService& videos) {
 }
 
 }  // namespace
+
+Learners::SharedKeys AppStartup::DeviceKeys() {
+    return {
+        {std::string(Sound::ENABLED_KEY), std::string(Music::ENABLED_KEY), std::string(LanguageSetting::KEY),
+         std::string(ReadAloud::ENABLED_KEY), std::string(GameRating::RATED_KEY)},
+        {ConfigController::KEY_PREFIX}};
+}
+
+AppStartup::LearnersRun::LearnersRun() {
+    Learners::Start(DeviceKeys());
+    // The own patterns are read once per store; the store the app sees stays, the learner behind it changes.
+    Learners::SetSwitchHook([] { OwnPatterns::Reload(); });
+}
+
+AppStartup::LearnersRun::~LearnersRun() { Learners::Stop(); }
 
 AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     : runtimeServices_(WithRuntime(audio, urls)),

@@ -7,7 +7,9 @@
 
 namespace Orvane {
 
-// The platform services of the page: localStorage preferences, the preloaded
+// The platform services of the page: localStorage preferences with each
+// learner under a key prefix of their own (PrefixedLearnerStores), files as
+// downloads and the browser's file dialog, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
 // generator, the noble cipher, fetch, the localStorage event log and the
 // browser's speech. Start
@@ -16,6 +18,8 @@ namespace Orvane {
 class WebServices {
 public:
     static Result<std::unique_ptr<WebServices>> Start();
+    // The page's learners, each under a key prefix of the page's store.
+    static std::unique_ptr<LearnerStores> LearnerStoresOn(PreferencesStore& store);
     WebServices(const WebServices&) = delete;
     WebServices& operator=(const WebServices&) = delete;
 
