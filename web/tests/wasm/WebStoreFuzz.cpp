@@ -46,7 +46,7 @@ void Check(bool ok, const std::string& what) {
 EM_JS(int, JsSeed, (), { return Number(new URLSearchParams(location.search).get('seed')) | 0; });
 
 // The keys localStorage holds, as a JSON list (keys may hold any character, NUL included).
-EM_JS(char*, JsKeys, (), {
+EM_JS(char*, JsStorageKeys, (), {
     var keys = [];
     for (var i = 0; i < localStorage.length; ++i) keys.push(localStorage.key(i));
     var text = JSON.stringify(keys);
@@ -58,7 +58,7 @@ EM_JS(char*, JsKeys, (), {
 // clang-format on
 
 std::vector<std::string> StoredKeys() {
-    char* text = JsKeys();
+    char* text = JsStorageKeys();
     const nlohmann::json keys = nlohmann::json::parse(text, nullptr, false);
     std::free(text);
     std::vector<std::string> found;
@@ -212,6 +212,13 @@ int main() {
     // The same localStorage read by a store built again holds what the model holds.
     Orvane::WebPreferencesStore again;
     for (const auto& [key, value] : model) CheckKey(again, model, key);
+    // Keys() lists exactly the keys that hold something: the model's, and those kept unreadable or aside.
+    for (const std::string& key : again.Keys())
+        Check(model.count(key) || unreadable.count(key) || key.rfind("damaged-", 0) == 0,
+              "Keys() lists only stored keys: " + Describe(key));
+    const std::vector<std::string> listed = again.Keys();
+    for (const auto& [key, value] : model)
+        Check(std::find(listed.begin(), listed.end(), key) != listed.end(), "Keys() lists " + Describe(key));
     std::printf("store fuzz: %d operations, %d failed\n", 400, failed);
     return 0;
 }
