@@ -111,7 +111,7 @@ bool SqlitePreferencesStore::WritePending() {
     if (IsBusy(code)) {
         if (!reportedBusy_)
             Log("preferences " + file_.string() + ": the file is busy (" + why +
-                "); the writes wait and go with the next one");
+                "); the writes wait and go with the next one or the next retry");
         reportedBusy_ = true;
         return false;
     }
@@ -123,7 +123,12 @@ bool SqlitePreferencesStore::WritePending() {
 void SqlitePreferencesStore::Join(Companion& companion) { companions_.push_back(&companion); }
 
 void SqlitePreferencesStore::Leave(Companion& companion) {
-    if (companion.HasPending() && depth_ == 0) {
+    if (companion.HasPending() && depth_ > 0) {
+        // Written now, they would go without the rest of the transaction.
+        Log("preferences " + file_.string() +
+            ": a companion left inside a transaction; its writes are dropped");
+        companion.Settled(false);
+    } else if (companion.HasPending()) {
         sqlite3_busy_timeout(database_, 2000);
         WritePending();
         sqlite3_busy_timeout(database_, BUSY_MILLISECONDS);
@@ -238,6 +243,10 @@ std::vector<std::string> SqlitePreferencesStore::Keys() const {
     if (step != SQLITE_DONE) LogFailure("listing", "every key");
     sqlite3_reset(keys);
     return pending_.Apply(std::move(stored));
+}
+
+void SqlitePreferencesStore::RetryPending() {
+    if (depth_ == 0 && HasPending()) WritePending();
 }
 
 void SqlitePreferencesStore::Flush() {

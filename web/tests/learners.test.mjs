@@ -147,3 +147,28 @@ test('a learner saved in the browser is added natively and back with every key a
     await close();
   }
 });
+
+test('a file is saved as a download and picked through the browser\'s file dialog', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'orvane-file-exchange-'));
+  const { page, run, lines, close } = await openLearners();
+  try {
+    const bytes = Buffer.from('orvane-learner 1\n\u0000\u00ff end', 'latin1');
+    const [download, answer] = await Promise.all([
+      page.waitForEvent('download'),
+      run({ do: 'download', name: 'Mia.orvane', hex: bytes.toString('hex') }),
+    ]);
+    assert.deepEqual(answer, { saved: 'Mia.orvane' });
+    assert.equal(download.suggestedFilename(), 'Mia.orvane');
+    const path = join(folder, 'Mia.orvane');
+    await download.saveAs(path);
+    assert.deepEqual(readFileSync(path), bytes);
+
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), run({ do: 'pick' })]);
+    await chooser.setFiles(path);
+    const [, hex] = await waitForLine(lines, /^web learners checks: picked ([0-9a-f]*)$/, 5000);
+    assert.equal(hex, bytes.toString('hex'));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+    await close();
+  }
+});

@@ -12,10 +12,14 @@
 //   {"do": "history"}                     -> {"count": N}
 //   {"do": "save", "id": ID}              -> {"hex": FILE} or {"error": TEXT}
 //   {"do": "addFile", "hex": FILE}        -> {"id": ID} or {"error": TEXT}
+//   {"do": "download", "name": N, "hex": BYTES}  WebFileExchange::Save -> {"saved": WHERE} or {"error": TEXT}
+//   {"do": "pick"}                        WebFileExchange::Pick; the page prints
+//                                         "web learners checks: picked HEX" or "... pick failed: TEXT"
 #include "learners/Learners.h"
 #include "learners/StoredValues.h"
 #include "platform/services/PracticeHistory.h"
 #include "platform/services/Services.h"
+#include "platform/web/WebFileExchange.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebServices.h"
 #include "platform/web/WebStringCipher.h"
@@ -60,6 +64,7 @@ struct PageServices {
     WebPreferencesStore store;
     std::unique_ptr<LearnerStores> learnerStores = WebServices::LearnerStoresOn(store);
     WebStringCipher cipher{{}};
+    WebFileExchange files;
 };
 
 PageServices& Page() {
@@ -99,6 +104,20 @@ Json Run(const Json& command) {
         for (const Learner& learner : Learners::All())
             learners.push_back({learner.id, learner.name, learner.picture});
         return {{"current", Learners::Current().id}, {"learners", learners}};
+    }
+    if (what == "download") {
+        Result<std::string> saved =
+            page.files.Save(command.value("name", ""), Bytes(command.value("hex", "")));
+        return saved ? Json{{"saved", *saved}} : Json{{"error", saved.ErrorMessage()}};
+    }
+    if (what == "pick") {
+        page.files.Pick(".orvane", "", [](Result<std::string> picked) {
+            if (picked)
+                std::printf("web learners checks: picked %s\n", Hex(*picked).c_str());
+            else
+                std::printf("web learners checks: pick failed: %s\n", picked.ErrorMessage().c_str());
+        });
+        return {};
     }
     PreferencesStore& preferences = Services::Preferences();
     const std::string key = command.value("key", "");
