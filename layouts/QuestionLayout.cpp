@@ -189,6 +189,11 @@ bool QuestionLayout::CheckAnswer(const Question& ques) {
     return layout && layout->CheckAnswer(ques);
 }
 
+std::vector<TypeLayout::WrongDigit> QuestionLayout::WrongDigits(const Question& ques) const {
+    const TypeLayout* layout = CurrentLayout();
+    return layout ? layout->WrongDigits(ques) : std::vector<TypeLayout::WrongDigit>{};
+}
+
 void QuestionLayout::LearnWriting() const {
     if (const TypeLayout* layout = CurrentLayout()) layout->LearnWriting();
 }

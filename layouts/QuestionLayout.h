@@ -58,6 +58,8 @@ public:
     void ShowText();
     // The current layout's LearnWriting, after a right answer.
     void LearnWriting() const;
+    // The current layout's WrongDigits (none without a layout).
+    std::vector<TypeLayout::WrongDigit> WrongDigits(const Question& ques) const;
 
     // Empties the box written last that still holds a digit and can be
     // written; false when there is none.

@@ -180,6 +180,23 @@ void TypeLayout::LearnWriting() const {
     OwnPatterns::Learn(drawings);
 }
 
+std::vector<TypeLayout::WrongDigit> TypeLayout::WrongDigits(const Question& ques) const {
+    std::vector<WrongDigit> wrong;
+    AppendWrongDigits(wrong, numberBoxes, ques.answer);
+    AppendWrongDigits(wrong, RemainderBoxes(), ques.remainder);
+    return wrong;
+}
+
+void TypeLayout::AppendWrongDigits(std::vector<WrongDigit>& wrong, const std::vector<Ref<WriteBox>>& boxes,
+                                   int number) {
+    int rest = number;
+    for (const Ref<WriteBox>& box : boxes) {
+        const int needed = rest % 10;
+        rest /= 10;
+        if (box && box->recognizeNumber != needed) wrong.push_back({needed, box->recognizeNumber, box.Get()});
+    }
+}
+
 void TypeLayout::MarkBoxes(const std::vector<Ref<WriteBox>>& boxes, int number) {
     int rest = number;
     for (const Ref<WriteBox>& box : boxes) {

@@ -62,6 +62,15 @@ public:
     // kept as a learned pattern of the digit it was read as (OwnPatterns).
     void LearnWriting() const;
 
+    // A box of the answer (or of a division's remainder) that holds another
+    // digit than the answer needs; an untouched box reads as 0.
+    struct WrongDigit {
+        int needed = 0;
+        int read = 0;
+        const WriteBox* box = nullptr;
+    };
+    std::vector<WrongDigit> WrongDigits(const Question& ques) const;
+
     TextBox& SpawnTextBox(Node& content, const std::string& text, float hRatio);
     WriteBox& SpawnAnswerBox(float ratio);
     WriteBox& SpawnAnswerBox(Node& content, float ratio);
@@ -103,6 +112,9 @@ protected:
     void SpawnDigits(Node& row, int number, float hRatio, const std::string& name);
     // Each box marked against the digits of `number`, units first; spare boxes against 0.
     static void MarkBoxes(const std::vector<Ref<WriteBox>>& boxes, int number);
+    // The boxes that differ from the digits of `number`, units first.
+    static void AppendWrongDigits(std::vector<WrongDigit>& wrong, const std::vector<Ref<WriteBox>>& boxes,
+                                  int number);
     static void DestroyNode(Node& node);
     static void DestroyBoxList(std::vector<Ref<WriteBox>>& boxes);
     static void FreezeRow(Node* row);

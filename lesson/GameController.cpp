@@ -7,6 +7,7 @@
 #include "lesson/Compliment.h"
 #include "lesson/CountdownSetting.h"
 #include "lesson/LessonVoice.h"
+#include "lesson/MisreadOffer.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/services/Translation.h"
@@ -194,6 +195,7 @@ void GameController::CheckQuestion() {
 void GameController::WrongAnswer() {
     questionLayout->UpdateAnswer(questions[quesIndex]);
     ReadAloud::Say(LessonVoice::Correction(questions[quesIndex]));
+    MisreadOffer::AfterWrongAnswer(*questionLayout, questions[quesIndex]);
     UpdateButtonState(quesIndex < static_cast<int>(questions.size()) - 1 ? Continue : Finish);
     ++numWrong;
     SetProgressQuestionState(quesIndex, Wrong);

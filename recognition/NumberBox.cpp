@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -133,12 +134,14 @@ void NumberBox::EndStroke() {
     FinishStroke();
     currentData = DigitFeatures(MinimumDigitSide());
     LoadPatterns();
-    const int number = CheckNumber();
+    const DigitReader::Reading reading = ReadDrawing();
+    const int number = reading.digit;
     if (number == -1) {
         ShowHeldDigit();
         return;
     }
     heldDrawing_ = DigitStrokes();
+    heldScores_ = reading.digitScores;
     AnimateNumberText(number);
     recognizeNumber = number;
 }
@@ -198,11 +201,18 @@ void NumberBox::AnimationBoxWhenPointerDown() {
     StartTween(Tween::Scale(GetNode(), {PRESS_SCALE, PRESS_SCALE}, PRESS_SECONDS));
 }
 
-int NumberBox::CheckNumber() const {
-    if (!classifier_) return -1;
-    return DigitReader(*classifier_, packagedPatterns_, secondOpinion_)
-        .Read(currentData, DigitStrokes())
-        .digit;
+int NumberBox::CheckNumber() const { return ReadDrawing().digit; }
+
+DigitReader::Reading NumberBox::ReadDrawing() const {
+    if (!classifier_) return {};
+    return DigitReader(*classifier_, packagedPatterns_, secondOpinion_).Read(currentData, DigitStrokes());
+}
+
+float NumberBox::Closeness(int needed) const {
+    if (!heldScores_ || needed < 0 || needed >= TrajectoryModel::DIGITS || recognizeNumber < 0 ||
+        recognizeNumber >= TrajectoryModel::DIGITS)
+        return std::numeric_limits<float>::infinity();
+    return (*heldScores_)[recognizeNumber] - (*heldScores_)[needed];
 }
 
 std::vector<NumberBox::Evaluation> NumberBox::GetEvaluations(

@@ -6,9 +6,11 @@
 #include "platform/scene/IPointerHandler.h"
 #include "platform/scene/RoutineHandle.h"
 #include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/StrokeBox.h"
 #include "recognition/TrajectoryModel.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,7 +57,14 @@ public:
     // The strokes that gave recognizeNumber (empty before any digit, or once
     // forgotten): what a right answer teaches, and what a teaching box keeps.
     const std::vector<std::vector<Vector3>>& HeldDrawing() const { return heldDrawing_; }
-    void ForgetHeldDrawing() { heldDrawing_.clear(); }
+    void ForgetHeldDrawing() {
+        heldDrawing_.clear();
+        heldScores_.reset();
+    }
+    // How near the held drawing came to reading as `needed` instead of
+    // recognizeNumber: the best first-pass score of the digit read less that of
+    // `needed` (0 or below: as near as can be). Infinite without a held drawing.
+    float Closeness(int needed) const;
 
     // The patterns the box reads with, in load order (empty until the box starts).
     const std::vector<NumberData>& NumberDatas() const;
@@ -78,6 +87,7 @@ public:
     // The digit of the drawing: the classifier_ over the shared patterns with
     // the packaged second opinion beside it (DigitReader).
     int CheckNumber() const;
+    DigitReader::Reading ReadDrawing() const;
     std::vector<Evaluation> GetEvaluations(const std::vector<const NumberData*>& numberDatas,
                                            const std::vector<int>& deltaXs,
                                            const std::vector<int>& deltaYs) const;
@@ -120,6 +130,8 @@ private:
     int packagedPatterns_ = 0;  // how many of the classifier's patterns come first from the package
     const TrajectoryModel* secondOpinion_ = nullptr;
     std::vector<std::vector<Vector3>> heldDrawing_;
+    // Each digit's best score for the held drawing, as it was read.
+    std::optional<std::array<float, TrajectoryModel::DIGITS>> heldScores_;
     bool stroking_ = false;  // a stroke began and has not ended
     bool dragged_ = false;   // the stroke's pointer has moved, so its drag end closes the stroke
     int strokePointer_ = 0;

@@ -167,6 +167,17 @@ void OwnPatterns::Learn(const std::vector<std::pair<int, CanonicalDigit::Strokes
     if (changed) Store(cache, {LEARNED_KEY});
 }
 
+void OwnPatterns::Confirm(int digit, const CanonicalDigit::Strokes& strokes) {
+    const std::vector<NumberData>& own = Patterns();
+    const bool taught =
+        std::any_of(own.begin(), own.end(), [digit](const NumberData& data) { return data.number == digit; });
+    if (taught) {
+        Learn({{digit, strokes}});
+    } else if (std::vector<NumberData> drawings = FromDrawing(strokes); !drawings.empty()) {
+        SetDigit(digit, drawings);
+    }
+}
+
 void OwnPatterns::KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit) {
     const int digit = pattern.number;
     const auto ofDigit = [digit](const NumberData& data) { return data.number == digit; };

@@ -60,6 +60,10 @@ public:
     // right, dropping a digit's oldest beyond LEARNED_PER_DIGIT; one store
     // write and one rebuild for the whole answer.
     static void Learn(const std::vector<std::pair<int, CanonicalDigit::Strokes>>& drawings);
+    // Keeps a drawing the child said was `digit` after a box misread it: as the
+    // digit's taught drawing when none was taught, else as a learned one (a
+    // digit keeps TAUGHT_PER_DIGIT taught drawings). Either way one drawing.
+    static void Confirm(int digit, const CanonicalDigit::Strokes& strokes);
     // Appends `pattern` to `learned`, first dropping the oldest of its digit
     // when that digit already has `perDigit`: how Learn keeps its list.
     static void KeepNewest(std::vector<NumberData>& learned, NumberData pattern, int perDigit);

@@ -21,6 +21,7 @@ enum class DialogType {
     TeachOffer,
     PetShop,
     QuitGame,
+    Misread,
 };
 
 }  // namespace Orvane

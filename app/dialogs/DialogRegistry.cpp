@@ -25,6 +25,7 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
         {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
         {DialogType::QuitGame, ShellDialogs::QuitGame, "dialog_quit"},
+        {DialogType::Misread, TeachDialogs::Misread, ""},
     };
     return entries;
 }

@@ -4,10 +4,12 @@
 #include "app/Widgets.h"
 #include "app/dialogs/DialogFrame.h"
 #include "app/lesson/BoxTemplates.h"
+#include "lesson/MisreadDialog.h"
 #include "platform/services/Translation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ColumnFlowLayout.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/InkView.h"
 #include "platform/widgets/Text.h"
 #include "screens/TeachDialog.h"
 #include "shell/ReadAloudButton.h"
@@ -72,7 +74,44 @@ TeachDialog::Card AddCard(Node& grid, int digit) {
     return card;
 }
 
+constexpr Vector2 MISREAD_WINDOW{DialogFrame::MAX_WINDOW_WIDTH, 440.0f};
+constexpr float MISREAD_TILE = 150.0f;   // the drawing's and the printed digit's tiles
+constexpr float MISREAD_TILE_Y = 24.0f;  // their centres above the window's
+
+// A warm tile centred `x` right of the window's centre.
+Node& MisreadTile(Node& window, const std::string& name, float x) {
+    Node& tile = window.CreateChild(name + "Tile");
+    tile.sizeDelta = {MISREAD_TILE, MISREAD_TILE};
+    tile.anchoredPosition = {x, MISREAD_TILE_Y};
+    Widgets::Fill(tile, Theme::BACKGROUND_ALT, Theme::PANEL_RADIUS);
+    return tile;
+}
+
 }  // namespace
+
+std::unique_ptr<Node> TeachDialogs::Misread() {
+    DialogFrame frame("MisreadDialog", MISREAD_WINDOW);
+    MisreadDialog& dialog = frame.AddDialog<MisreadDialog>();
+    Node& window = frame.Window();
+    dialog.title = frame.Heading("");
+    const float offset = MISREAD_TILE / 2 + Theme::SPACING;
+    Node& ink =
+        Widgets::Stretch(MisreadTile(window, "MisreadDrawing", -offset).CreateChild("MisreadDrawing"));
+    ink.sizeDelta = {-2 * EDGE, -2 * EDGE};
+    InkView& drawing = ink.AddComponent<InkView>();
+    drawing.color = Theme::INK;
+    dialog.drawing = drawing;
+    Node& printed =
+        Widgets::Stretch(Widgets::Label(MisreadTile(window, "MisreadDigit", offset), "MisreadDigit", "",
+                                        MISREAD_TILE * 0.75f, Theme::PRIMARY, true));
+    dialog.printed = *printed.GetComponent<Text>();
+    DialogFrame::ButtonPair buttons = frame.AddButtonPair("NoButton", Tr("No"), DialogFrame::Role::Normal,
+                                                          "YesButton", Tr("Yes"), DialogFrame::Role::Main);
+    dialog.noButton = buttons.left;
+    dialog.yesButton = buttons.right;
+    frame.AddSpeaker({dialog.title.Get()});
+    return frame.Finish();
+}
 
 std::unique_ptr<Node> TeachDialogs::Teach() {
     DialogFrame frame = DialogFrame::FullScreen("TeachDialog");

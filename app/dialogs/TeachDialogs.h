@@ -19,6 +19,9 @@ public:
     static constexpr float CARD_HEIGHT = 128.0f;
 
     static std::unique_ptr<Node> Teach();
+    // "MisreadDialog": the child's drawing ("MisreadDrawing") beside the printed
+    // digit ("MisreadDigit"), a title asking, "NoButton" and "YesButton".
+    static std::unique_ptr<Node> Misread();
 };
 
 }  // namespace Orvane

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <utility>
@@ -45,7 +46,7 @@ SqlitePreferencesStore::SqlitePreferencesStore(std::filesystem::path file, sqlit
 
 SqlitePreferencesStore::~SqlitePreferencesStore() {
     // Closing is no frame: what a lock kept pending may wait longer now.
-    if (!pending_.Empty() && database_) {
+    if (HasPending() && database_) {
         sqlite3_busy_timeout(database_, 2000);
         WritePending();
     }
@@ -75,20 +76,34 @@ int SqlitePreferencesStore::StepPending() {
         if (change) BindValue(statement, *change);
         code = Run(statement);
     }
+    for (Companion* companion : companions_) {
+        if (code != SQLITE_OK) break;
+        if (companion->HasPending()) code = companion->WritePending(database_);
+    }
     return code;
 }
 
+bool SqlitePreferencesStore::HasPending() const {
+    return !pending_.Empty() || std::any_of(companions_.begin(), companions_.end(),
+                                            [](const Companion* c) { return c->HasPending(); });
+}
+
+void SqlitePreferencesStore::Settle(bool stored) {
+    pending_.Clear();
+    for (Companion* companion : companions_) companion->Settled(stored);
+}
+
 bool SqlitePreferencesStore::WritePending() {
-    if (pending_.Empty()) return true;
+    if (!HasPending()) return true;
     if (readOnly_) {
-        pending_.Clear();
+        Settle(false);
         return false;
     }
     int code = sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) code = StepPending();
     if (code == SQLITE_OK) code = sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) {
-        pending_.Clear();
+        Settle(true);
         return true;
     }
     const std::string why = sqlite3_errmsg(database_);
@@ -100,9 +115,20 @@ bool SqlitePreferencesStore::WritePending() {
         reportedBusy_ = true;
         return false;
     }
-    pending_.Clear();
+    Settle(false);
     ReportUnkept(why);
     return false;
+}
+
+void SqlitePreferencesStore::Join(Companion& companion) { companions_.push_back(&companion); }
+
+void SqlitePreferencesStore::Leave(Companion& companion) {
+    if (companion.HasPending() && depth_ == 0) {
+        sqlite3_busy_timeout(database_, 2000);
+        WritePending();
+        sqlite3_busy_timeout(database_, BUSY_MILLISECONDS);
+    }
+    std::erase(companions_, &companion);
 }
 
 void SqlitePreferencesStore::WriteAlone() {

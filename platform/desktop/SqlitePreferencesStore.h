@@ -39,6 +39,20 @@ namespace Orvane {
 // refused, and the grown-up is told once that progress cannot be kept.
 class SqlitePreferencesStore final : public PreferencesStore {
 public:
+    // Another table of the same file whose writes go with the store's: they wait
+    // as the store's own do and reach the file in the same SQLite transaction.
+    class Companion {
+    public:
+        virtual ~Companion() = default;
+        virtual bool HasPending() const = 0;
+        // Writes what is pending inside the store's open SQLite transaction; the
+        // first failing SQLite code, or SQLITE_OK.
+        virtual int WritePending(sqlite3* database) = 0;
+        // The transaction ended: stored, or refused (the pending writes are gone).
+        // Not called while the file is busy: the writes stay pending.
+        virtual void Settled(bool stored) = 0;
+    };
+
     // Opens or creates the file (and its folder), restoring a damaged one,
     // finishing a restoration that was cut short. Always gives a store.
     static Result<std::unique_ptr<SqlitePreferencesStore>> Open(const std::filesystem::path& file);
@@ -62,6 +76,15 @@ public:
 
     void BeginTransaction() override;
     bool CommitTransaction() override;
+
+    // The companion's writes join the store's until it leaves; it must leave
+    // before the store goes. Leaving writes what it still has pending.
+    void Join(Companion& companion);
+    void Leave(Companion& companion);
+    // A companion has new pending writes: outside a transaction they are written now.
+    void CompanionChanged() { WriteAlone(); }
+    // For a companion's reads and its table.
+    sqlite3* Database() const { return database_; }
 
     // The result of PRAGMA integrity_check: "ok", or the problems found, one a line.
     std::string IntegrityCheck() const;
@@ -99,8 +122,10 @@ private:
     // Empty when the kv table has the shape the statements need.
     std::string ShapeProblem() const;
     Result<bool> Prepare();
+    bool HasPending() const;
     // Writes what is pending in one SQLite transaction; false when it is not stored.
     bool WritePending();
+    void Settle(bool stored);
     // Writes the pending changes inside an open SQLite transaction; the first failing code.
     int StepPending();
     // A write outside a transaction is one on its own.
@@ -116,6 +141,7 @@ private:
     sqlite3* database_;
     std::unique_ptr<Statements> statements_;
     PendingWrites pending_;
+    std::vector<Companion*> companions_;
     int depth_ = 0;
     bool readOnly_ = false;
     bool reportedUnkept_ = false;

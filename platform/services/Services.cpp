@@ -1,6 +1,7 @@
 #include "platform/services/Services.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/MemoryPracticeHistory.h"
 #include "platform/services/RecordingAnalytics.h"
 
 #include <cstdlib>
@@ -47,6 +48,11 @@ UrlOpener& Services::Urls() { return Require(Installed().urlOpener, "urlOpener")
 Analytics& Services::EventLog() {
     static RecordingAnalytics inMemory;
     return Installed().analytics ? *Installed().analytics : inMemory;
+}
+
+PracticeHistory& Services::History() {
+    static MemoryPracticeHistory inMemory;
+    return Installed().history ? *Installed().history : inMemory;
 }
 
 }  // namespace Orvane

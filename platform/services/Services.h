@@ -62,6 +62,9 @@ public:
     // The installed event log, or a process-wide one in memory when the runtime
     // installed none (headless runs, tests that do not look at events).
     static Analytics& EventLog();
+    // The current learner's practice history, or a process-wide one in memory
+    // when the runtime installed none.
+    static PracticeHistory& History();
 };
 
 }  // namespace Orvane

@@ -32,24 +32,6 @@ class LayoutHandwritingTest : public LayoutStage {
 protected:
     void SetUp() override { SKIP_WITHOUT_REAL_DIGITS(); }
 
-    // The digit fitted into the box's middle, world positions on a 1/8 px grid
-    // so that the runtime's conversions to device pixels are exact.
-    std::vector<std::vector<Vector2>> Fit(const UnipenReader::Digit& digit, const Node& box) const {
-        const Rect rect = box.LocalRect();
-        const Vector2 low = box.LocalToWorld(rect.Min());
-        const Vector2 high = box.LocalToWorld(rect.Max());
-        const float size = (high.y - low.y) * 0.7f;
-        const Vector2 corner{(low.x + high.x) * 0.5f - size * 0.35f, low.y + (high.y - low.y) * 0.15f};
-        std::vector<std::vector<Vector2>> world;
-        for (const TimedStroke& stroke : LiveProtocol::ToScreen(digit.strokes, size)) {
-            auto& out = world.emplace_back();
-            for (const TimedPoint& p : stroke) {
-                const Vector2 at = corner + p.position;
-                out.push_back({std::round(at.x * 8.0f) / 8.0f, std::round(at.y * 8.0f) / 8.0f});
-            }
-        }
-        return world;
-    }
     // What the recogniser reads from these strokes, in the device pixels the box records.
     int Reads(const std::vector<std::vector<Vector2>>& world) const {
         std::vector<TimedStroke> device;
@@ -70,11 +52,7 @@ protected:
             if (digit.label != label) continue;
             const auto strokes = Fit(digit, box);
             if (Reads(strokes) != label) continue;
-            for (const auto& stroke : strokes) {
-                Stroke(stroke);
-                Frames(5);
-            }
-            Seconds(NumberBox::CLEAR_DELAY + 0.05f);
+            WriteStrokes(strokes);
             return;
         }
         ADD_FAILURE() << "no sample of " << label << " reads right";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace Orvane {
 inline constexpr const char* REAL_DIGITS_FILE = ORVANE_SHARED_DATA_DIR "/pendigits-train.unipen";
 
 inline bool HaveRealDigits() { return std::filesystem::exists(REAL_DIGITS_FILE); }
+
+// Fold A of docs/recognizer.md: writers whose digits chose neither the patterns
+// nor the network in tests/data, so both readers make their own mistakes there.
+inline const std::set<int> FOLD_A_WRITERS{5, 10, 15, 20, 25, 30};
 
 // Every digit of the recordings, read once per test program. Empty when the file
 // is missing (the test skips, see SKIP_WITHOUT_REAL_DIGITS) and a failure when it

@@ -119,9 +119,7 @@ std::optional<Drawn> FirstPackagedWhere(const Wanted& wanted) {
     return FirstWhere(DigitClassifier(PackagedPatterns::Shared()), SecondOpinion::Packaged(), {}, wanted);
 }
 
-// Fold A of docs/recognizer.md: writers whose digits chose neither the test's
-// patterns nor its model (tests/data), so both readers make their own mistakes.
-const std::set<int> HELD_OUT{5, 10, 15, 20, 25, 30};
+const std::set<int>& HELD_OUT = FOLD_A_WRITERS;
 
 TrajectoryModel HeldOutModel() {
     std::string error;

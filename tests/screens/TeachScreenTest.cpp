@@ -1,3 +1,4 @@
+#include "lesson/MisreadDialog.h"
 #include "recognition/OwnPatterns.h"
 #include "screens/TeachDialog.h"
 #include "screens/TeachOfferDialog.h"
@@ -125,6 +126,40 @@ TEST_F(TeachScreenTest, ForgettingAsksFirstAndNoKeepsTheWriting) {
     Tap("YesButton");
     runtime.RunSeconds(0.6f);
     EXPECT_TRUE(OwnPatterns::Learned().empty());
+}
+
+TEST_F(TeachScreenTest, TheMisreadCardKeepsOneDrawingOnYesAndNothingOnNo) {
+    Start();
+    const auto offer = [&](int digit, float lean) {
+        MisreadDialog::Offer(digit, Drawing(lean));
+        runtime.RunSeconds(0.6f);
+        EXPECT_EQ(Current(), "MisreadDialog");
+        EXPECT_EQ(Stage().Find("MisreadDigit")->GetComponent<Text>()->text, std::to_string(digit));
+        EXPECT_EQ(Stage().Find("MisreadDrawing")->GetComponent<InkView>()->strokes, Drawing(lean));
+    };
+    offer(7, 1.0f);
+    EXPECT_EQ(Stage().Find("MisreadDialog")->GetComponent<MisreadDialog>()->title->text, "Is this your 7?");
+    Tap("NoButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(OwnPatterns::Patterns().empty());
+    EXPECT_TRUE(OwnPatterns::Learned().empty());
+
+    // Yes: the drawing becomes the digit's taught one (with its slants), once.
+    offer(7, 2.0f);
+    Tap("YesButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(TaughtDigits(), (std::vector<int>{7, 7, 7}));
+    EXPECT_EQ(OwnPatterns::Patterns()[0].finalX, OwnPatterns::FromDrawing(Drawing(2.0f))[0].finalX);
+    EXPECT_TRUE(OwnPatterns::Learned().empty());
+
+    // A digit already taught keeps its taught drawing and learns the new one.
+    offer(7, 3.0f);
+    Tap("YesButton");
+    runtime.RunSeconds(0.6f);
+    EXPECT_EQ(TaughtDigits(), (std::vector<int>{7, 7, 7}));
+    ASSERT_EQ(OwnPatterns::Learned().size(), 1u);
+    EXPECT_EQ(OwnPatterns::Learned()[0].number, 7);
 }
 
 }  // namespace

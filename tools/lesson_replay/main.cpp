@@ -25,7 +25,7 @@
 #include "recognition/OwnPatterns.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/SecondOpinion.h"
-#include "recognition/TextFile.h"
+#include "recognition/offline/FoldResources.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
 
@@ -58,35 +58,6 @@ const CommandLine::Grammar GRAMMAR{
     .valued = {"--unipen", "--writers", "--patterns", "--model", "--screen", "--topics"},
     .flags = {"--teach"},
     .required = {"--unipen", "--writers", "--patterns", "--model"},
-};
-
-// The packaged resources with the digit patterns and the model replaced.
-class ReplacedReaders : public ResourceReader {
-public:
-    ReplacedReaders(const std::filesystem::path& patterns, const std::filesystem::path& model)
-        : patterns_(patterns.parent_path()), folder_(patterns.filename().string()), model_(model) {}
-
-    Result<std::string> ReadText(std::string_view path) const override {
-        if (path != SecondOpinion::RESOURCE) return packaged_.ReadText(path);
-        std::string error;
-        std::optional<std::string> text = TextFile::Read(model_, error);
-        if (!text) return Error{error};
-        return *text;
-    }
-    Result<std::vector<ResourceText>> ReadFolder(std::string_view folder) const override {
-        return folder == PackagedPatterns::FOLDER ? patterns_.ReadFolder(folder_)
-                                                  : packaged_.ReadFolder(folder);
-    }
-    std::string Location(std::string_view path) const override {
-        if (path == SecondOpinion::RESOURCE) return model_.string();
-        return path == PackagedPatterns::FOLDER ? patterns_.Location(folder_) : packaged_.Location(path);
-    }
-
-private:
-    FileResourceReader packaged_{ORVANE_RESOURCE_DIR};
-    FileResourceReader patterns_;
-    std::string folder_;
-    std::filesystem::path model_;
 };
 
 struct Tally {
@@ -267,7 +238,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lesson_replay: %s\n", error.c_str());
         return 1;
     }
-    ReplacedReaders resources(line.Value("--patterns"), line.Value("--model"));
+    FoldResources resources(ORVANE_RESOURCE_DIR, line.Value("--patterns"), line.Value("--model"));
     const Result<CipherSettings> settings = CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR));
     if (!settings) {
         std::fprintf(stderr, "lesson_replay: %s\n", settings.ErrorMessage().c_str());

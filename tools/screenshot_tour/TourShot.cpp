@@ -11,6 +11,7 @@
 #include "lesson/CountdownSetting.h"
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
+#include "lesson/MisreadDialog.h"
 #include "platform/core/Log.h"
 #include "platform/scene/InputEvent.h"
 #include "platform/scene/Instantiate.h"
@@ -187,6 +188,15 @@ void TeachMisread(Stage& stage) {
     }
 }
 
+// The card a second close misread of a 9 opens, with the writer's first 9.
+void OfferMisread(Stage&) {
+    const auto& all = WriterDigits();
+    const auto nine = std::find_if(all.begin(), all.end(), [](const auto& d) { return d.label == 9; });
+    if (nine == all.end()) return;
+    constexpr float SIZE = 200.0f;
+    MisreadDialog::Offer(9, LiveProtocol::Points(LiveProtocol::ToScreen(nine->strokes, SIZE)));
+}
+
 // The pet in a hat, a shawl and gloves, as a child who bought and put them on
 // leaves it; then the home scene again, so that every pet on it starts dressed.
 void DressPet(Stage& stage) {
@@ -289,6 +299,7 @@ std::vector<TourShot> TourShot::All() {
                 },
                 1.0f),
         {"lesson", lesson, {}, 1.0f},
+        TourShot{"lesson_misread_card", lesson, {}, 1.0f}.Then(OfferMisread, 1.0f),
         // A question of each written form, and the densest of the curriculum in both division styles.
         LessonShot("lesson_addition", "8", 0, 0),
         LessonShot("lesson_subtraction", "15", 0, 0),
