@@ -2,18 +2,21 @@
 
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
+#include "platform/services/FileExchange.h"
+#include "platform/services/Services.h"
 #include "platform/services/Translation.h"
 #include "platform/widgets/BarChart.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
-#include "platform/widgets/LayoutGroup.h"
 #include "platform/widgets/LineChart.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
+#include "report/HistoryCsv.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace Orvane {
@@ -23,15 +26,16 @@ struct OperationLook {
     const char* operation;
     const char* name;
     const char* sign;
+    const char* regroups;  // what regrouping is called for it
     Color color;
 };
 
 // The lines' colours follow the app's palette: blue, orange, green, ruby.
 constexpr OperationLook OPERATIONS[] = {
-    {"add", N_("Plus"), "+", Color::FromRgb(0x3B5BDB)},
-    {"sub", N_("Minus"), "-", Color::FromRgb(0xFF922B)},
-    {"mul", N_("Times"), "×", Color::FromRgb(0x2F9E44)},
-    {"div", N_("Divided"), "÷", Color::FromRgb(0xE64980)},
+    {"add", N_("Plus"), "+", N_("With carrying."), Color::FromRgb(0x3B5BDB)},
+    {"sub", N_("Minus"), "-", N_("With borrowing."), Color::FromRgb(0xFF922B)},
+    {"mul", N_("Times"), "×", N_("With carrying."), Color::FromRgb(0x2F9E44)},
+    {"div", N_("Divided by"), "÷", N_("With a remainder."), Color::FromRgb(0xE64980)},
 };
 
 const OperationLook* LookOf(const std::string& operation) {
@@ -40,22 +44,23 @@ const OperationLook* LookOf(const std::string& operation) {
     return nullptr;
 }
 
-// "2027-01-03" -> day 3, month 1; nothing readable -> 0.
+std::string OperationName(const std::string& operation) {
+    const OperationLook* look = LookOf(operation);
+    return look ? Tr(look->name) : operation;
+}
+
+// "2027-01-03": the day at 8, the month at 5.
 int DatePart(const std::string& date, size_t at) {
-    if (date.size() < at + 2) return 0;
-    return std::atoi(date.substr(at, 2).c_str());
+    return date.size() >= at + 2 ? std::atoi(date.substr(at, 2).c_str()) : 0;
 }
 
-std::string DayLabel(const std::string& date) { return std::to_string(DatePart(date, 8)); }
-
-std::string WeekLabel(const std::string& date) {
-    // TRANSLATORS: the first day of a week under the chart: {0} the day, {1} the month, as numbers.
-    return Format(Tr("{1}/{0}"), {std::to_string(DatePart(date, 8)), std::to_string(DatePart(date, 5))});
+std::string WeekLabel(const std::string& firstDay) {
+    // TRANSLATORS: the first day of a week under a chart, as numbers: {0} the day, {1} the month.
+    return Format(Tr("{1}/{0}"),
+                  {std::to_string(DatePart(firstDay, 8)), std::to_string(DatePart(firstDay, 5))});
 }
 
-std::string Percent(float share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
-}
+std::string Percent(float share) { return std::to_string(std::lround(share * 100.0f)) + "%"; }
 
 std::string Example(const PracticeQuestion& question) {
     const OperationLook* look = LookOf(question.operation);
@@ -67,10 +72,23 @@ std::string Example(const PracticeQuestion& question) {
     return text;
 }
 
+std::string KindTitle(const QuestionKind& kind) {
+    // TRANSLATORS: a kind of question: {0} the operation ("Minus"), {1} and {2} the digits of its numbers.
+    return Format(Tr("{0}: {1} and {2} digits"), {OperationName(kind.operation), std::to_string(kind.digitsA),
+                                                  std::to_string(kind.digitsB)});
+}
+
+std::string KindDetail(const ReportFigures::MissedKind& missed) {
+    const OperationLook* look = LookOf(missed.kind.operation);
+    const std::string example = Format(Tr("For example {0}"), {Example(missed.example)});
+    return missed.kind.regroups && look ? Tr(look->regroups) + " " + example : example;
+}
+
 void SetText(Node& row, const char* child, std::string text) {
     Node* node = row.Find(child);
-    node->GetComponent<Text>()->text = std::move(text);
-    node->SetActive(!node->GetComponent<Text>()->text.empty());
+    Text& label = *node->GetComponent<Text>();
+    label.text = std::move(text);
+    node->SetActive(!label.text.empty());
 }
 
 }  // namespace
@@ -78,6 +96,11 @@ void SetText(Node& row, const char* child, std::string text) {
 void ReportController::Awake() {
     BaseController::Awake();
     if (exportButton) exportButton->onClick = [this] { Export(); };
+}
+
+void ReportController::Start() {
+    BaseController::Start();
+    Show(ReportFigures::ForCurrentLearner());
 }
 
 Node& ReportController::AddRow(Node& rows, std::string name, std::string title, std::string value) {
@@ -110,10 +133,13 @@ void ReportController::Show(const ReportFigures& figures) {
 void ReportController::ShowMinutes(const ReportFigures& figures) {
     BarChart& chart = *minutesChart;
     chart.axes.categories.clear();
-    for (const std::string& day : figures.days) chart.axes.categories.push_back(DayLabel(day));
-    chart.values = figures.minutesPerDay;
+    chart.values.clear();
     float total = 0.0f;
-    for (float minutes : figures.minutesPerDay) total += minutes;
+    for (const ReportFigures::Day& day : figures.minutesPerDay) {
+        chart.axes.categories.push_back(std::to_string(DatePart(day.date, 8)));
+        chart.values.push_back(day.minutes);
+        total += day.minutes;
+    }
     const long whole = std::lround(total);
     minutesTotal->text =
         Format(TrN("{0} minute in four weeks", "{0} minutes in four weeks", whole), {std::to_string(whole)});
@@ -122,23 +148,30 @@ void ReportController::ShowMinutes(const ReportFigures& figures) {
 void ReportController::ShowRightShares(const ReportFigures& figures) {
     LineChart& chart = *rightChart;
     chart.axes.categories.clear();
-    for (const std::string& week : figures.weeks) chart.axes.categories.push_back(WeekLabel(week));
+    // The weeks are the days' sevens, so each starts on a day of the bars.
+    for (int week = 0; week < ReportFigures::WEEKS; ++week) {
+        const size_t first = static_cast<size_t>(week) * 7;
+        chart.axes.categories.push_back(
+            first < figures.minutesPerDay.size() ? WeekLabel(figures.minutesPerDay[first].date) : "");
+    }
     chart.series.clear();
-    for (const auto& operation : figures.operations) {
+    for (const ReportFigures::OperationWeeks& operation : figures.rightShare) {
         const OperationLook* look = LookOf(operation.operation);
         LineChart::Series line{
-            look ? Tr(look->name) : operation.operation, look ? look->color : Color::FromRgb(0x5C6378), {}};
-        for (const auto& share : operation.rightShare)
+            OperationName(operation.operation), look ? look->color : Color::FromRgb(0x5C6378), {}};
+        for (const ReportFigures::Week& week : operation.weeks) {
+            const std::optional<float> share = week.Share();
             line.values.push_back(share ? *share * 100.0f : std::numeric_limits<float>::quiet_NaN());
+        }
         chart.series.push_back(std::move(line));
     }
 }
 
 void ReportController::ShowClasses(const ReportFigures& figures) {
     for (size_t i = 0; i < figures.classes.size(); ++i) {
-        const auto& progress = figures.classes[i];
+        const ClassProgress& progress = figures.classes[i];
         Node& row =
-            AddRow(*classRows, "Class_" + std::to_string(i), progress.name,
+            AddRow(*classRows, "Class_" + std::to_string(i), Tr(progress.name),
                    Format(TrN("{0} star", "{0} stars", progress.stars), {std::to_string(progress.stars)}));
         SetText(row, "Detail",
                 Format(Tr("{0} of {1} topics finished"),
@@ -153,30 +186,42 @@ void ReportController::ShowClasses(const ReportFigures& figures) {
 
 void ReportController::ShowMissed(const ReportFigures& figures) {
     for (size_t i = 0; i < figures.mostMissed.size(); ++i) {
-        const auto& missed = figures.mostMissed[i];
+        const ReportFigures::MissedKind& missed = figures.mostMissed[i];
         Node& row = AddRow(
-            *missedRows, "Missed_" + std::to_string(i), missed.kind,
-            Format(TrN("{0} time wrong", "{0} times wrong", missed.wrong), {std::to_string(missed.wrong)}));
-        SetText(row, "Detail", Format(Tr("For example {0}"), {Example(missed.example)}));
+            *missedRows, "Missed_" + std::to_string(i), KindTitle(missed.kind),
+            Format(Tr("{0} of {1} wrong"), {std::to_string(missed.wrong), std::to_string(missed.asked)}));
+        SetText(row, "Detail", KindDetail(missed));
         FitRow(row);
     }
     if (figures.mostMissed.empty()) AddRow(*missedRows, "Missed_none", Tr("Nothing answered wrong yet."), "");
 }
 
 void ReportController::ShowHandwriting(const ReportFigures& figures) {
-    rewriteShare->text = figures.checks == 0
-                             ? Tr("No answer checked yet.")
-                             : Format(Tr("A digit was written again before {0} of the checks."),
-                                      {Percent(figures.rewrittenShare)});
-    for (size_t i = 0; i < figures.misreads.size(); ++i) {
-        const auto& misread = figures.misreads[i];
+    const std::optional<float> share = figures.handwriting.RewriteShare();
+    rewriteShare->text =
+        share ? Format(Tr("A digit was written again before {0} of the checks."), {Percent(*share)})
+              : Tr("No answer checked yet.");
+    const auto& misreads = figures.handwriting.misreads;
+    for (size_t i = 0; i < misreads.size(); ++i) {
         AddRow(*misreadRows, "Misread_" + std::to_string(i),
-               Format(Tr("{0} read as {1}"), {std::to_string(misread.answer), std::to_string(misread.read)}),
-               Format(TrN("{0} time", "{0} times", misread.count), {std::to_string(misread.count)}));
+               Format(Tr("{0} read as {1}"),
+                      {std::to_string(misreads[i].needed), std::to_string(misreads[i].read)}),
+               Format(TrN("{0} time", "{0} times", misreads[i].count), {std::to_string(misreads[i].count)}));
     }
+    if (misreads.empty()) AddRow(*misreadRows, "Misread_none", Tr("Every digit read as written."), "");
 }
 
-void ReportController::Export() { ShowExportResult("(export comes with the history's CSV)"); }
+void ReportController::Export() {
+    FileExchange* files = Services::Current().files;
+    if (!files) {
+        ShowExportResult(Tr("This device cannot save files."));
+        return;
+    }
+    const Result<std::string> saved =
+        files->Save(HistoryCsv::FILE_NAME, HistoryCsv::Write(Services::History().Read()));
+    ShowExportResult(saved ? Format(Tr("Saved: {0}"), {*saved})
+                           : Format(Tr("Could not save: {0}"), {saved.ErrorMessage()}));
+}
 
 void ReportController::ShowExportResult(const std::string& message) {
     exportPlace->text = message;
@@ -197,6 +242,7 @@ void ReportController::RemapReferences(const CloneMap& map) {
     map.Remap(exportPlace);
     map.Remap(scrollView);
     map.Remap(exportButton);
+    map.Remap(rowTemplate);
 }
 
 void ReportController::Describe(nlohmann::json& state) const { state["lessons"] = lessons_; }

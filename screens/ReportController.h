@@ -2,7 +2,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/scene/Cloneable.h"
-#include "screens/ReportFiguresDraft.h"
+#include "report/ReportFigures.h"
 #include "shell/BaseController.h"
 
 #include <string>
@@ -51,6 +51,8 @@ public:
 
 protected:
     void Awake() override;
+    // Shows the current learner's figures.
+    void Start() override;
 
 private:
     void ShowMinutes(const ReportFigures& figures);

@@ -1,58 +1,195 @@
+// The report scene on the headless runtime: what its cards show of a small
+// history, the export through the platform's files, and the ways back.
+#include "platform/core/LocalDate.h"
+#include "platform/services/FileExchange.h"
+#include "platform/services/MemoryPracticeHistory.h"
 #include "platform/widgets/BarChart.h"
 #include "platform/widgets/LineChart.h"
-#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
+#include "report/HistoryCsv.h"
+#include "report/ReportFigures.h"
 #include "screens/ReportController.h"
 
 #include "HomeStage.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace Orvane {
 namespace {
 
-ReportFigures SampleFigures() {
-    ReportFigures figures;
-    figures.lessons = 23;
-    for (int day = 0; day < 28; ++day) {
-        char date[16];
-        std::snprintf(date, sizeof date, "2026-12-%02d", day + 1);
-        figures.days.push_back(date);
-        figures.minutesPerDay.push_back(static_cast<float>((day * 7) % 23) * (day % 3 ? 1.0f : 0.0f));
+// Keeps what was saved and answers where it went, or fails when told to.
+class RecordingFiles final : public FileExchange {
+public:
+    std::string savedName, savedBytes;
+    bool fail = false;
+
+    Result<std::string> Save(std::string_view fileName, std::string_view bytes) override {
+        if (fail) return Error{"the disk is full"};
+        savedName = fileName;
+        savedBytes = bytes;
+        return "/data/" + savedName;
     }
-    figures.weeks = {"2026-12-01", "2026-12-08", "2026-12-15", "2026-12-22"};
-    figures.operations = {{"add", {0.7f, 0.8f, 0.85f, 0.9f}},
-                          {"sub", {0.5f, std::nullopt, 0.6f, 0.75f}},
-                          {"mul", {std::nullopt, std::nullopt, 0.4f, 0.55f}},
-                          {"div", {std::nullopt, std::nullopt, std::nullopt, 0.3f}}};
-    figures.classes = {{"Class 1", 12, 14, 33, 42}, {"Class 2", 5, 16, 12, 48}, {"Class 3", 0, 12, 0, 36}};
-    figures.mostMissed = {{"Subtraction with borrowing", 9, 20, {"sub", {52, 17}, false, 12.0f, 0, {}}},
-                          {"Times table of 7", 6, 18, {"mul", {7, 8}, false, 6.0f, 0, {}}},
-                          {"Long division", 4, 6, {"div", {156, 12}, false, 40.0f, 0, {}}},
-                          {"Adding with carry", 3, 30, {"add", {48, 37}, false, 9.0f, 0, {}}},
-                          {"Two-digit times one", 2, 10, {"mul", {23, 4}, false, 11.0f, 0, {}}}};
-    figures.checks = 180;
-    figures.rewrittenShare = 0.18f;
-    figures.misreads = {{7, 1, 5}, {4, 9, 3}, {5, 6, 2}};
-    return figures;
+    std::vector<std::string> Offered(std::string_view) override { return {}; }
+    void Pick(std::string_view, std::string_view, std::function<void(Result<std::string>)> done) override {
+        done(Error{"nothing offered"});
+    }
+};
+
+PracticeQuestion Asked(const char* operation, std::int64_t a, std::int64_t b, bool right, int rewrites = 0,
+                       std::vector<std::pair<int, int>> misreads = {}) {
+    return {operation, {a, b}, right, 6.0f, rewrites, std::move(misreads)};
 }
 
-class ReportScreenTest : public HomeStage {};
+class ReportScreenTest : public HomeStage {
+protected:
+    ReportScreenTest() {
+        // The home stage's clock is 2026-12-23 09:00 local.
+        history.Append({"2026-12-14 17:00:00",
+                        "1",
+                        0,
+                        false,
+                        120,
+                        2,
+                        300.0f,
+                        {Asked("add", 47, 38, true), Asked("sub", 52, 17, false, 1, {{5, 6}})}});
+        history.Append(
+            {"2026-12-23 08:00:00",
+             "1",
+             1,
+             false,
+             80,
+             1,
+             150.0f,
+             {Asked("sub", 63, 28, false), Asked("add", 12, 3, true), Asked("add", 56, 27, true)}});
+        history.Append(
+            {"2026-12-23 08:30:00", "2", 0, false, 60, 1, 90.0f, {Asked("mul", 7, 8, false, 0, {{6, 0}})}});
+    }
 
-TEST_F(ReportScreenTest, ShowsTheFiguresOnTheirCards) {
-    app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Report);
-    runtime.Attach(Stage());
+    void Open() {
+        services.reset();
+        services = std::make_unique<ScopedServices>(Services::Set{.preferences = &store,
+                                                                  .resources = resources.get(),
+                                                                  .clock = &clock,
+                                                                  .random = &random,
+                                                                  .cipher = &cipher,
+                                                                  .analytics = &events,
+                                                                  .history = &history,
+                                                                  .files = withFiles ? &files : nullptr});
+        app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Report);
+        runtime.Attach(Stage());
+        runtime.RunSeconds(0.5f);
+    }
+    template <class T>
+    T& Shown(const char* node) {
+        Node* found = Stage().Find(node);
+        EXPECT_NE(found, nullptr) << node;
+        return *found->GetComponent<T>();
+    }
+    std::string TextOf(const char* node, const char* child = nullptr) {
+        Node* found = Stage().Find(node);
+        if (found && child) found = found->Find(child);
+        EXPECT_NE(found, nullptr) << node;
+        return found ? found->GetComponent<Text>()->text : "";
+    }
+    int Rows(const char* node) { return static_cast<int>(Stage().Find(node)->ChildCount()); }
+
+    MemoryPracticeHistory history;
+    RecordingFiles files;
+    bool withFiles = true;
+};
+
+TEST_F(ReportScreenTest, ShowsTheFiguresOfTheHistory) {
+    Open();
+    const ReportFigures figures = ReportFigures::ForCurrentLearner();
+    EXPECT_EQ(Shown<ReportController>("Report").GetNode().name, "Report");
+    EXPECT_FALSE(Stage().Find("NoLessons")->ActiveSelf());
+
+    // Today's bar is the two lessons of this morning: 240 s.
+    const BarChart& minutes = Shown<BarChart>("MinutesChart");
+    ASSERT_EQ(minutes.values.size(), 28u);
+    EXPECT_FLOAT_EQ(minutes.values.back(), 4.0f);
+    EXPECT_FLOAT_EQ(minutes.values[27 - 9], 5.0f);
+    EXPECT_EQ(minutes.axes.categories.back(), "23");
+    EXPECT_EQ(TextOf("MinutesTotal"), "9 minutes in four weeks");
+
+    // The lines are the figures' shares in percent, a gap for a week without the operation.
+    const LineChart& right = Shown<LineChart>("RightChart");
+    ASSERT_EQ(right.series.size(), 4u);
+    for (size_t op = 0; op < 4; ++op)
+        for (size_t week = 0; week < 4; ++week) {
+            const std::optional<float> share = figures.rightShare[op].weeks[week].Share();
+            const float shown = right.series[op].values[week];
+            if (share)
+                EXPECT_FLOAT_EQ(shown, *share * 100.0f) << op << " " << week;
+            else
+                EXPECT_TRUE(std::isnan(shown)) << op << " " << week;
+        }
+    EXPECT_FLOAT_EQ(right.series[0].values[3], 100.0f);  // both additions of this week right
+    EXPECT_FLOAT_EQ(right.series[1].values[3], 0.0f);
+    EXPECT_EQ(right.series[0].name, "Plus");
+    EXPECT_EQ(right.axes.categories.back(), "12/17");  // the last week began six days ago
+
+    EXPECT_EQ(Rows("ClassRows"), static_cast<int>(figures.classes.size()));
+    EXPECT_EQ(TextOf("Class_0", "Title"), figures.classes[0].name);
+    ASSERT_EQ(Rows("MissedRows"), static_cast<int>(figures.mostMissed.size()));
+    EXPECT_EQ(TextOf("Missed_0", "Title"), "Minus: 2 and 2 digits");
+    EXPECT_EQ(TextOf("Missed_0", "Value"), "2 of 2 wrong");
+    EXPECT_EQ(TextOf("Missed_0", "Detail"), "With borrowing. For example 63 - 28");
+    EXPECT_EQ(TextOf("RewriteShare"), "A digit was written again before 17% of the checks.");
+    ASSERT_EQ(Rows("MisreadRows"), 2);
+    EXPECT_EQ(TextOf("Misread_0", "Title"),
+              figures.handwriting.misreads[0].needed == 5 ? "5 read as 6" : "6 read as 0");
+    EXPECT_EQ(TextOf("Misread_0", "Value"), "1 time");
+}
+
+TEST_F(ReportScreenTest, AnEmptyHistorySaysSoOnEveryCard) {
+    history.Clear();
+    Open();
+    EXPECT_TRUE(Stage().Find("NoLessons")->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("MinutesTotal"), "0 minutes in four weeks");
+    EXPECT_EQ(TextOf("Missed_none", "Title"), "Nothing answered wrong yet.");
+    EXPECT_EQ(TextOf("RewriteShare"), "No answer checked yet.");
+    EXPECT_EQ(TextOf("Misread_none", "Title"), "Every digit read as written.");
+}
+
+TEST_F(ReportScreenTest, ExportSavesTheHistoryAsCsvAndSaysWhere) {
+    Open();
+    EXPECT_FALSE(Stage().Find("ExportNote")->ActiveSelf());
+    Tap("ExportButton");
+    EXPECT_EQ(files.savedName, HistoryCsv::FILE_NAME);
+    EXPECT_EQ(files.savedBytes, HistoryCsv::Write(history.Read()));
+    EXPECT_TRUE(Stage().Find("ExportNote")->ActiveInHierarchy());
+    EXPECT_EQ(TextOf("ExportPlace"), std::string("Saved: /data/") + HistoryCsv::FILE_NAME);
+
+    files.fail = true;
+    Tap("ExportButton");
+    EXPECT_EQ(TextOf("ExportPlace"), "Could not save: the disk is full");
+}
+
+TEST_F(ReportScreenTest, WithoutFilesExportSaysItCannot) {
+    withFiles = false;
+    Open();
+    Tap("ExportButton");
+    EXPECT_EQ(TextOf("ExportPlace"), "This device cannot save files.");
+}
+
+TEST_F(ReportScreenTest, TheBackButtonAndTheBackKeyGoHome) {
+    Open();
+    Tap("BackButton");
+    runtime.RunSeconds(1.0f);
+    EXPECT_NE(Stage().Find("Home"), nullptr);
+
+    Stage().LoadScene(SceneNumber(SceneIndex::Report));
     runtime.RunSeconds(0.5f);
-    ReportController* report = Stage().Find("Report")->GetComponent<ReportController>();
-    ASSERT_NE(report, nullptr);
-    report->Show(SampleFigures());
-    runtime.RunSeconds(0.5f);
-    runtime.Draw();
-    runtime.SavePng("/tmp/h26r-report-phone.png");
-    Stage().Find("ReportView")->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0.0f);
-    runtime.RunSeconds(0.5f);
-    runtime.Draw();
-    runtime.SavePng("/tmp/h26r-report-phone2.png");
+    ASSERT_NE(Stage().Find("Report"), nullptr);
+    runtime.Key({KeyEvent::Key::Back, true});
+    runtime.RunFrame();
+    runtime.Key({KeyEvent::Key::Back, false});
+    runtime.RunSeconds(1.0f);
+    EXPECT_NE(Stage().Find("Home"), nullptr);
+    EXPECT_EQ(Stage().Find("Report"), nullptr);
 }
 
 }  // namespace
