@@ -3,8 +3,14 @@
 #include "app/dialogs/RewardClipTemplate.h"
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
+#include "learners/Learners.h"
 #include "recognition/OwnPatterns.h"
+#include "shell/ConfigController.h"
+#include "shell/GameRating.h"
 #include "shell/LanguageSetting.h"
+#include "shell/Music.h"
+#include "shell/ReadAloud.h"
+#include "shell/Sound.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,6 +33,18 @@ Services::Set WithVideos(RewardedVideoService& videos) {
 }
 
 }  // namespace
+
+AppStartup::LearnersRun::LearnersRun() {
+    // The device's settings are shared; everything else the app keeps is the learner's.
+    Learners::Start(
+        {{std::string(Sound::ENABLED_KEY), std::string(Music::ENABLED_KEY), std::string(LanguageSetting::KEY),
+          std::string(ReadAloud::ENABLED_KEY), std::string(GameRating::RATED_KEY)},
+         {ConfigController::KEY_PREFIX}});
+    // The own patterns are read once per store; the store the app sees stays, the learner behind it changes.
+    Learners::SetSwitchHook([] { OwnPatterns::Reload(); });
+}
+
+AppStartup::LearnersRun::~LearnersRun() { Learners::Stop(); }
 
 AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     : runtimeServices_(WithRuntime(audio, urls)),

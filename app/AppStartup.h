@@ -15,8 +15,9 @@ class AudioDevice;
 class UrlOpener;
 
 // How every runtime starts the app: the runtime's audio device and URL opener
-// become those services, the app's own reward clips the rewarded videos
-// (unless a provider is installed already: a test's), the scenes are
+// become those services, the learners' stores of the runtime are installed
+// behind the preferences store (Learners::Start), the app's own reward clips
+// the rewarded videos (unless a provider is installed already: a test's), the scenes are
 // registered and the first one is queued (it is built at the start of the
 // first frame). Install the other services before, build this before handing
 // GetStage() to the runtime; the services are put back once the stage has gone.
@@ -35,7 +36,17 @@ public:
     static std::optional<SceneIndex> OpenLesson(std::string_view lesson);
 
 private:
+    // The learners' stores installed for the app's life (Learners::Start), put back once the stage has gone.
+    class LearnersRun {
+    public:
+        LearnersRun();
+        ~LearnersRun();
+        LearnersRun(const LearnersRun&) = delete;
+        LearnersRun& operator=(const LearnersRun&) = delete;
+    };
+
     ScopedServices runtimeServices_;  // declared first: outlives the stage's components
+    LearnersRun learners_;            // the stage's components write to the learner's store
     Stage stage_;
     std::unique_ptr<Node> clipTemplate_;
     BuiltInRewardedVideos clipVideos_;

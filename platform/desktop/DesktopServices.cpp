@@ -3,10 +3,12 @@
 #include "platform/core/Log.h"
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/CurlWebRequest.h"
+#include "platform/desktop/FolderFileExchange.h"
 #include "platform/desktop/InstanceLock.h"
 #include "platform/desktop/LocalWallClock.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqliteAnalytics.h"
+#include "platform/desktop/SqliteLearnerStores.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
@@ -37,6 +39,9 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
     else
         Log(analytics.ErrorMessage());
     parts.preferences = std::move(store).Value();
+    parts.learnerStores = std::make_unique<SqliteLearnerStores>(options.DataDir());
+    parts.files =
+        std::make_unique<FolderFileExchange>(options.DataDir(), FolderFileExchange::UserDownloads());
     parts.resources = std::move(resources);
     parts.clock = std::make_unique<LocalWallClock>();
     parts.random = std::make_unique<SeededRandomSource>(std::random_device{}());

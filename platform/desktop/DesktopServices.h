@@ -13,7 +13,9 @@ class InstanceLock;
 class SqlitePreferencesStore;
 
 // The platform services of a desktop runtime (native or headless): the SQLite
-// store in the data folder, the packaged files, the local clock, a randomly
+// store in the data folder and a database file there for each learner
+// (SqliteLearnerStores), files exchanged through the data and Downloads
+// folders, the packaged files, the local clock, a randomly
 // seeded generator, the OpenSSL cipher, libcurl web requests and the event log
 // in the same database. Start installs them into Services (the audio slot keeps
 // what was there); the destructor puts the previous set back. An event log that

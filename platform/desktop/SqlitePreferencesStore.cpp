@@ -227,6 +227,19 @@ std::optional<std::string> SqlitePreferencesStore::GetString(std::string_view ke
     return value;
 }
 
+std::vector<std::string> SqlitePreferencesStore::Keys() const {
+    std::vector<std::string> stored;
+    sqlite3_stmt* keys = statements_->keys;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(keys)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(keys, 0));
+        stored.emplace_back(text, static_cast<std::size_t>(sqlite3_column_bytes(keys, 0)));
+    }
+    if (step != SQLITE_DONE) LogFailure("listing", "every key");
+    sqlite3_reset(keys);
+    return pending_.Apply(std::move(stored));
+}
+
 void SqlitePreferencesStore::Flush() {
     // Inside a transaction the writes must wait for its commit.
     if (depth_ > 0) {

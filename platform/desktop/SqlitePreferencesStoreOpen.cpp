@@ -224,6 +224,7 @@ Result<bool> SqlitePreferencesStore::Prepare() {
          "INSERT INTO kv(k, v) VALUES(?1, ?2) ON CONFLICT(k) DO UPDATE SET v = excluded.v"},
         {&statements_->remove, "DELETE FROM kv WHERE k = ?1"},
         {&statements_->removeAll, "DELETE FROM kv"},
+        {&statements_->keys, "SELECT k FROM kv"},
     };
     for (const auto& [statement, sql] : sources) {
         if (sqlite3_prepare_v3(database_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=

@@ -12,9 +12,10 @@ struct SqlitePreferencesStore::Statements {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* keys = nullptr;
 
     ~Statements() {
-        for (sqlite3_stmt* statement : {select, upsert, remove, removeAll}) sqlite3_finalize(statement);
+        for (sqlite3_stmt* statement : {select, upsert, remove, removeAll, keys}) sqlite3_finalize(statement);
     }
 };
 

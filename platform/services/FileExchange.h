@@ -24,8 +24,9 @@ public:
     virtual std::vector<std::string> Offered(std::string_view extension) = 0;
     // Reads one file: natively `name`, one of Offered; on the web the one the
     // grown-up picks in the browser's file dialog (`name` unused). `done` runs
-    // later on the main thread, once, with the bytes or why there are none
-    // (nothing picked is an error too).
+    // once on the main thread with the bytes or why there are none: natively
+    // before Pick returns, on the web once the file is read (and never when the
+    // grown-up closes the browser's dialog without picking).
     virtual void Pick(std::string_view extension, std::string_view name,
                       std::function<void(Result<std::string>)> done) = 0;
 };

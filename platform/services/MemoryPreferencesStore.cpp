@@ -36,4 +36,11 @@ std::optional<std::string> MemoryPreferencesStore::GetString(std::string_view ke
     return Get<std::string>(key);
 }
 
+std::vector<std::string> MemoryPreferencesStore::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 }  // namespace Orvane

@@ -22,6 +22,7 @@ public:
     std::optional<std::int32_t> GetInt(std::string_view key) const override;
     std::optional<float> GetFloat(std::string_view key) const override;
     std::optional<std::string> GetString(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
 
     void Flush() override {}
     // Nothing in memory outlives a crash, so a transaction writes through.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace Orvane {
 
@@ -36,6 +37,8 @@ public:
     bool ClearsAll() const { return clearsAll_; }
     const std::map<std::string, Change, std::less<>>& Changes() const { return changes_; }
     void Clear();
+    // The stored keys (in any order) as they read with these writes applied, in byte order.
+    std::vector<std::string> Apply(std::vector<std::string> stored) const;
 
 private:
     std::map<std::string, Change, std::less<>> changes_;

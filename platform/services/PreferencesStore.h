@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Orvane {
 
@@ -39,6 +40,8 @@ public:
     virtual std::optional<std::int32_t> GetInt(std::string_view key) const = 0;
     virtual std::optional<float> GetFloat(std::string_view key) const = 0;
     virtual std::optional<std::string> GetString(std::string_view key) const = 0;
+    // Every key that HasKey answers true for, pending writes included, in byte order.
+    virtual std::vector<std::string> Keys() const = 0;
 
     virtual void Flush() = 0;
 

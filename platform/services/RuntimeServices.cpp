@@ -20,6 +20,8 @@ RuntimeServices::RuntimeServices(Parts parts) : parts_(std::move(parts)) {
     Fill(set.cipher, parts_.cipher);
     Fill(set.webRequest, parts_.webRequest);
     Fill(set.speech, parts_.speech);
+    Fill(set.learnerStores, parts_.learnerStores);
+    Fill(set.files, parts_.files);
     previous_ = Services::Install(set);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/WallClock.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/FileExchange.h"
+#include "platform/services/LearnerStores.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/ResourceReader.h"
 #include "platform/services/Services.h"
@@ -23,6 +25,8 @@ public:
     struct Parts {
         std::unique_ptr<Analytics> analytics;  // first made, last gone: the store may log
         std::unique_ptr<PreferencesStore> preferences;
+        std::unique_ptr<LearnerStores> learnerStores;  // gone before the store it may keep its learners in
+        std::unique_ptr<FileExchange> files;
         std::unique_ptr<ResourceReader> resources;
         std::unique_ptr<WallClock> clock;
         std::unique_ptr<RandomSource> random;

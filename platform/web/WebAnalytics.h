@@ -2,6 +2,8 @@
 
 #include "platform/services/Analytics.h"
 
+#include <string_view>
+
 namespace Orvane {
 
 // The event log in the page's localStorage under "orvane_events", as the
@@ -16,6 +18,7 @@ namespace Orvane {
 class WebAnalytics final : public Analytics {
 public:
     static constexpr int MAX_EVENTS = 10000;
+    static constexpr std::string_view STORE_KEY = "orvane_events";
 
     WebAnalytics();
 

@@ -5,6 +5,9 @@
 
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -186,6 +189,21 @@ EM_JS(int, JsGetString, (const char* key, int keyLength), {
     return bytes.length;
 });
 
+// Every key as a JSON array of strings (kept for JsTakeString); answers its byte count.
+EM_JS(int, JsKeys, (), {
+    var store = Module.orvaneStore;
+    var keys = new Set();
+    if (!(store.pending && store.cleared)) {
+        try {
+            for (var i = 0; i < localStorage.length; ++i) keys.add(localStorage.key(i));
+        } catch (e) {}
+    }
+    keys.delete(store.journalKey);
+    if (store.pending) store.pending.forEach(function(value, key) { if (value === null) keys.delete(key); else keys.add(key); });
+    store.taken = new TextEncoder().encode(JSON.stringify(Array.from(keys)));
+    return store.taken.length;
+});
+
 EM_JS(void, JsTakeString, (char* out), {
     HEAPU8.set(Module.orvaneStore.taken, out);
     Module.orvaneStore.taken = null;
@@ -273,6 +291,14 @@ std::optional<std::string> WebPreferencesStore::GetString(std::string_view key) 
     std::string value(static_cast<std::size_t>(length), '\0');
     JsTakeString(value.data());
     return value;
+}
+
+std::vector<std::string> WebPreferencesStore::Keys() const {
+    std::string json(static_cast<std::size_t>(JsKeys()), '\0');
+    JsTakeString(json.data());
+    std::vector<std::string> keys = nlohmann::json::parse(json).get<std::vector<std::string>>();
+    std::sort(keys.begin(), keys.end());
+    return keys;
 }
 
 }  // namespace Orvane

@@ -2,6 +2,8 @@
 
 #include "platform/services/PreferencesStore.h"
 
+#include <string_view>
+
 namespace Orvane {
 
 // The preferences store on the page's localStorage, under the app's own keys.
@@ -17,6 +19,8 @@ namespace Orvane {
 // absent, and a start notice tells the grown-up.
 class WebPreferencesStore final : public PreferencesStore {
 public:
+    static constexpr std::string_view DAMAGED_PREFIX = "damaged-";
+
     WebPreferencesStore();
 
     bool HasKey(std::string_view key) const override;
@@ -30,6 +34,7 @@ public:
     std::optional<std::int32_t> GetInt(std::string_view key) const override;
     std::optional<float> GetFloat(std::string_view key) const override;
     std::optional<std::string> GetString(std::string_view key) const override;
+    std::vector<std::string> Keys() const override;
 
     void Flush() override {}
 

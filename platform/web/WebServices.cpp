@@ -3,8 +3,10 @@
 #include "platform/core/SeededRandomSource.h"
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
+#include "platform/services/PrefixedLearnerStores.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
+#include "platform/web/WebFileExchange.h"
 #include "platform/web/WebPreferencesStore.h"
 #include "platform/web/WebSpeech.h"
 #include "platform/web/WebStringCipher.h"
@@ -24,6 +26,12 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     // The event log first: it takes in the logs of earlier versions, which the store would move aside.
     parts.analytics = std::make_unique<WebAnalytics>();
     parts.preferences = std::make_unique<WebPreferencesStore>();
+    // The event log and the values moved aside are the page's own keys beside the learners'.
+    parts.learnerStores =
+        std::make_unique<PrefixedLearnerStores>(*parts.preferences, [](std::string_view key) {
+            return key == WebAnalytics::STORE_KEY || key.starts_with(WebPreferencesStore::DAMAGED_PREFIX);
+        });
+    parts.files = std::make_unique<WebFileExchange>();
     parts.resources = std::move(resources);
     parts.clock = std::make_unique<WebWallClock>();
     parts.random = std::make_unique<SeededRandomSource>(std::random_device{}());

@@ -7,7 +7,9 @@
 
 namespace Orvane {
 
-// The platform services of the page: localStorage preferences, the preloaded
+// The platform services of the page: localStorage preferences with each
+// learner under a key prefix of their own (PrefixedLearnerStores), files as
+// downloads and the browser's file dialog, the preloaded
 // resources (file system root "/"), the browser's clock, a randomly seeded
 // generator, the noble cipher, fetch, the localStorage event log and the
 // browser's speech. Start
