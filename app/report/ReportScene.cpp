@@ -27,7 +27,9 @@ constexpr float PADDING = 24.0f;
 constexpr float INNER_WIDTH = ReportScene::CARD_WIDTH - 2.0f * PADDING;
 constexpr float VALUE_WIDTH = 190.0f;
 constexpr float CHART_TEXT = 20.0f;
-static_assert(ReportScene::CARD_WIDTH + 2.0f * Theme::SPACING / 2.0f <= Theme::MIN_CANVAS_WIDTH,
+constexpr float EXPORT_WIDTH = 220.0f;
+// Half a spacing either side of a card on the narrowest canvas.
+static_assert(ReportScene::CARD_WIDTH + Theme::SPACING <= Theme::MIN_CANVAS_WIDTH,
               "a card fits across the narrowest canvas");
 
 Text& LabelAt(Node& parent, std::string name, std::string text, Vector2 position, Vector2 size,
@@ -36,8 +38,6 @@ Text& LabelAt(Node& parent, std::string name, std::string text, Vector2 position
     Widgets::Place(node, Widgets::TOP_LEFT, position, size);
     return *node.GetComponent<Text>();
 }
-
-constexpr float EXPORT_WIDTH = 220.0f;
 
 void AddHeader(Node& canvas, ReportController& controller) {
     Node& header = canvas.CreateChild("Header");
@@ -62,11 +62,11 @@ void AddHeader(Node& canvas, ReportController& controller) {
                        0.0f};
     title.anchoredPosition = {(Theme::ICON_BUTTON - EXPORT_WIDTH) / 2.0f, 0.0f};
 
-    Node& export_ = Widgets::SmallButton(header, "ExportButton", Tr("Export"), {}, EXPORT_WIDTH,
-                                         Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
-    Node& exportBox = *export_.Parent();
+    Node& exportFace = Widgets::SmallButton(header, "ExportButton", Tr("Export"), {}, EXPORT_WIDTH,
+                                            Theme::PRIMARY, Theme::ON_PRIMARY, nullptr);
+    Node& exportBox = *exportFace.Parent();
     Widgets::Place(exportBox, {1.0f, 0.5f}, {-Theme::MARGIN, 0.0f}, exportBox.sizeDelta);
-    controller.exportButton = *export_.GetComponent<Button>();
+    controller.exportButton = *exportFace.GetComponent<Button>();
 }
 
 Node& AddCards(Node& canvas) {
