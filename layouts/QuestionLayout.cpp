@@ -66,6 +66,8 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
 void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques) {
     order_.clear();
     written_.clear();
+    lastDigits_.clear();
+    rewrites_ = 0;
     // The last question's boxes, put away this frame, are gone at its end.
     std::vector<NumberBox*> boxes;
     for (NumberBox* box : layout.GetNode().GetComponentsInChildren<NumberBox>())
@@ -90,6 +92,19 @@ void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques)
 }
 
 void QuestionLayout::OnBoxWritten(NumberBox& box) {
+    // Another stroke of the digit last read extends its strokes; any other digit is written again.
+    const auto& strokes = box.DigitStrokes();
+    const auto last = std::find_if(lastDigits_.begin(), lastDigits_.end(),
+                                   [&box](const auto& written) { return written.first == &box; });
+    if (last == lastDigits_.end()) {
+        lastDigits_.emplace_back(&box, strokes);
+    } else {
+        const auto& previous = last->second;
+        const bool sameDigit =
+            previous.size() < strokes.size() && std::equal(previous.begin(), previous.end(), strokes.begin());
+        rewrites_ += !sameDigit;
+        last->second = strokes;
+    }
     std::erase_if(written_, [&box](const Ref<NumberBox>& held) { return held.Get() == &box || !held; });
     written_.emplace_back(box);
     const auto at = std::find_if(order_.begin(), order_.end(),

@@ -64,6 +64,9 @@ public:
     // Empties the box written last that still holds a digit and can be
     // written; false when there is none.
     bool EraseLast();
+    // Digits written again into a box that held one (or had it erased) since
+    // the question was set up; the strokes of one digit count once.
+    int Rewrites() const { return rewrites_; }
     // The box the mark is on, or null.
     const Node* MarkedBox() const;
 
@@ -94,6 +97,9 @@ private:
 
     std::vector<Ref<NumberBox>> order_;
     std::vector<Ref<NumberBox>> written_;  // oldest first
+    // Every box that received a digit, with the strokes of its last one.
+    std::vector<std::pair<const NumberBox*, std::vector<std::vector<Vector3>>>> lastDigits_;
+    int rewrites_ = 0;
     bool hand_ = false;
 
     std::optional<Question> question_;

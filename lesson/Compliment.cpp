@@ -3,6 +3,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Services.h"
+#include "shell/ReadAloud.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,8 @@ void Compliment::ShowRandom(bool isRight, int sequentCorrect) {
 void Compliment::ShowRight(RightType type) {
     const auto index = static_cast<size_t>(type);
     Show(true, rightSprites[index]);
-    PlaySound(rightSounds[index]);
+    if (spokenWords[index].empty() || !ReadAloud::SayInPlaceOfSound(spokenWords[index]))
+        PlaySound(rightSounds[index]);
 }
 
 void Compliment::ShowWrong(WrongType type) {

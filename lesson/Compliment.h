@@ -38,6 +38,9 @@ public:
     std::array<std::string, RIGHT_TYPES> rightSprites;
     std::array<std::string, WRONG_TYPES> wrongSprites;
     std::array<Sound::Others, RIGHT_TYPES> rightSounds{};
+    // The right praise said by the platform's voice in place of its recorded
+    // word (which is English); empty: the recording plays.
+    std::array<std::string, RIGHT_TYPES> spokenWords;
 
     void ShowRandom(bool isRight, int sequentCorrect);
     void ShowRight(RightType type);

@@ -4,6 +4,7 @@
 #include "course/Topic.h"
 #include "course/Utils.h"
 #include "lesson/CountdownSetting.h"
+#include "platform/core/LocalDate.h"
 #include "platform/core/RandomSource.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Instantiate.h"
@@ -49,10 +50,11 @@ void EndGameDialog::Fill(int starCount, int score) {
     currLesson = Utils::GetCurrentLessonInTopic(currTopic);
 }
 
-void EndGameDialog::Init(int starCount, int score) {
+void EndGameDialog::Init(int starCount, int score, std::vector<PracticeQuestion> questions, float seconds) {
     Fill(starCount, score);
-    // The whole result is stored or none of it: rubies, stars, unlock, achievements, score.
+    // The whole result is stored or none of it: rubies, stars, unlock, achievements, score, history.
     PreferencesTransaction result;
+    AppendToHistory(score, std::move(questions), seconds);
     if (success) {
         PlaySound(Sound::Others::Complete);
         GrantRubies();
@@ -63,6 +65,11 @@ void EndGameDialog::Init(int starCount, int score) {
     }
     MyAchievements::instance().Check(MyAchievements::TaskType::EarnScore, score, false, {});
     Utils::AddScore(score);
+}
+
+void EndGameDialog::AppendToHistory(int score, std::vector<PracticeQuestion> questions, float seconds) {
+    Services::History().Append({LocalDate::DateTimeText(CUtils::GetCurrentTime()), currTopic, currLesson,
+                                isPractice, score, numStar, seconds, std::move(questions)});
 }
 
 void EndGameDialog::InitGranted(int starCount, int score, int rubies) {

@@ -5,6 +5,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Node.h"
+#include "platform/services/PracticeHistory.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Text.h"
 #include "shell/Dialog.h"
@@ -44,8 +45,10 @@ public:
     int numStar = 0;
     int rubyAmount = 0;
 
-    // Fills the result and grants it: once per lesson.
-    void Init(int starCount, int score);
+    // Fills the result and grants it, and appends the lesson to the practice
+    // history (Services::History()) with its result: once per lesson.
+    // `seconds`: the whole lesson's.
+    void Init(int starCount, int score, std::vector<PracticeQuestion> questions, float seconds);
     // Fills the result as Init did, for a result shown again, granting nothing.
     void InitGranted(int starCount, int score, int rubies);
     void OnNextClick();
@@ -63,6 +66,7 @@ private:
     void ShowRubies(int amount);
     void GrantRubies();
     void RecordLesson();
+    void AppendToHistory(int score, std::vector<PracticeQuestion> questions, float seconds);
     void Celebrate();
     void ShowStar(int index);
     Orvane::SceneIndex NextScene();

@@ -8,6 +8,7 @@
 #include "lesson/CountdownSetting.h"
 #include "lesson/LessonVoice.h"
 #include "lesson/MisreadOffer.h"
+#include "lesson/QuestionRecord.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/services/Translation.h"
@@ -70,6 +71,7 @@ void GameController::Start() {
     }
     SpawnQuesProgress(static_cast<int>(questions.size()));
     UpdateStarPosition();
+    lessonStart_ = Now();
     quesIndex = 0;
     LoadQuestion(0);
 }
@@ -175,6 +177,9 @@ void GameController::CheckQuestion() {
     if (!questionLayout) return;
     questionLayout->ShowText();
     const bool right = questionLayout->CheckAnswer(questions[quesIndex]);
+    checked_.push_back(QuestionRecord::Of(questions[quesIndex], right, START_DELAY + pastTime,
+                                          questionLayout->Rewrites(),
+                                          questionLayout->WrongDigits(questions[quesIndex])));
     Log("GameController: question " + std::to_string(quesIndex + 1) + " of " +
         std::to_string(questions.size()) + " answered " + (right ? "right" : "wrong"));
     if (!right) {

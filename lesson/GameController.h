@@ -6,6 +6,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Cloneable.h"
 #include "platform/scene/Node.h"
+#include "platform/services/PracticeHistory.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -101,6 +102,8 @@ public:
     std::vector<Ref<Node>> quesProgresses;
 
     int Score() const { return score_; }
+    // The questions checked so far, as the practice history keeps them.
+    const std::vector<PracticeQuestion>& CheckedQuestions() const { return checked_; }
     // Also refreshes the score label, the bar and the stars.
     void SetScore(int value);
 
@@ -171,6 +174,10 @@ private:
     static double Now();
 
     int score_ = 0;
+    std::vector<PracticeQuestion> checked_;
+    double lessonStart_ = 0.0;
+    double pausedAt_ = -1.0;  // while the pause dialog is open; else negative
+    double pausedSeconds_ = 0.0;
     bool pausedCountdown_ = false;
     // The result is granted once; shown again (the back key closed it, "Ok"
     // brings it back) it shows the rubies it granted.

@@ -7,9 +7,12 @@
 #include "rewards/MyAchievements.h"
 #include "shell/DialogController.h"
 
+#include <utility>
+
 namespace Orvane {
 
 void GameController::PauseClick() {
+    if (pausedAt_ < 0.0) pausedAt_ = Now();
     pausedCountdown_ = pausedCountdown_ || timerRunning;
     timerRunning = false;
     if (DialogController* dialogs = DialogController::instance.Get())
@@ -17,6 +20,8 @@ void GameController::PauseClick() {
 }
 
 void GameController::ResumeGame() {
+    // The lesson's time leaves out the pause too.
+    if (pausedAt_ >= 0.0) pausedSeconds_ += Now() - std::exchange(pausedAt_, -1.0);
     if (!pausedCountdown_) return;
     pausedCountdown_ = false;
     // The time in the pause dialog does not count.
@@ -35,7 +40,8 @@ void GameController::ShowEndDialog() {
     Dialog* dialog = dialogs ? dialogs->GetDialog(DialogType::EndGame) : nullptr;
     if (auto* result = dynamic_cast<EndGameDialog*>(dialog)) {
         if (grant)
-            result->Init(numStar, score_);
+            result->Init(numStar, score_, checked_,
+                         static_cast<float>(Now() - lessonStart_ - pausedSeconds_));
         else
             result->InitGranted(numStar, score_, resultRubies_);
         resultRubies_ = result->rubyAmount;

@@ -50,6 +50,11 @@ int DigitReader::Combine(const Reading& r, Rule rule) {
 
 int DigitReader::Combine(const Reading& reading) { return Combine(reading, Rule{}); }
 
+bool DigitReader::BothSure(const Reading& r) {
+    return r.templateDigit >= 0 && r.margin >= MARGIN && r.modelDigit == r.templateDigit &&
+           r.probabilities[r.modelDigit] >= CONFIDENCE;
+}
+
 float DigitReader::RunnerUp(const GroupedFeatures& drawing, const std::vector<float>& firstPass,
                             const std::vector<int>& candidates, int digit) const {
     const std::vector<NumberData>& patterns = classifier_.NumberDatas();

@@ -52,6 +52,11 @@ public:
     // The rule on the readings of both: kept apart so a study can weigh otherwise.
     static int Combine(const Reading& reading, Rule rule);
     static int Combine(const Reading& reading);  // with MARGIN and CONFIDENCE
+    // Both readers place the drawing alike and confidently: the template by
+    // at least MARGIN, the second opinion at least CONFIDENCE sure. Taught as
+    // another digit, such a drawing would teach the boxes to read that digit's
+    // usual shape as the other.
+    static bool BothSure(const Reading& reading);
 
 private:
     // The best score of any digit other than `match`'s, second pass where that

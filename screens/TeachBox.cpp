@@ -34,7 +34,9 @@ void TeachBox::ReportNewDrawing() {
     if (!currentData || currentData == reported_) return;
     reported_ = currentData;
     KeepInk();
-    if (onDrawing) onDrawing(DigitStrokes(), CheckNumber());
+    if (!onDrawing) return;
+    const DigitReader::Reading reading = ReadDrawing();
+    onDrawing(DigitStrokes(), reading.digit, DigitReader::BothSure(reading));
 }
 
 void TeachBox::KeepInk() {

@@ -20,7 +20,8 @@ class TeachBox final : public Cloneable<TeachBox, NumberBox> {
 public:
     TeachBox() { readsOwnPatterns = false; }
 
-    std::function<void(const CanonicalDigit::Strokes& drawing, int read)> onDrawing;
+    // `sure`: both readers agree on `read`, confidently (DigitReader::BothSure).
+    std::function<void(const CanonicalDigit::Strokes& drawing, int read, bool sure)> onDrawing;
 
     // Forgets the digit shown, so the box looks untouched again.
     void Clear();

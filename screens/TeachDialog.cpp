@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 
 namespace Orvane {
 void TeachDialog::Awake() {
@@ -14,8 +15,8 @@ void TeachDialog::Awake() {
     for (int digit = 0; digit < DIGITS; ++digit) {
         Card& card = cards[digit];
         if (card.box)
-            card.box->onDrawing = [this, digit](const CanonicalDigit::Strokes& drawing, int read) {
-                OnDrawing(digit, drawing, read);
+            card.box->onDrawing = [this, digit](const CanonicalDigit::Strokes& drawing, int read, bool sure) {
+                OnDrawing(digit, drawing, read, sure);
             };
         if (card.again) card.again->onClick = [this, digit] { WriteAgain(digit); };
     }
@@ -24,14 +25,20 @@ void TeachDialog::Awake() {
 
 void TeachDialog::Show() {
     Dialog::Show();
+    askedAgain_.fill(false);
     for (int digit = 0; digit < DIGITS; ++digit) {
         if (TeachBox* box = cards[digit].box.Get()) box->EnableDrawing(true);
         ShowCard(digit);
     }
 }
 
-void TeachDialog::OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read) {
+void TeachDialog::OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read, bool sure) {
     std::vector<CanonicalDigit::Strokes>& kept = drawings_[digit];
+    if (sure && read >= 0 && read != digit && !std::exchange(askedAgain_[digit], true)) {
+        readings_[digit] = read;  // put aside; a drawing kept before stays
+        ShowCard(digit);
+        return;
+    }
     kept.push_back(drawing);
     if (kept.size() > DRAWINGS_PER_DIGIT) kept.erase(kept.begin());
     readings_[digit] = read;

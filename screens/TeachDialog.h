@@ -20,7 +20,10 @@ namespace Orvane {
 // "Teach me your writing": the child writes each digit once into a box of the
 // answer box's size, beside a picture of the digit. Each drawing is read with
 // the packaged patterns: a right reading earns a tick; another reading keeps
-// the drawing but invites the child to write it again. Done saves the
+// the drawing but invites the child to write it again, except that a first
+// drawing both readers are sure is another digit is not kept until written
+// again (an odd drawing taught would make the boxes read worse; written the
+// same way twice, it is the child's hand and is kept). Done saves the
 // drawings as the learner's own patterns (OwnPatterns::FromDrawing: each as
 // written and slanted); digits not written keep what they had.
 class TeachDialog final : public Cloneable<TeachDialog, Dialog> {
@@ -49,7 +52,8 @@ public:
     Color rightColor;
     Color againColor;
 
-    void OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read);
+    // `sure`: both readers agree on `read`, confidently (DigitReader::BothSure).
+    void OnDrawing(int digit, const CanonicalDigit::Strokes& drawing, int read, bool sure = false);
     // Empties the card: its drawings go and the box starts afresh.
     void WriteAgain(int digit);
     // Saves the written digits as own patterns and closes.
@@ -72,6 +76,7 @@ private:
 
     std::array<std::vector<CanonicalDigit::Strokes>, DIGITS> drawings_;
     std::array<int, DIGITS> readings_;
+    std::array<bool, DIGITS> askedAgain_{};  // a drawing surely of another digit was put aside
 };
 
 }  // namespace Orvane

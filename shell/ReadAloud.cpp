@@ -21,6 +21,13 @@ void ReadAloud::Say(std::string_view text) {
     speech->Speak(text, Translation::Language());
 }
 
+bool ReadAloud::SayInPlaceOfSound(std::string_view text) {
+    Speech* speech = Services::Current().speech;
+    if (!speech) return false;
+    if (!Sound::IsMuted()) speech->Speak(text, Translation::Language());
+    return true;
+}
+
 void ReadAloud::Stop() {
     if (Speech* speech = Services::Current().speech) speech->Stop();
 }

@@ -15,6 +15,10 @@ public:
     static void SetEnabled(bool enabled);
     // Says the text when reading aloud and sound are on and a voice is installed.
     static void Say(std::string_view text);
+    // Says a word that stands in for a recorded sound (the praise outside the
+    // recordings' language): the sound setting silences it, the read-aloud
+    // switch does not. False when the runtime has no voice to say it with.
+    static bool SayInPlaceOfSound(std::string_view text);
     // Stops what is being said (a screen left, sound switched off).
     static void Stop();
 };

@@ -3,11 +3,10 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "lesson/Compliment.h"
+#include "lesson/PraiseWords.h"
 #include "platform/scene/Animator.h"
 #include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
-
-#include <algorithm>
 
 namespace Orvane {
 namespace {
@@ -47,16 +46,16 @@ std::unique_ptr<Node> BuildCompliment() {
     Compliment& compliment = node->AddComponent<Compliment>();
     compliment.anim = AddPraiseAnimation(*node);
     compliment.sRenderer = image;
-    compliment.rightSprites = {"praise_good",        "praise_ok",      "praise_great",
-                               "praise_excellent",   "praise_amazing", "praise_outstanding",
-                               "praise_unbelievable"};
-    compliment.wrongSprites = {"praise_wrong", "praise_oh_no"};
-    // The words drawn in the language shown (tools/praise_pictures writes a folder per catalogue).
-    if (Translation::Language() != Translation::SOURCE_LANGUAGE) {
-        const auto inLanguage = [](std::string& sprite) { sprite = Translation::Language() + "/" + sprite; };
-        std::for_each(compliment.rightSprites.begin(), compliment.rightSprites.end(), inLanguage);
-        std::for_each(compliment.wrongSprites.begin(), compliment.wrongSprites.end(), inLanguage);
+    // The words drawn in the language shown (tools/praise_pictures writes a folder per catalogue),
+    // and outside the source language said by the platform's voice in place of the recorded ones.
+    const bool translated = Translation::Language() != Translation::SOURCE_LANGUAGE;
+    const std::string folder = translated ? Translation::Language() + "/" : "";
+    for (std::size_t i = 0; i < RIGHT_PRAISE.size(); ++i) {
+        compliment.rightSprites[i] = folder + RIGHT_PRAISE[i].picture;
+        if (translated) compliment.spokenWords[i] = Tr(RIGHT_PRAISE[i].text);
     }
+    for (std::size_t i = 0; i < WRONG_PRAISE.size(); ++i)
+        compliment.wrongSprites[i] = folder + WRONG_PRAISE[i].picture;
     using Others = Sound::Others;
     compliment.rightSounds = {Others::Good,    Others::Ok,          Others::Great,       Others::Excellent,
                               Others::Amazing, Others::Outstanding, Others::Unbelievable};

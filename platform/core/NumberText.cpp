@@ -29,6 +29,31 @@ std::optional<std::string> FormatSpecial(double value) {
     return std::nullopt;
 }
 
+// A plain decimal ("-12.5") of at most 15 digits is m / 10^k with m and 10^k
+// exact doubles, so the one rounding of the division gives the correctly
+// rounded value, as the stream would, at a fraction of its cost. Others: nullopt.
+std::optional<double> ParsePlainDecimal(std::string_view text) {
+    static constexpr double POWERS[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || (point != std::string_view::npos && fraction.empty()) ||
+        whole.size() + fraction.size() > 15)
+        return std::nullopt;
+    std::int64_t mantissa = 0;
+    for (std::string_view digits : {whole, fraction})
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+        }
+    const double value = static_cast<double>(mantissa) / POWERS[fraction.size()];
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 std::string NumberText::FormatInt(std::int64_t value) {
@@ -75,6 +100,7 @@ std::optional<double> NumberText::ParseDouble(std::string_view text) {
     // accept leading space or hexadecimal forms.
     if (text.empty() || text.find_first_not_of("0123456789.-+eE") != std::string_view::npos)
         return std::nullopt;
+    if (const std::optional<double> plain = ParsePlainDecimal(text)) return plain;
     std::istringstream in{std::string(text)};
     in.imbue(std::locale::classic());
     double value = 0.0;

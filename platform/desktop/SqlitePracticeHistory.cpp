@@ -1,6 +1,7 @@
 #include "platform/desktop/SqlitePracticeHistory.h"
 
 #include "platform/core/Log.h"
+#include "platform/desktop/SqliteHistoryTable.h"
 #include "platform/services/PracticeRecordText.h"
 
 #include <sqlite3.h>
@@ -28,7 +29,7 @@ struct Statement {
 
 SqlitePracticeHistory::SqlitePracticeHistory(SqlitePreferencesStore& store) : store_(store) {
     // A store that refuses writes reads an older file's table or none; writes make it when missing.
-    if (store_.Writable()) sqlite3_exec(store_.Database(), TABLE, nullptr, nullptr, nullptr);
+    if (store_.Writable()) sqlite3_exec(store_.Database(), SQLITE_HISTORY_TABLE, nullptr, nullptr, nullptr);
     store_.Join(*this);
 }
 
@@ -46,7 +47,7 @@ void SqlitePracticeHistory::Clear() {
 }
 
 int SqlitePracticeHistory::WritePending(sqlite3* database) {
-    int code = sqlite3_exec(database, TABLE, nullptr, nullptr, nullptr);
+    int code = sqlite3_exec(database, SQLITE_HISTORY_TABLE, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK && clears_)
         code = sqlite3_exec(database, "DELETE FROM history", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK || appended_.empty()) return code;

@@ -112,9 +112,11 @@ private:
     // A store over the file opened read only, or over an empty database in memory.
     static std::unique_ptr<SqlitePreferencesStore> OpenUnwritable(const std::filesystem::path& file,
                                                                   const std::string& reason);
-    // Builds a store holding `rows` under another name and moves it into the file's place.
+    // Builds a store holding `rows` (and the practice history's rows) under
+    // another name and moves it into the file's place.
     static Result<bool> Replace(const std::filesystem::path& file,
-                                const std::vector<SqliteStoreRescue::Row>& rows);
+                                const std::vector<SqliteStoreRescue::Row>& rows,
+                                const std::vector<std::string>& history);
     // Moves a store that Replace built completely into place; drops one it left half built.
     static Result<bool> FinishReplace(const std::filesystem::path& file);
     SqlitePreferencesStore(std::filesystem::path file, sqlite3* database);

@@ -1,6 +1,7 @@
 // Opening a SqlitePreferencesStore: creating, checking, restoring a damaged
 // file, and falling back to a store that refuses writes.
 #include "platform/core/Log.h"
+#include "platform/desktop/SqliteHistoryTable.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/desktop/SqliteStoreStatements.h"
 #include "platform/services/StartNotices.h"
@@ -31,6 +32,22 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const char* 
 constexpr const char* PART = ".new.part";
 constexpr const char* BUILT = ".new";
 
+// The practice history's rows, renumbered in their order, into a fresh database's open transaction.
+int InsertHistory(sqlite3* database, const std::vector<std::string>& history) {
+    int code = sqlite3_exec(database, SQLITE_HISTORY_TABLE, nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    if (code == SQLITE_OK)
+        code = sqlite3_prepare_v2(database, "INSERT INTO history(record) VALUES(?1)", -1, &insert, nullptr);
+    for (const std::string& record : history) {
+        if (code != SQLITE_OK) break;
+        sqlite3_bind_text(insert, 1, record.data(), static_cast<int>(record.size()), SQLITE_TRANSIENT);
+        code = sqlite3_step(insert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    return code;
+}
+
 void RemoveDatabase(const std::filesystem::path& file) {
     for (const char* companion : COMPANIONS) {
         std::error_code ignored;
@@ -55,7 +72,7 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(
         !error)
         return Restore(file, file.string() + ": the file is empty");
     if (!std::filesystem::exists(file, error))
-        if (Result<bool> created = Replace(file, {}); !created)
+        if (Result<bool> created = Replace(file, {}, {}); !created)
             return OpenUnwritable(file, created.ErrorMessage());
     Attempt opened = TryOpen(file);
     if (opened.store) return std::move(opened.store);
@@ -64,7 +81,8 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Open(
 }
 
 Result<bool> SqlitePreferencesStore::Replace(const std::filesystem::path& file,
-                                             const std::vector<SqliteStoreRescue::Row>& rows) {
+                                             const std::vector<SqliteStoreRescue::Row>& rows,
+                                             const std::vector<std::string>& history) {
     const std::filesystem::path part = WithSuffix(file, PART);
     RemoveDatabase(part);
     Attempt made = TryOpen(part);
@@ -79,6 +97,7 @@ Result<bool> SqlitePreferencesStore::Replace(const std::filesystem::path& file,
         code = sqlite3_step(upsert) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(database);
         sqlite3_reset(upsert);
     }
+    if (code == SQLITE_OK && !history.empty()) code = InsertHistory(database, history);
     if (code == SQLITE_OK) code = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     const std::string why = sqlite3_errmsg(database);
     // Closing the last connection moves the log into the file and deletes it.
@@ -205,14 +224,15 @@ Result<std::unique_ptr<SqlitePreferencesStore>> SqlitePreferencesStore::Restore(
     Log("preferences " + damage + "; keeping it aside and restoring what can be read");
     Result<SqliteStoreRescue::Rescued> rescued = SqliteStoreRescue::Rescue(file);
     if (!rescued) return OpenUnwritable(file, damage + "; " + rescued.ErrorMessage());
-    if (Result<bool> replaced = Replace(file, rescued->rows); !replaced)
+    if (Result<bool> replaced = Replace(file, rescued->rows, rescued->history); !replaced)
         return OpenUnwritable(file, damage + "; " + replaced.ErrorMessage());
     Attempt fresh = TryOpen(file);
     if (!fresh.store) return OpenUnwritable(file, fresh.error.empty() ? fresh.damage : fresh.error);
     fresh.store->Flush();
     fresh.store->restoredFrom_ = rescued->aside;
-    Log("preferences " + file.string() + ": " + std::to_string(rescued->rows.size()) +
-        " readable keys restored; the damaged file is kept as " + rescued->aside.string());
+    Log("preferences " + file.string() + ": " + std::to_string(rescued->rows.size()) + " readable keys and " +
+        std::to_string(rescued->history.size()) +
+        " practice history rows restored; the damaged file is kept as " + rescued->aside.string());
     StartNotices::Post(StartNotices::PROGRESS_RESTORED);
     return std::move(fresh.store);
 }

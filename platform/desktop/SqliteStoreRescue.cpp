@@ -48,11 +48,31 @@ void ReadRows(sqlite3* database, const char* sql, std::map<std::string, SqliteSt
     sqlite3_finalize(select);
 }
 
-void ReadBothWays(const std::filesystem::path& scratch, std::map<std::string, SqliteStoreRescue::Row>& rows) {
+void ReadHistory(sqlite3* database, const char* sql, std::map<std::int64_t, std::string>& history) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(database, sql, -1, &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            if (text)
+                history.try_emplace(sqlite3_column_int64(select, 0), text,
+                                    static_cast<std::size_t>(sqlite3_column_bytes(select, 1)));
+        }
+    }
+    sqlite3_finalize(select);
+}
+
+struct Readable {
+    std::map<std::string, SqliteStoreRescue::Row> rows;
+    std::map<std::int64_t, std::string> history;
+};
+
+void ReadBothWays(const std::filesystem::path& scratch, Readable& readable) {
     sqlite3* database = nullptr;
     if (sqlite3_open_v2(scratch.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        ReadRows(database, "SELECT k, v FROM kv ORDER BY k ASC", rows);
-        ReadRows(database, "SELECT k, v FROM kv ORDER BY k DESC", rows);
+        ReadRows(database, "SELECT k, v FROM kv ORDER BY k ASC", readable.rows);
+        ReadRows(database, "SELECT k, v FROM kv ORDER BY k DESC", readable.rows);
+        ReadHistory(database, "SELECT n, record FROM history ORDER BY n ASC", readable.history);
+        ReadHistory(database, "SELECT n, record FROM history ORDER BY n DESC", readable.history);
     }
     sqlite3_close(database);
 }
@@ -103,14 +123,13 @@ void RepairHeader(const std::filesystem::path& scratch) {
     out.write(header.data(), HEADER_BYTES);
 }
 
-std::vector<SqliteStoreRescue::Row> ReadableRows(const std::filesystem::path& scratch) {
-    std::map<std::string, SqliteStoreRescue::Row> rows;
-    ReadBothWays(scratch, rows);
+void ReadReadable(const std::filesystem::path& scratch, SqliteStoreRescue::Rescued& rescued) {
+    Readable readable;
+    ReadBothWays(scratch, readable);
     RepairHeader(scratch);
-    ReadBothWays(scratch, rows);
-    std::vector<SqliteStoreRescue::Row> ordered;
-    for (auto& [key, row] : rows) ordered.push_back(std::move(row));
-    return ordered;
+    ReadBothWays(scratch, readable);
+    for (auto& [key, row] : readable.rows) rescued.rows.push_back(std::move(row));
+    for (auto& [n, record] : readable.history) rescued.history.push_back(std::move(record));
 }
 
 }  // namespace
@@ -127,7 +146,7 @@ std::filesystem::path SqliteStoreRescue::AsideName(const std::filesystem::path& 
 }
 
 Result<SqliteStoreRescue::Rescued> SqliteStoreRescue::Rescue(const std::filesystem::path& file) {
-    Rescued rescued{AsideName(file), {}};
+    Rescued rescued{AsideName(file), {}, {}};
     const std::filesystem::path scratch = WithSuffix(rescued.aside, ".reading");
     // The shared-memory index is rebuilt from the log; the file and its log are what hold rows.
     for (const char* companion : {"", "-wal"}) {
@@ -147,7 +166,7 @@ Result<SqliteStoreRescue::Rescued> SqliteStoreRescue::Rescue(const std::filesyst
             return Error{from.string() + ": cannot be kept aside: " + reason};
         }
     }
-    rescued.rows = ReadableRows(scratch);
+    ReadReadable(scratch, rescued);
     RemoveDatabase(scratch);
     return rescued;
 }

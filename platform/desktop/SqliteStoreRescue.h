@@ -27,8 +27,9 @@ public:
         std::unique_ptr<sqlite3_value, ValueFree> value;
     };
     struct Rescued {
-        std::filesystem::path aside;  // the damaged database's kept name
-        std::vector<Row> rows;        // in key order
+        std::filesystem::path aside;       // the damaged database's kept name
+        std::vector<Row> rows;             // in key order
+        std::vector<std::string> history;  // the practice history's rows (SqlitePracticeHistory), in order
     };
 
     // "<file>.damaged-YYYYMMDD-HHMMSS", with "-2", "-3" ... while that name is taken.

@@ -2,8 +2,8 @@
 
 #include "platform/core/NumberText.h"
 
+#include <array>
 #include <optional>
-#include <vector>
 
 namespace Orvane {
 namespace {
@@ -13,12 +13,14 @@ constexpr char QUESTION = '|';
 constexpr char PART = ':';
 constexpr char ITEM = ',';
 constexpr char PAIR = '>';
-constexpr std::string_view RESERVED = "\t|:,>%\r\n";
+// What a text must escape: a lesson's field is split at tabs only, a question's at its separators too.
+constexpr std::string_view LESSON_RESERVED = "\t%\r\n";
+constexpr std::string_view QUESTION_RESERVED = "\t%\r\n|:,>";
 
-void AppendText(std::string& out, std::string_view text) {
+void AppendText(std::string& out, std::string_view text, std::string_view reserved) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     for (const char c : text) {
-        if (RESERVED.find(c) == std::string_view::npos) {
+        if (reserved.find(c) == std::string_view::npos) {
             out += c;
             continue;
         }
@@ -30,6 +32,7 @@ void AppendText(std::string& out, std::string_view text) {
 }
 
 std::optional<std::string> ReadText(std::string_view text) {
+    if (text.find('%') == std::string_view::npos) return std::string(text);
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] != '%') {
@@ -51,21 +54,37 @@ std::optional<std::string> ReadText(std::string_view text) {
     return out;
 }
 
-// Splits at every `separator`; an empty text gives one empty part.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos;
-         at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
+// The parts of a text between its separators, one after another, without
+// copies; an empty text is one empty part.
+class Parts {
+public:
+    Parts(std::string_view text, char separator) : rest_(text), separator_(separator) {}
+
+    bool Next(std::string_view& part) {
+        if (done_) return false;
+        const std::size_t at = rest_.find(separator_);
+        part = rest_.substr(0, at);
+        done_ = at == std::string_view::npos;
+        if (!done_) rest_.remove_prefix(at + 1);
+        return true;
     }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+    // Exactly N parts; false for more or fewer.
+    template <std::size_t N>
+    bool Exactly(std::array<std::string_view, N>& parts) {
+        std::size_t count = 0;
+        for (std::string_view part; Next(part); parts[count++] = part)
+            if (count == N) return false;
+        return count == N;
+    }
+
+private:
+    std::string_view rest_;
+    char separator_;
+    bool done_ = false;
+};
 
 void AppendQuestion(std::string& out, const PracticeQuestion& question) {
-    AppendText(out, question.operation);
+    AppendText(out, question.operation, QUESTION_RESERVED);
     out += PART;
     for (std::size_t i = 0; i < question.operands.size(); ++i) {
         if (i > 0) out += ITEM;
@@ -93,18 +112,19 @@ std::optional<bool> ReadFlag(std::string_view text) {
 }
 
 Result<PracticeQuestion> ReadQuestion(std::string_view text) {
-    const std::vector<std::string_view> parts = Split(text, PART);
-    if (parts.size() != 6) return Error{"a question has " + std::to_string(parts.size()) + " parts, not 6"};
+    std::array<std::string_view, 6> parts;
+    if (!Parts(text, PART).Exactly(parts))
+        return Error{"a question without its 6 parts: \"" + std::string(text) + "\""};
     PracticeQuestion question;
     std::optional<std::string> operation = ReadText(parts[0]);
     if (!operation) return Error{"unreadable operation"};
     question.operation = std::move(*operation);
-    if (!parts[1].empty())
-        for (std::string_view operand : Split(parts[1], ITEM)) {
-            const std::optional<std::int64_t> value = NumberText::ParseInt64(operand);
-            if (!value) return Error{"unreadable operand \"" + std::string(operand) + "\""};
-            question.operands.push_back(*value);
-        }
+    Parts operands(parts[1], ITEM);
+    for (std::string_view operand; !parts[1].empty() && operands.Next(operand);) {
+        const std::optional<std::int64_t> value = NumberText::ParseInt64(operand);
+        if (!value) return Error{"unreadable operand \"" + std::string(operand) + "\""};
+        question.operands.push_back(*value);
+    }
     const std::optional<bool> right = ReadFlag(parts[2]);
     const std::optional<float> seconds = NumberText::ParseFloat(parts[3]);
     const std::optional<std::int32_t> rewrites = NumberText::ParseInt32(parts[4]);
@@ -112,16 +132,15 @@ Result<PracticeQuestion> ReadQuestion(std::string_view text) {
     question.right = *right;
     question.seconds = *seconds;
     question.rewrites = *rewrites;
-    if (!parts[5].empty())
-        for (std::string_view pair : Split(parts[5], ITEM)) {
-            const std::vector<std::string_view> digits = Split(pair, PAIR);
-            const std::optional<std::int32_t> needed =
-                digits.size() == 2 ? NumberText::ParseInt32(digits[0]) : std::nullopt;
-            const std::optional<std::int32_t> read =
-                digits.size() == 2 ? NumberText::ParseInt32(digits[1]) : std::nullopt;
-            if (!needed || !read) return Error{"unreadable misread \"" + std::string(pair) + "\""};
-            question.misreads.emplace_back(*needed, *read);
-        }
+    Parts misreads(parts[5], ITEM);
+    for (std::string_view pair; !parts[5].empty() && misreads.Next(pair);) {
+        std::array<std::string_view, 2> digits;
+        const bool two = Parts(pair, PAIR).Exactly(digits);
+        const std::optional<std::int32_t> needed = two ? NumberText::ParseInt32(digits[0]) : std::nullopt;
+        const std::optional<std::int32_t> read = two ? NumberText::ParseInt32(digits[1]) : std::nullopt;
+        if (!needed || !read) return Error{"unreadable misread \"" + std::string(pair) + "\""};
+        question.misreads.emplace_back(*needed, *read);
+    }
     return question;
 }
 
@@ -130,9 +149,9 @@ Result<PracticeQuestion> ReadQuestion(std::string_view text) {
 std::string PracticeRecordText::Write(const PracticeRecord& record) {
     std::string out(VERSION);
     out += FIELD;
-    AppendText(out, record.localTime);
+    AppendText(out, record.localTime, LESSON_RESERVED);
     out += FIELD;
-    AppendText(out, record.topic);
+    AppendText(out, record.topic, LESSON_RESERVED);
     for (const std::int64_t number : {std::int64_t{record.lesson}, std::int64_t{record.practice},
                                       std::int64_t{record.score}, std::int64_t{record.stars}}) {
         out += FIELD;
@@ -149,11 +168,11 @@ std::string PracticeRecordText::Write(const PracticeRecord& record) {
 }
 
 Result<PracticeRecord> PracticeRecordText::Read(std::string_view line) {
-    const std::vector<std::string_view> fields = Split(line, FIELD);
-    if (fields.empty() || fields[0] != VERSION)
-        return Error{"a practice record of another version (\"" + std::string(fields[0]) + "\")"};
-    if (fields.size() != 9)
-        return Error{"a practice record has " + std::to_string(fields.size()) + " fields, not 9"};
+    if (line.substr(0, line.find(FIELD)) != VERSION)
+        return Error{"a practice record of another version (\"" +
+                     std::string(line.substr(0, line.find(FIELD))) + "\")"};
+    std::array<std::string_view, 9> fields;
+    if (!Parts(line, FIELD).Exactly(fields)) return Error{"a practice record without its 9 fields"};
     PracticeRecord record;
     std::optional<std::string> localTime = ReadText(fields[1]);
     std::optional<std::string> topic = ReadText(fields[2]);
@@ -171,12 +190,12 @@ Result<PracticeRecord> PracticeRecordText::Read(std::string_view line) {
     record.score = *score;
     record.stars = *stars;
     record.seconds = *seconds;
-    if (!fields[8].empty())
-        for (std::string_view text : Split(fields[8], QUESTION)) {
-            Result<PracticeQuestion> question = ReadQuestion(text);
-            if (!question) return Error{question.ErrorMessage()};
-            record.questions.push_back(std::move(question).Value());
-        }
+    Parts questions(fields[8], QUESTION);
+    for (std::string_view text; !fields[8].empty() && questions.Next(text);) {
+        Result<PracticeQuestion> question = ReadQuestion(text);
+        if (!question) return Error{question.ErrorMessage()};
+        record.questions.push_back(std::move(question).Value());
+    }
     return record;
 }
 

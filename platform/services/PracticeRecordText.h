@@ -10,8 +10,9 @@ namespace Orvane {
 
 // One finished lesson as one line of text, for the stores that keep records as
 // text (a key per lesson on the web, the learner file). Fields are separated by
-// tabs, questions by "|", a question's parts by ":" and lists by ","; those
-// characters, "%", ">" and line breaks inside a text field are written as "%XX".
+// tabs, questions by "|", a question's parts by ":" and lists by ","; a tab,
+// "%" or a line break inside a text field, and in a question's operation
+// also those separators and ">", are written as "%XX".
 // Numbers are written so that they read back to the same value.
 //
 //   1<TAB>local time<TAB>topic<TAB>lesson<TAB>practice<TAB>score<TAB>stars<TAB>seconds<TAB>questions

@@ -9,11 +9,14 @@
 #include "course/Utils.h"
 #include "layouts/WriteBox.h"
 #include "lesson/GameController.h"
+#include "lesson/QuestionRecord.h"
+#include "platform/core/LocalDate.h"
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
+#include "platform/services/MemoryPracticeHistory.h"
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/ScopedServices.h"
 #include "recognition/OwnPatterns.h"
@@ -77,6 +80,11 @@ protected:
     void SetUp() override { SKIP_WITHOUT_REAL_DIGITS(); }
 
     void StartLesson(const std::string& topic, int lesson) {
+        lessonPlayed = lesson;
+        for (auto* played : {&secondsUsed, &secondsCounted}) played->clear();
+        asked.clear();
+        answeredRight.clear();
+        rewrites.clear();
         Utils::SetCurrentTopic(topic);
         Utils::SetCurrentLessonInTopic(topic, lesson);
         app.emplace(runtime.Audio(), runtime.Urls(), SceneIndex::Lesson);
@@ -145,11 +153,13 @@ protected:
         const double counted = Lesson()["pastTime"];
         EXPECT_NEAR(counted, runtime.Seconds() - drawingStarted, 3.0 * HeadlessRuntime::FRAME_SECONDS);
         secondsUsed.push_back(counted);
+        secondsCounted.push_back(counted);
         // A right answer's next question comes 1.5 s later; its countdown 0.1 s after that.
         drawingStarted = runtime.Seconds() + GameController::NEXT_DELAY + GameController::START_DELAY;
     }
 
     MemoryPreferencesStore store;
+    MemoryPracticeHistory history;
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     SeededRandomSource random{5};
     OpenSslStringCipher cipher{CipherSalt()};
@@ -158,13 +168,16 @@ protected:
                              .resources = &resources,
                              .clock = &runtime.FrameClock(),
                              .random = &random,
-                             .cipher = &cipher}};
+                             .cipher = &cipher,
+                             .history = &history}};
     std::optional<AppStartup> app;
     std::optional<AutomationRunner> runner;
     std::ostringstream console;
     std::vector<double> secondsUsed;
+    std::vector<double> secondsCounted;  // by the countdown, the wrong answers' too
     double drawingStarted = 0.0;
     int misreads = 0;
+    int lessonPlayed = 0;
 
     // Plays the lesson on screen by hand, every answer right except the one at
     // `wrongAt` (-1: none), whose units digit is written one off on purpose.
@@ -178,8 +191,11 @@ protected:
                 GameController::ParseOperation(question["operation"].get<std::string>())));
             const int answer = question["answer"];
             if (onEachQuestion) onEachQuestion();
+            const int misreadBefore = misreads;
+            answeredRight.push_back(i != wrongAt);
             if (i != wrongAt) {
                 WriteAnswer(answer, question["remainder"]);
+                rewrites.push_back(misreads - misreadBefore);  // each misread digit was written again
                 Check();
                 for (int rest = answer;; rest /= 10) {
                     EXPECT_TRUE(Learned(rest % 10)) << "a right answer teaches its digit " << rest % 10;
@@ -192,6 +208,7 @@ protected:
             const int units = answer % 10;
             const std::optional<std::string> learnedBefore = store.GetString(OwnPatterns::LEARNED_KEY);
             WriteAnswer(answer - units + (units + 1) % 10, question["remainder"]);
+            rewrites.push_back(misreads - misreadBefore);
             Check();
             EXPECT_EQ(store.GetString(OwnPatterns::LEARNED_KEY), learnedBefore)
                 << "a wrong answer teaches nothing";
@@ -246,9 +263,43 @@ protected:
         EXPECT_EQ(Utils::GetTotalScore(), score);
         RecordProperty("score", score);
         RecordProperty("misreads", misreads);
+        ExpectRecord(topic, score, stars);
+    }
+    // The practice history's last row is the lesson as it was played.
+    void ExpectRecord(const std::string& topic, int score, int stars) {
+        ASSERT_FALSE(history.Read().empty());
+        const PracticeRecord record = history.Read().back();
+        // At the result, a little before now.
+        const double now = runtime.FrameClock().LocalSecondsSince1970();
+        EXPECT_LE(record.localTime, LocalDate::DateTimeText(now));
+        EXPECT_GE(record.localTime, LocalDate::DateTimeText(now - GameController::END_DELAY - 2.5));
+        EXPECT_EQ(record.topic, topic);
+        EXPECT_EQ(record.lesson, lessonPlayed);
+        EXPECT_FALSE(record.practice);
+        EXPECT_EQ(record.score, score);
+        EXPECT_EQ(record.stars, stars);
+        ASSERT_EQ(record.questions.size(), asked.size());
+        double questionSeconds = 0.0;
+        for (std::size_t i = 0; i < asked.size(); ++i) {
+            SCOPED_TRACE("question " + std::to_string(i));
+            const PracticeQuestion& question = record.questions[i];
+            EXPECT_EQ(question.operation, QuestionRecord::OperationName(asked[i].operation));
+            EXPECT_EQ(question.operands, (std::vector<std::int64_t>{asked[i].A, asked[i].B}));
+            EXPECT_EQ(question.right, answeredRight[i]);
+            EXPECT_NEAR(question.seconds, secondsCounted[i] + GameController::START_DELAY, 1e-3);
+            EXPECT_EQ(question.rewrites, rewrites[i]);
+            const int units = asked[i].answer % 10;
+            using Misreads = std::vector<std::pair<int, int>>;
+            const Misreads expected = answeredRight[i] ? Misreads{} : Misreads{{units, (units + 1) % 10}};
+            EXPECT_EQ(question.misreads, expected);
+            questionSeconds += question.seconds;
+        }
+        EXPECT_GT(record.seconds, questionSeconds) << "the lesson's time has its pauses between questions";
     }
 
     std::vector<Question> asked;
+    std::vector<bool> answeredRight;
+    std::vector<int> rewrites;             // digits written again, per question
     std::function<void()> onEachQuestion;  // before each question is answered
 };
 
@@ -266,6 +317,26 @@ TEST_F(LessonHandwritingTest, AWrongAnswerByHandShowsTheCorrectDigitAndTheLesson
     ExpectResult("1", balance);
 }
 
+// Each lesson played is one row of the history, in the order played; the
+// rows before stay as they were.
+TEST_F(LessonHandwritingTest, EveryLessonPlayedIsOneRowOfTheHistory) {
+    const struct {
+        const char* topic;
+        int lesson;
+        int wrongAt;
+    } played[] = {{"1", 0, 2}, {"1", 1, -1}, {"9", 0, 0}};
+    std::vector<PracticeRecord> rows;
+    for (const auto& lesson : played) {
+        SCOPED_TRACE(std::string(lesson.topic) + " " + std::to_string(lesson.lesson));
+        StartLesson(lesson.topic, lesson.lesson);
+        PlayLesson(lesson.wrongAt);
+        const int score = ExpectedScore();
+        ExpectRecord(lesson.topic, score, ExpectedStars(score));
+        rows.push_back(history.Read().back());
+        EXPECT_EQ(history.Read(), rows);
+    }
+}
+
 // A stray digit in the leading box is taken back with the eraser, by a tap
 // as a script or a finger gives it; the lesson then goes on as ever.
 TEST_F(LessonHandwritingTest, TheEraserTakesAStrayDigitBackByTap) {
@@ -280,6 +351,7 @@ TEST_F(LessonHandwritingTest, TheEraserTakesAStrayDigitBackByTap) {
     // Only the units box is asked for, so the mark stays on it.
     EXPECT_EQ(ComponentOf(Dump("QuestionLayout"), "QuestionLayout")["marked"], "Answer_0");
     PlayLesson(-1);
+    if (asked[0].answer >= 10) ++rewrites[0];  // its tens box held the stray digit
     ExpectResult("1", balance);
 }
 

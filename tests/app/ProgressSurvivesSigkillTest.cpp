@@ -1,10 +1,10 @@
 // A kill campaign: a process plays user actions one after another (lesson
-// results, gifts, purchases, taking rewards, learning and forgetting drawings,
-// and the rescue of a damaged store) through the real store, and reports each
-// once it has returned; it is killed with SIGKILL at a random moment, many
-// times over the same file. After each kill the file must be sound and hold
-// exactly the actions played so far: every reported one, at most the one
-// that was cut short, and none in part.
+// results with their row of the practice history, gifts, purchases, taking rewards, learning and forgetting
+// drawings, and the rescue of a damaged store) through the real store, and reports each once it has returned;
+// it is killed with SIGKILL at a random moment, many times over the same file. After each kill the file must
+// be sound and hold exactly the actions played so far: every reported one, at most the one that was cut
+// short, and none in part (a lesson's history row without its stars, or the stars without the row, is such a
+// part).
 //
 // ORVANE_KILLS sets the number of kills (200 by default).
 #include "../platform/DamagedDatabase.h"

@@ -2,13 +2,14 @@
 
 // The user actions that store progress, each played through its real
 // component on a store file opened here, as the app plays them: a lesson's
-// result, the daily gift, a purchase, taking an achievement's reward and
-// claiming it, learning a right answer's drawings, forgetting own patterns.
+// result (and its row of the practice history, in the same file), the daily gift, a purchase, taking an
+// achievement's reward and claiming it, learning a right answer's drawings, forgetting own patterns.
 #include "course/CPlayerPrefs.h"
 #include "lesson/EndGameDialog.h"
 #include "platform/core/ManualWallClock.h"
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/OpenSslStringCipher.h"
+#include "platform/desktop/SqlitePracticeHistory.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/CipherSettings.h"
@@ -63,7 +64,8 @@ public:
                       .resources = &resources_,
                       .clock = &clock_,
                       .random = &random_,
-                      .cipher = &cipher_}) {
+                      .cipher = &cipher_,
+                      .history = &history_}) {
         CPlayerPrefs::setSalt(CipherSettings::Load(resources_).Value().salt);
         OwnPatterns::Reload();
         MyAchievements& achievements = MyAchievements::instance();
@@ -90,7 +92,10 @@ public:
     void Play(Action action) {
         Node& node = stage_.SceneRoot().CreateChild(Name(action));
         switch (action) {
-            case Action::Lesson: node.AddComponent<EndGameDialog>().Init(3, 180); break;
+            case Action::Lesson:
+                node.AddComponent<EndGameDialog>().Init(3, 180, {{"add", {47, 38}, false, 7.5f, 1, {{5, 6}}}},
+                                                        95.0f);
+                break;
             case Action::Gift: {
                 GiftDialog& gift = node.AddComponent<GiftDialog>();
                 gift.rewardRuby = 17;
@@ -118,6 +123,7 @@ public:
 
 private:
     std::unique_ptr<SqlitePreferencesStore> store_;
+    SqlitePracticeHistory history_{*store_};
     FileResourceReader resources_{ORVANE_RESOURCE_DIR};
     OpenSslStringCipher cipher_;
     ManualWallClock clock_{1'766'500'000.0};
@@ -126,19 +132,19 @@ private:
     Stage stage_;
 };
 
-// Every key of the file with its kind and value, as SQLite quotes them.
+// Every key of the file with its kind and value, as SQLite quotes them, and
+// every row of the practice history under "history <n>".
 inline std::map<std::string, std::string> Snapshot(const std::filesystem::path& file) {
     std::map<std::string, std::string> rows;
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        sqlite3_exec(
-            database, "SELECT k, quote(v) FROM kv",
-            [](void* out, int, char** values, char**) {
-                (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] =
-                    values[1] ? values[1] : "";
-                return 0;
-            },
-            &rows, nullptr);
+    const auto collect = [](void* out, int, char** values, char**) {
+        (*static_cast<std::map<std::string, std::string>*>(out))[values[0]] = values[1] ? values[1] : "";
+        return 0;
+    };
+    if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(database, "SELECT k, quote(v) FROM kv", collect, &rows, nullptr);
+        sqlite3_exec(database, "SELECT 'history ' || n, record FROM history", collect, &rows, nullptr);
+    }
     sqlite3_close(database);
     return rows;
 }

@@ -1,6 +1,7 @@
 // What the lesson says aloud, read from the headless runtime's speech log.
 #include "lesson/Compliment.h"
 #include "lesson/LessonVoice.h"
+#include "lesson/PraiseWords.h"
 #include "platform/services/RecordingSpeech.h"
 #include "platform/services/Translation.h"
 #include "shell/ReadAloud.h"
@@ -39,6 +40,17 @@ protected:
         return false;
     }
 
+    // The right praise on screen, in its language's words; empty when none shows.
+    std::string PraiseShown() {
+        const Node* content = Controller().complimentContent.Get();
+        const Compliment* shown = content ? content->GetComponentInChildren<Compliment>() : nullptr;
+        if (!shown || !shown->sRenderer) return "";
+        const std::string folder = Translation::Language() + "/";
+        for (const PraiseWord& word : RIGHT_PRAISE)
+            if (shown->sRenderer->picture == folder + word.picture) return Tr(word.text);
+        return "";
+    }
+
     ScopedServices voice{
         ScopedServices::CurrentWith([this](Services::Set& set) { set.speech = &runtime.Voice(); })};
 
@@ -59,8 +71,9 @@ TEST_F(SpokenLessonTest, AGermanLessonSaysHowToAnswerAtFirstAndReadsTheRightSumA
     Tap("CheckButton");  // Continue: the second question is told again
     EXPECT_EQ(Said(), std::vector<std::string>{instruction});
     Answer(7);
+    const std::string praise = "de: " + PraiseShown();  // said in place of the English recording
     Seconds(GameController::NEXT_DELAY + 0.2f);
-    EXPECT_EQ(Said(), std::vector<std::string>{}) << "from the third question on the child knows how";
+    EXPECT_EQ(Said(), std::vector<std::string>{praise}) << "from the third question on the child knows how";
 
     Tap("SpeakButton");  // the speaker says it again when asked
     EXPECT_EQ(Said(), std::vector<std::string>{instruction});
@@ -90,6 +103,11 @@ TEST_F(SpokenLessonTest, EveryLanguageHasItsPraisePicturesAndTheLessonShowsThem)
     ASSERT_NE(compliment, nullptr);
     EXPECT_EQ(compliment->rightSprites[0], "es/praise_good");
     EXPECT_EQ(compliment->wrongSprites[1], "es/praise_oh_no");
+
+    // The recorded praise is English: in Spanish the voice says the word shown.
+    Said();
+    Answer(12);
+    EXPECT_EQ(Said(), std::vector<std::string>{"es: " + PraiseShown()});
 }
 
 // Sound off silences the voice as it silences the effects, and reading aloud

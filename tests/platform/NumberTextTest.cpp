@@ -44,6 +44,28 @@ TEST(NumberText, DoublesAndFloatsReadBackExactly) {
             << NumberText::FormatFloat(value);
 }
 
+// Plain decimals take a quicker way than the stream; it must give the stream's value.
+TEST(NumberText, PlainDecimalsReadAsTheStreamReadsThem) {
+    std::uint64_t state = 12345;
+    const auto next = [&state] { return state = state * 6364136223846793005u + 1442695040888963407u; };
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t digits = next() % 1000000000000000u >> (next() % 50);
+        std::string text = std::to_string(digits);
+        const std::size_t point = next() % (text.size() + 1);
+        if (point < text.size()) text.insert(text.size() - point, ".");
+        if (text.front() == '.') text.insert(0, "0");
+        if (next() % 2) text.insert(0, "-");
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        double expected = 0.0;
+        in >> expected;
+        const auto parsed = NumberText::ParseDouble(text);
+        ASSERT_TRUE(parsed.has_value()) << text;
+        EXPECT_EQ(*parsed, expected) << text;
+        EXPECT_EQ(std::signbit(*parsed), std::signbit(expected)) << text;
+    }
+}
+
 TEST(NumberText, UsesTheShortestFormThatReadsBack) {
     EXPECT_EQ(NumberText::FormatDouble(0.1), "0.1");
     EXPECT_EQ(NumberText::FormatDouble(59.9), "59.9");

@@ -2,6 +2,7 @@
 // record, and each storage keeps the lessons in order; the SQLite one writes
 // them with the store's transaction, the stored one drops the oldest past its cap.
 #include "../ParamName.h"
+#include "DamagedDatabase.h"
 #include "TemporaryFolder.h"
 #include "WriteFaults.h"
 
@@ -42,6 +43,7 @@ TEST(PracticeRecordText, ReadsBackEveryRecordExactly) {
     PracticeRecord odd = Lesson(3);
     odd.topic = "÷x\t%|:,>\n";  // every separator inside a text field
     odd.questions.push_back(Question("", {}, false, 1e-7f));
+    odd.questions.push_back(Question("a:b|c,d>e%\t", {1}, true, 2.0f));
     const PracticeRecord records[] = {Lesson(0), odd, PracticeRecord{}};
     for (const PracticeRecord& record : records) {
         const std::string line = PracticeRecordText::Write(record);
@@ -251,6 +253,29 @@ TEST(SqlitePracticeHistory, AStoreThatRefusesWritesKeepsNoLessonAndStillReadsThe
     SetLogSink(previous);
     EXPECT_EQ(history.Read(), std::vector<PracticeRecord>{Lesson(0)});
     WriteFaults::Install();
+}
+
+// A damaged learner's file is rebuilt with its practice history, not only its keys.
+TEST(SqlitePracticeHistory, TheRescueOfADamagedFileKeepsTheLessons) {
+    for (const auto damage :
+         {DamagedDatabase::Damage::GarbledHeader, DamagedDatabase::Damage::WrongTableShape}) {
+        TemporaryFolder folder;
+        const auto file = folder.Path() / "learner.db";
+        DamagedDatabase::Fill(file);
+        {
+            auto store = std::move(SqlitePreferencesStore::Open(file)).Value();
+            SqlitePracticeHistory history(*store);
+            for (int i = 0; i < 3; ++i) history.Append(Lesson(i));
+        }
+        DamagedDatabase::Apply(file, damage);
+        const LogSink previous = SetLogSink([](std::string_view) {});
+        auto store = std::move(SqlitePreferencesStore::Open(file)).Value();
+        SetLogSink(previous);
+        ASSERT_FALSE(store->RestoredFrom().empty());
+        EXPECT_EQ(SqlitePracticeHistory(*store).Read(),
+                  (std::vector<PracticeRecord>{Lesson(0), Lesson(1), Lesson(2)}));
+        EXPECT_EQ(store->IntegrityCheck(), "ok");
+    }
 }
 
 }  // namespace

@@ -70,8 +70,12 @@ TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOth
     TeachDialog& teach = *Stage().Find("TeachDialog")->GetComponent<TeachDialog>();
 
     teach.OnDrawing(3, Drawing(2.0f), 3);
-    teach.OnDrawing(3, Drawing(3.0f), 3);  // written again: replaces
-    teach.OnDrawing(4, Drawing(4.0f), 9);  // read as another digit: kept, and asked again
+    teach.OnDrawing(3, Drawing(3.0f), 3);        // written again: replaces
+    teach.OnDrawing(4, Drawing(4.0f), 9);        // read as another digit: kept, and asked again
+    teach.OnDrawing(8, Drawing(8.0f), 3, true);  // both readers sure of a 3: put aside, asked again
+    EXPECT_TRUE(teach.Drawings(8).empty());
+    teach.OnDrawing(8, Drawing(8.5f), 3, true);  // the same hand again: kept
+    EXPECT_EQ(teach.Drawings(8), std::vector<CanonicalDigit::Strokes>{Drawing(8.5f)});
     teach.OnDrawing(7, Drawing(7.0f), -1);
     teach.WriteAgain(7);  // the child empties the card
     runtime.RunFrame();
@@ -87,7 +91,7 @@ TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOth
     runtime.RunSeconds(0.6f);
     EXPECT_EQ(Current(), "");
     // Each kept drawing as written and slanted.
-    EXPECT_EQ(TaughtDigits(), (std::vector<int>{3, 3, 3, 4, 4, 4, 5}));
+    EXPECT_EQ(TaughtDigits(), (std::vector<int>{3, 3, 3, 4, 4, 4, 5, 8, 8, 8}));
     const std::vector<NumberData> three = OwnPatterns::FromDrawing(Drawing(3.0f));
     ASSERT_EQ(three.size(), 3u);
     for (size_t k = 0; k < three.size(); ++k) EXPECT_EQ(OwnPatterns::Patterns()[k].finalX, three[k].finalX);

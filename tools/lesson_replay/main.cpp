@@ -5,10 +5,12 @@
 // digits should be held out of the patterns and the model the app reads with:
 // --patterns and --model replace the packaged ones (a fold's, see
 // docs/recognizer.md). With --teach the first drawing of each digit is taught
-// first, as the teaching screen keeps it. Learning from right answers runs
-// across a writer's lessons, whose preferences persist between them.
+// first, as the teaching screen keeps it (the next one when both readers are
+// sure the first is another digit; --keep-odd keeps the first whatever it
+// reads). Learning from right answers runs across a writer's lessons, whose
+// preferences persist between them. Prints each writer's figure, then each topic's.
 //   lesson_replay --unipen FILE --writers W,... --patterns DIR --model FILE
-//                 [--screen WxH@R] [--teach] [--topics T,...]
+//                 [--screen WxH@R] [--teach [--keep-odd]] [--topics T,...]
 #include "app/AppStartup.h"
 #include "automation/AutomationRunner.h"
 #include "course/CPlayerPrefs.h"
@@ -22,6 +24,8 @@
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/ScopedServices.h"
+#include "recognition/DigitClassifier.h"
+#include "recognition/DigitReader.h"
 #include "recognition/OwnPatterns.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/SecondOpinion.h"
@@ -52,11 +56,11 @@ const CommandLine::Grammar GRAMMAR{
     .program = "lesson_replay",
     .usage =
         "usage: lesson_replay --unipen FILE --writers W1,W2,... --patterns DIR --model FILE\n"
-        "                     [--screen WxH@R] [--teach] [--topics T1,T2,...]\n"
+        "                     [--screen WxH@R] [--teach [--keep-odd]] [--topics T1,T2,...]\n"
         "  --screen WxH@R   logical size and pixel ratio (default 1280x800@2, a tablet)\n"
         "  --topics         one topic per operation, lessons taken in order (default 3,13,21,27)\n",
     .valued = {"--unipen", "--writers", "--patterns", "--model", "--screen", "--topics"},
-    .flags = {"--teach"},
+    .flags = {"--teach", "--keep-odd"},
     .required = {"--unipen", "--writers", "--patterns", "--model"},
 };
 
@@ -95,15 +99,33 @@ public:
         CPlayerPrefs::useXor(false);
     }
 
-    void Teach(Recordings& recordings) {
+    // As the teaching screen keeps drawings: the first of each digit, or the
+    // next one when both readers were sure the first is another digit.
+    void Teach(Recordings& recordings, bool askAgain) {
+        OwnPatterns::CheckPackaged();
+        const DigitClassifier packaged(PackagedPatterns::Shared());
+        const DigitReader reader(packaged, static_cast<int>(packaged.NumberDatas().size()),
+                                 SecondOpinion::Packaged());
         for (int digit = 0; digit <= 9; ++digit) {
-            if (const UnipenReader::Digit* d = recordings.Next(digit))
-                OwnPatterns::SetDigit(digit, OwnPatterns::FromDrawing(Device(*d)));
+            const UnipenReader::Digit* d = recordings.Next(digit);
+            if (!d) continue;
+            if (askAgain) {
+                const CanonicalDigit::Strokes strokes = Device(*d);
+                const DigitReader::Reading reading =
+                    reader.Read(CanonicalDigit::Features(strokes, 0.0f), strokes);
+                if (reading.digit != digit && DigitReader::BothSure(reading)) {
+                    ++askedAgain;
+                    if (const UnipenReader::Digit* next = recordings.Next(digit)) d = next;
+                }
+            }
+            OwnPatterns::SetDigit(digit, OwnPatterns::FromDrawing(Device(*d)));
         }
     }
+    int askedAgain = 0;
 
     // Plays one lesson; false when the writer ran out of recordings before its end.
-    bool PlayLesson(const std::string& topic, int lesson, Recordings& recordings, Tally& tally) {
+    bool PlayLesson(const std::string& topic, int lesson, Recordings& recordings, Tally& tally,
+                    Tally& writer) {
         Utils::SetCurrentTopic(topic);
         Utils::SetCurrentLessonInTopic(topic, lesson);
         runtime_.emplace(screen_);
@@ -132,6 +154,8 @@ public:
             const bool markedRight = Lesson()["buttonState"] == GameController::CheckDisabled;
             ++tally.questions;
             tally.right += markedRight;
+            ++writer.questions;
+            writer.right += markedRight;
             right += markedRight;
             if (markedRight) {
                 Wait(GameController::NEXT_DELAY + 0.05f);
@@ -251,14 +275,16 @@ int main(int argc, char** argv) {
             if (d.writer == writer) own.push_back(&d);
         std::stable_sort(own.begin(), own.end(), [](auto* a, auto* b) { return a->index < b->index; });
         Recordings recordings(own);
+        Tally writerTally;
         Replay replay(screen, resources, settings->cipherSalt);
-        if (line.Has("--teach")) replay.Teach(recordings);
+        if (line.Has("--teach")) replay.Teach(recordings, !line.Has("--keep-odd"));
         // The operations in turn, each topic's lessons in order, until the writer's recordings run out.
         bool more = true;
         for (int lesson = 0; more; ++lesson)
             for (const std::string& topic : topics)
-                if (more) more = replay.PlayLesson(topic, lesson, recordings, byTopic[topic]);
-        std::fprintf(stderr, "writer %d done\n", writer);
+                if (more) more = replay.PlayLesson(topic, lesson, recordings, byTopic[topic], writerTally);
+        std::printf("writer %d: %d of %d questions marked right, %d taught drawings asked again\n", writer,
+                    writerTally.right, writerTally.questions, replay.askedAgain);
     }
     Tally all;
     for (const std::string& topic : topics) {

@@ -5,6 +5,7 @@
 // With --locale (the compiled catalogues, build/resources/locale) each
 // language's words go to OUTPUT_DIR/<code>/ as well. The pictures are
 // committed in resources/pictures; run this after changing a word or adding a language.
+#include "lesson/PraiseWords.h"
 #include "platform/core/MoCatalogue.h"
 #include "platform/desktop/GlyphOutlines.h"
 #include "platform/services/Translation.h"
@@ -15,13 +16,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using Orvane::GlyphOutlines;
-using Orvane::N_;
 
+// A word's picture name and text, and its look: right answers in the reward
+// colours, the two consolations in calm blue.
 struct Word {
     const char* file;
     const char* text;
@@ -29,18 +32,19 @@ struct Word {
     const char* edge;  // a darker line round the letters
 };
 
-// Right answers in the reward colours; the two consolations in calm blue.
-constexpr Word WORDS[] = {
-    {"praise_good", N_("Good!"), "#2F9E44", "#237032"},
-    {"praise_ok", N_("OK!"), "#3B5BDB", "#2F4AB8"},
-    {"praise_great", N_("Great!"), "#FF922B", "#D9480F"},
-    {"praise_excellent", N_("Excellent!"), "#E64980", "#C2255C"},
-    {"praise_amazing", N_("Amazing!"), "#3B5BDB", "#2F4AB8"},
-    {"praise_outstanding", N_("Outstanding!"), "#2F9E44", "#237032"},
-    {"praise_unbelievable", N_("Unbelievable!"), "#FF922B", "#D9480F"},
-    {"praise_wrong", N_("Not quite"), "#5C6378", "#2D3142"},
-    {"praise_oh_no", N_("Oh no!"), "#5C6378", "#2D3142"},
-};
+std::vector<Word> Words() {
+    const std::pair<const char*, const char*> rightLooks[] = {
+        {"#2F9E44", "#237032"}, {"#3B5BDB", "#2F4AB8"}, {"#FF922B", "#D9480F"}, {"#E64980", "#C2255C"},
+        {"#3B5BDB", "#2F4AB8"}, {"#2F9E44", "#237032"}, {"#FF922B", "#D9480F"}};
+    static_assert(std::size(rightLooks) == Orvane::RIGHT_PRAISE.size());
+    std::vector<Word> words;
+    for (std::size_t i = 0; i < Orvane::RIGHT_PRAISE.size(); ++i)
+        words.push_back({Orvane::RIGHT_PRAISE[i].picture, Orvane::RIGHT_PRAISE[i].text, rightLooks[i].first,
+                         rightLooks[i].second});
+    for (const Orvane::PraiseWord& word : Orvane::WRONG_PRAISE)
+        words.push_back({word.picture, word.text, "#5C6378", "#2D3142"});
+    return words;
+}
 
 constexpr float SIZE = 120.0f;  // letter size in pixels
 constexpr float BASELINE = 130.0f;
@@ -75,7 +79,7 @@ constexpr const char* USAGE = "usage: praise_pictures OUTPUT_DIR [FONT.ttf] [--l
 bool WriteWords(const std::filesystem::path& font, const std::filesystem::path& folder,
                 const Orvane::MoCatalogue* catalogue) {
     std::filesystem::create_directories(folder);
-    for (const Word& word : WORDS) {
+    for (const Word& word : Words()) {
         const std::string* translated = catalogue ? catalogue->Find(word.text) : nullptr;
         auto outline = GlyphOutlines::Trace(font, translated ? *translated : word.text, SIZE, BASELINE);
         if (!outline) return false;
@@ -137,7 +141,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("praise_pictures: %zu pictures in %d languages in %s\n", std::size(WORDS), languages,
+    std::printf("praise_pictures: %zu pictures in %d languages in %s\n", Words().size(), languages,
                 output.c_str());
     return 0;
 }

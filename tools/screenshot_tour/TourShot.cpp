@@ -55,7 +55,7 @@ void ShowResult(int stars, int score) {
     DialogController* dialogs = DialogController::instance.Get();
     auto* result = dialogs ? dynamic_cast<EndGameDialog*>(dialogs->GetDialog(DialogType::EndGame)) : nullptr;
     if (!result) return;
-    result->Init(stars, score);
+    result->Init(stars, score, {}, 0.0f);
     dialogs->ShowDialog(*result, DialogShow::REPLACE_CURRENT);
 }
 

@@ -3,6 +3,31 @@
 'use strict';
 
 (function () {
+  // The page's words in the app's language: the one chosen in the settings (the
+  // store's "language" key, a tagged string), else the browser's first with a
+  // catalogue, else English (the texts as written here).
+  const catalogues = window.orvaneShellTexts || {};
+  function language() {
+    let chosen = null;
+    try { chosen = localStorage.getItem('language'); } catch (e) {}
+    const wanted = [chosen && chosen.startsWith('s') ? chosen.slice(1) : null, ...(navigator.languages || [])];
+    for (const code of wanted) {
+      if (!code) continue;
+      const base = code.toLowerCase().split(/[-_]/)[0];
+      if (catalogues[base]) return base;
+    }
+    return 'en';
+  }
+  const texts = catalogues[language()] || {};
+  const tr = (text) => texts[text] || text;
+  document.documentElement.lang = language();
+  const say = (selector, text) => { document.querySelector(selector).textContent = text; };
+  say('#loading .label', tr('Loading…'));
+  say('#left div', tr('See you soon!'));
+  say('#left button', tr('Play again'));
+  say('#elsewhere div', tr('Orvane is open in another tab.'));
+  say('#elsewhere button', tr('Play here'));
+
   const loading = document.getElementById('loading');
   const bar = loading.querySelector('.bar div');
   const label = loading.querySelector('.label');
@@ -19,7 +44,7 @@
       const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (progress) bar.style.width = (100 * Number(progress[1]) / Number(progress[2])).toFixed(1) + '%';
     },
-    onAbort() { fail('Something went wrong. Please reload the page.'); },
+    onAbort() { fail(tr('Something went wrong. Please reload the page.')); },
     // The child chose to leave. An installed app goes back past its own
     // entries, which closes it; a browser tab says goodbye instead of going
     // back to whatever was before it (a blank page, often).
@@ -45,7 +70,7 @@
     loading.classList.add('done');
   }, { once: true });
   window.addEventListener('error', (event) => {
-    if (!loading.classList.contains('done')) fail('This browser could not start the app.');
+    if (!loading.classList.contains('done')) fail(tr('This browser could not start the app.'));
     console.error(event.message);
   });
 

@@ -54,6 +54,28 @@ test('a French browser shows the home screen in French', async () => {
   }
 });
 
+test("the page's own words follow the browser's language, and the language chosen in the settings first", async () => {
+  const pageWords = (page) => page.evaluate(() => ['#loading .label', '#left div', '#left button', '#elsewhere button']
+    .map((selector) => document.querySelector(selector).textContent));
+  const german = await openApp(shared.browser, shared.server.url, PHONE, { locale: 'de-DE' });
+  try {
+    assert.deepEqual(await pageWords(german.page), ['Lädt …', 'Bis bald!', 'Nochmal spielen', 'Hier spielen']);
+    assert.equal(await german.page.evaluate(() => document.documentElement.lang), 'de');
+    assert.deepEqual(german.errors, []);
+  } finally {
+    await german.context.close();
+  }
+  const chosen = await openApp(shared.browser, shared.server.url, PHONE, {
+    locale: 'de-DE',
+    initScript: () => localStorage.setItem('language', 'sfr'),
+  });
+  try {
+    assert.deepEqual(await pageWords(chosen.page), ['Chargement…', 'À bientôt !', 'Rejouer', 'Jouer ici']);
+  } finally {
+    await chosen.context.close();
+  }
+});
+
 test('a French lesson says how to answer through speechSynthesis', async () => {
   const { context, page, errors } = await openApp(shared.browser, shared.server.url + '?lesson=1:0', TABLET, {
     locale: 'fr-FR',

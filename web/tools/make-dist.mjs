@@ -1,6 +1,7 @@
 // Assembles the web app as one folder of static files:
 //   node make-dist.mjs <folder of orvane.js/.wasm/.data> <served resources folder> <dist folder>
-// Copies the build, the resources served as files of their own (the sounds) and the page shell, renders the PNG icons from icon.svg and
+// Copies the build, the resources served as files of their own (the sounds) and the page shell with its
+// texts in every language (shell-texts.mjs), renders the PNG icons from icon.svg and
 // writes the service worker with the list of files and a cache name that
 // changes with their contents. The folder is assembled beside the dist folder
 // and only changed files are moved in, each by a rename: a server that serves
@@ -10,6 +11,7 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, cpSync, existsSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { dirname, join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { shellTexts } from './shell-texts.mjs';
 
 const [buildDir, servedDir, distDir] = process.argv.slice(2);
 if (!buildDir || !servedDir || !distDir) {
@@ -33,6 +35,9 @@ cpSync(servedDir, stagingDir, { recursive: true });
 for (const file of readdirSync(shellDir)) {
   if (file !== 'sw.js') copyFileSync(join(shellDir, file), join(stagingDir, file));
 }
+
+// The page's own words in each language, before the module (and its catalogues) arrive.
+writeFileSync(join(stagingDir, 'shell-texts.js'), shellTexts(join(shellDir, 'page.js'), join(shellDir, '..', '..', 'po')));
 
 const icon = join(shellDir, 'icon.svg');
 for (const { file, size } of ICONS) {
