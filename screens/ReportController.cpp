@@ -26,16 +26,18 @@ struct OperationLook {
     const char* operation;
     const char* name;
     const char* sign;
-    const char* regroups;  // what regrouping is called for it
+    const char* regrouping;  // a kind of question that regroups, and one that does not
+    const char* notRegrouping;
     Color color;
 };
 
 // The lines' colours follow the app's palette: blue, orange, green, ruby.
 constexpr OperationLook OPERATIONS[] = {
-    {"add", N_("Plus"), "+", N_("With carrying."), Color::FromRgb(0x3B5BDB)},
-    {"sub", N_("Minus"), "-", N_("With borrowing."), Color::FromRgb(0xFF922B)},
-    {"mul", N_("Times"), "×", N_("With carrying."), Color::FromRgb(0x2F9E44)},
-    {"div", N_("Divided by"), "÷", N_("With a remainder."), Color::FromRgb(0xE64980)},
+    {"add", N_("Plus"), "+", N_("With carrying."), N_("Without carrying."), Color::FromRgb(0x3B5BDB)},
+    {"sub", N_("Minus"), "-", N_("With borrowing."), N_("Without borrowing."), Color::FromRgb(0xFF922B)},
+    {"mul", N_("Times"), "×", N_("With carrying."), N_("Without carrying."), Color::FromRgb(0x2F9E44)},
+    {"div", N_("Divided by"), "÷", N_("With a remainder."), N_("Without a remainder."),
+     Color::FromRgb(0xE64980)},
 };
 
 const OperationLook* LookOf(const std::string& operation) {
@@ -81,7 +83,8 @@ std::string KindTitle(const QuestionKind& kind) {
 std::string KindDetail(const ReportFigures::MissedKind& missed) {
     const OperationLook* look = LookOf(missed.kind.operation);
     const std::string example = Format(Tr("For example {0}"), {Example(missed.example)});
-    return missed.kind.regroups && look ? Tr(look->regroups) + " " + example : example;
+    if (!look) return example;
+    return Tr(missed.kind.regroups ? look->regrouping : look->notRegrouping) + " " + example;
 }
 
 void SetText(Node& row, const char* child, std::string text) {
@@ -106,6 +109,8 @@ void ReportController::Start() {
 Node& ReportController::AddRow(Node& rows, std::string name, std::string title, std::string value) {
     Node& row = Instantiate(*rowTemplate, rows);
     row.name = std::move(name);
+    // Without a value the title has the whole line.
+    if (value.empty()) row.Find("Title")->sizeDelta.x = row.sizeDelta.x;
     SetText(row, "Title", std::move(title));
     SetText(row, "Value", std::move(value));
     SetText(row, "Detail", "");

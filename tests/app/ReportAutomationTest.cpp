@@ -155,8 +155,9 @@ TEST_F(ReportAutomationTest, TheReportShowsTheLessonPlayedByHand) {
     size_t latestWrong = 0;
     for (size_t i = 0; i < questions.size(); ++i)
         if (Read(played, i) != questions[i].answer) latestWrong = i;
-    EXPECT_EQ(TextOf(FindIn(missed, "Detail")), "For example " + std::to_string(questions[latestWrong].A) +
-                                                    " + " + std::to_string(questions[latestWrong].B));
+    EXPECT_EQ(TextOf(FindIn(missed, "Detail")), "Without carrying. For example " +
+                                                    std::to_string(questions[latestWrong].A) + " + " +
+                                                    std::to_string(questions[latestWrong].B));
 
     const int rewrites = rewritten ? 1 : 0;
     EXPECT_EQ(report.Text("report", "RewriteShare"),
