@@ -67,7 +67,7 @@ const std::vector<std::string>& HistoryCsv::Columns() {
 }
 
 std::string HistoryCsv::Write(const std::vector<PracticeRecord>& records) {
-    std::string out;
+    std::string out = BYTE_ORDER_MARK;
     AppendRow(out, Columns());
     for (const PracticeRecord& record : records) {
         const std::vector<std::string> lesson = {Text(record.localTime),

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <tuple>
 
 namespace Orvane {
 namespace {
@@ -38,6 +39,11 @@ bool MulCarries(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+bool QuestionKind::operator<(const QuestionKind& other) const {
+    return std::tie(operation, digitsA, digitsB, regroups) <
+           std::tie(other.operation, other.digitsA, other.digitsB, other.regroups);
+}
 
 QuestionKind QuestionKind::Of(const PracticeQuestion& question) {
     const std::int64_t a = question.operands.size() > 0 ? question.operands[0] : 0;

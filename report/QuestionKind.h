@@ -17,7 +17,8 @@ struct QuestionKind {
     bool regroups = false;
 
     bool operator==(const QuestionKind&) const = default;
-    auto operator<=>(const QuestionKind&) const = default;
+    // Any fixed order, for keeping counts by kind.
+    bool operator<(const QuestionKind& other) const;
 
     static QuestionKind Of(const PracticeQuestion& question);
 };

@@ -11,9 +11,6 @@
 namespace Orvane {
 namespace {
 
-constexpr const char* TABLE =
-    "CREATE TABLE IF NOT EXISTS history(n INTEGER PRIMARY KEY, record TEXT NOT NULL)";
-
 // A statement finalized when it goes out of scope.
 struct Statement {
     sqlite3_stmt* handle = nullptr;

@@ -20,6 +20,8 @@
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/ScopedServices.h"
 #include "recognition/OwnPatterns.h"
+#include "report/HistoryCsv.h"
+#include "report/ReportFigures.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/MyAchievements.h"
 #include "tests/app/RecordedDigits.h"
@@ -335,6 +337,37 @@ TEST_F(LessonHandwritingTest, EveryLessonPlayedIsOneRowOfTheHistory) {
         rows.push_back(history.Read().back());
         EXPECT_EQ(history.Read(), rows);
     }
+
+    // The report counts what was played: all on today, additions and subtractions this week.
+    const ReportFigures figures = ReportFigures::ForCurrentLearner();
+    EXPECT_EQ(figures.lessons, 3);
+    float seconds = 0.0f;
+    int rewritten = 0;
+    std::array<ReportFigures::Week, 2> weeks{};  // add, sub
+    for (const PracticeRecord& row : rows) {
+        seconds += row.seconds;
+        for (const PracticeQuestion& question : row.questions) {
+            rewritten += question.rewrites > 0;
+            ReportFigures::Week& week = weeks[question.operation == "add" ? 0 : 1];
+            ++week.asked;
+            week.right += question.right;
+        }
+    }
+    EXPECT_FLOAT_EQ(figures.minutesPerDay.back().minutes, seconds / 60.0f);
+    EXPECT_EQ(figures.minutesPerDay.back().date, rows.back().localTime.substr(0, 10));
+    EXPECT_EQ(figures.rightShare[0].weeks.back(), weeks[0]);
+    EXPECT_EQ(figures.rightShare[1].weeks.back(), weeks[1]);
+    EXPECT_EQ(figures.handwriting.checks, weeks[0].asked + weeks[1].asked);
+    EXPECT_EQ(figures.handwriting.checksWithRewrite, rewritten);
+    EXPECT_EQ(figures.mostMissed.size(), 2u) << "the two lessons' wrong answers are of two kinds";
+    EXPECT_EQ(figures.classes[0].stars, Utils::GetNumStar("1", 0) + Utils::GetNumStar("1", 1));
+    // The CSV: a header and one row per question, each with its lesson's time in front.
+    std::istringstream csv(HistoryCsv::Write(history.Read()).substr(3));  // after the byte order mark
+    std::vector<std::string> lines;
+    for (std::string csvLine; std::getline(csv, csvLine);) lines.push_back(csvLine);
+    ASSERT_EQ(lines.size(), 1u + weeks[0].asked + weeks[1].asked);
+    EXPECT_EQ(lines[1].rfind(rows[0].localTime + ",1,0,0,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines.back().rfind(rows[2].localTime + ",9,0,0,", 0), 0u) << lines.back();
 }
 
 // A stray digit in the leading box is taken back with the eraser, by a tap

@@ -3,6 +3,7 @@
 // them with the store's transaction, the stored one drops the oldest past its cap.
 #include "../ParamName.h"
 #include "DamagedDatabase.h"
+#include "OtherWriter.h"
 #include "TemporaryFolder.h"
 #include "WriteFaults.h"
 
@@ -214,11 +215,8 @@ TEST(SqlitePracticeHistory, ALockedFileKeepsTheLessonPendingUntilTheNextWrite) {
     const auto file = folder.Path() / "learner.db";
     auto store = std::move(SqlitePreferencesStore::Open(file)).Value();
     SqlitePracticeHistory history(*store);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO kv VALUES('theirs', 1);", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    OtherWriter other(file);
+    ASSERT_TRUE(other.Locked());
     const LogSink previous = SetLogSink([](std::string_view) {});
     store->BeginTransaction();
     store->SetInt("coins", 12);
@@ -226,8 +224,7 @@ TEST(SqlitePracticeHistory, ALockedFileKeepsTheLessonPendingUntilTheNextWrite) {
     EXPECT_FALSE(store->CommitTransaction());  // busy: pending
     SetLogSink(previous);
     EXPECT_EQ(history.Read(), std::vector<PracticeRecord>{Lesson(0)});
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.Commit());
     EXPECT_EQ(StoredRows(file), 0);
     store->SetInt("total_score", 3);  // carries the lesson along
     EXPECT_EQ(StoredRows(file), 1);

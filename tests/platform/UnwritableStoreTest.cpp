@@ -1,6 +1,7 @@
 // A store whose file cannot be written still opens, answers what it holds,
 // refuses each write without showing it as kept, and tells the grown-up once;
 // one that another program has locked never holds up the caller.
+#include "OtherWriter.h"
 #include "TemporaryFolder.h"
 #include "WriteFaults.h"
 
@@ -9,7 +10,6 @@
 #include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 
@@ -67,11 +67,8 @@ TEST(UnwritableStore, AFileLockedByAnotherProgramHoldsNoWriteUpAndGetsItLater) {
     TemporaryFolder folder;
     const auto file = folder.Path() / "prefs.db";
     auto store = SqlitePreferencesStore::Open(file);
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO kv VALUES('theirs', 1);", nullptr, nullptr,
-                           nullptr),
-              SQLITE_OK);
+    OtherWriter other(file);
+    ASSERT_TRUE(other.Locked());
     const LogSink previous = SetLogSink([](std::string_view) {});
     const auto start = std::chrono::steady_clock::now();
     (*store)->SetInt("coins", 120);
@@ -81,8 +78,7 @@ TEST(UnwritableStore, AFileLockedByAnotherProgramHoldsNoWriteUpAndGetsItLater) {
     EXPECT_LT(waited, std::chrono::milliseconds(250));
     EXPECT_EQ((*store)->GetInt("coins"), 120);  // pending, and read as such
 
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(other);
+    ASSERT_TRUE(other.Commit());
     (*store)->SetInt("total_score", 7);  // carries the pending write along
     store = Error{"closed"};
     auto reopened = SqlitePreferencesStore::Open(file);

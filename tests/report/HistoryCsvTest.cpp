@@ -28,7 +28,8 @@ TEST(HistoryCsv, WritesARowPerQuestionWithItsLesson) {
          {{"mul", {6, 7}, true, 2.5f, 0, {}}}},
     };
     const std::string expected =
-        "local_time,topic,lesson,practice,score,stars,lesson_seconds,question,operation,a,b,right,seconds,"
+        "\xEF\xBB\xBFlocal_time,topic,lesson,practice,score,stars,lesson_seconds,question,operation,a,b,"
+        "right,seconds,"
         "rewrites,misread_digits\r\n"
         "2027-01-28 10:00:00,3,2,0,180,2,95.5,47 + 38,add,47,38,0,7.25,1,5>6 8>3\r\n"
         "2027-01-28 10:00:00,3,2,0,180,2,95.5,'-84 ÷ 4,div,-84,4,1,3,0,\r\n"
