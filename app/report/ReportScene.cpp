@@ -4,7 +4,6 @@
 #include "app/Theme.h"
 #include "app/Widgets.h"
 #include "course/SceneIndex.h"
-#include "platform/scene/RectMask.h"
 #include "platform/services/Translation.h"
 #include "platform/widgets/BarChart.h"
 #include "platform/widgets/Button.h"
@@ -73,21 +72,10 @@ Node& AddCards(Node& canvas) {
     Node& view = Widgets::Stretch(canvas.CreateChild("ReportView"));
     view.sizeDelta = {0.0f, -HEADER_HEIGHT};
     view.anchoredPosition = {0.0f, -HEADER_HEIGHT / 2.0f};
-    view.AddComponent<RectMask>();
-    Node& cards = view.CreateChild("ReportCards");
-    cards.anchorMin = {0.0f, 1.0f};
-    cards.anchorMax = {1.0f, 1.0f};
-    cards.pivot = {0.5f, 1.0f};
-    cards.sizeDelta = {0.0f, 0.0f};
-    ColumnFlowLayout& column = cards.AddComponent<ColumnFlowLayout>();
-    column.fitContent = true;
-    column.cellWidth = ReportScene::CARD_WIDTH;
-    column.spacing = Theme::SPACING * 1.5f;
-    column.columnSpacing = Theme::MARGIN;
-    column.padding = {Theme::MARGIN, Theme::MARGIN, Theme::MARGIN, Theme::MARGIN};
-    ScrollView& scroll = view.AddComponent<ScrollView>();
-    scroll.content = cards;
-    scroll.horizontal = false;
+    ScrollView& scroll = Widgets::ColumnScroll(view, "ReportCards", ReportScene::CARD_WIDTH);
+    Node& cards = *scroll.content;
+    cards.GetComponent<ColumnFlowLayout>()->padding = {Theme::MARGIN, Theme::MARGIN, Theme::MARGIN,
+                                                       Theme::MARGIN};
     return cards;
 }
 

@@ -42,41 +42,27 @@ PracticeQuestion Asked(const char* operation, std::int64_t a, std::int64_t b, bo
     return {operation, {a, b}, right, 6.0f, rewrites, std::move(misreads)};
 }
 
+PracticeRecord Played(const char* localTime, const char* topic, float seconds,
+                      std::vector<PracticeQuestion> questions) {
+    return {localTime, topic, 0, false, 100, 1, seconds, std::move(questions)};
+}
+
 class ReportScreenTest : public HomeStage {
 protected:
     ReportScreenTest() {
         // The home stage's clock is 2026-12-23 09:00 local.
-        history.Append({"2026-12-14 17:00:00",
-                        "1",
-                        0,
-                        false,
-                        120,
-                        2,
-                        300.0f,
-                        {Asked("add", 47, 38, true), Asked("sub", 52, 17, false, 1, {{5, 6}})}});
-        history.Append(
-            {"2026-12-23 08:00:00",
-             "1",
-             1,
-             false,
-             80,
-             1,
-             150.0f,
-             {Asked("sub", 63, 28, false), Asked("add", 12, 3, true), Asked("add", 56, 27, true)}});
-        history.Append(
-            {"2026-12-23 08:30:00", "2", 0, false, 60, 1, 90.0f, {Asked("mul", 7, 8, false, 0, {{6, 0}})}});
+        practised.Append(Played("2026-12-14 17:00:00", "1", 300.0f,
+                                {Asked("add", 47, 38, true), Asked("sub", 52, 17, false, 1, {{5, 6}})}));
+        practised.Append(
+            Played("2026-12-23 08:00:00", "1", 150.0f,
+                   {Asked("sub", 63, 28, false), Asked("add", 12, 3, true), Asked("add", 56, 27, true)}));
+        practised.Append(Played("2026-12-23 08:30:00", "2", 90.0f, {Asked("mul", 7, 8, false, 0, {{6, 0}})}));
     }
 
     void Open() {
-        services.reset();
-        services = std::make_unique<ScopedServices>(Services::Set{.preferences = &store,
-                                                                  .resources = resources.get(),
-                                                                  .clock = &clock,
-                                                                  .random = &random,
-                                                                  .cipher = &cipher,
-                                                                  .analytics = &events,
-                                                                  .history = &history,
-                                                                  .files = withFiles ? &files : nullptr});
+        history = &practised;
+        files = withFiles ? &saved : nullptr;
+        Install();
         app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Report);
         runtime.Attach(Stage());
         runtime.RunSeconds(0.5f);
@@ -95,8 +81,8 @@ protected:
     }
     int Rows(const char* node) { return static_cast<int>(Stage().Find(node)->ChildCount()); }
 
-    MemoryPracticeHistory history;
-    RecordingFiles files;
+    MemoryPracticeHistory practised;
+    RecordingFiles saved;
     bool withFiles = true;
 };
 
@@ -145,7 +131,7 @@ TEST_F(ReportScreenTest, ShowsTheFiguresOfTheHistory) {
 }
 
 TEST_F(ReportScreenTest, AnEmptyHistorySaysSoOnEveryCard) {
-    history.Clear();
+    practised.Clear();
     Open();
     EXPECT_TRUE(Stage().Find("NoLessons")->ActiveInHierarchy());
     EXPECT_EQ(TextOf("MinutesTotal"), "0 minutes in four weeks");
@@ -158,12 +144,12 @@ TEST_F(ReportScreenTest, ExportSavesTheHistoryAsCsvAndSaysWhere) {
     Open();
     EXPECT_FALSE(Stage().Find("ExportNote")->ActiveSelf());
     Tap("ExportButton");
-    EXPECT_EQ(files.savedName, HistoryCsv::FILE_NAME);
-    EXPECT_EQ(files.savedBytes, HistoryCsv::Write(history.Read()));
+    EXPECT_EQ(saved.savedName, HistoryCsv::FILE_NAME);
+    EXPECT_EQ(saved.savedBytes, HistoryCsv::Write(practised.Read()));
     EXPECT_TRUE(Stage().Find("ExportNote")->ActiveInHierarchy());
     EXPECT_EQ(TextOf("ExportPlace"), std::string("Saved: /data/") + HistoryCsv::FILE_NAME);
 
-    files.fail = true;
+    saved.fail = true;
     Tap("ExportButton");
     EXPECT_EQ(TextOf("ExportPlace"), "Could not save: the disk is full");
 }
