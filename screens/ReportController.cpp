@@ -146,8 +146,11 @@ void ReportController::ShowMinutes(const ReportFigures& figures) {
         total += day.minutes;
     }
     const long whole = std::lround(total);
-    minutesTotal->text =
-        Format(TrN("{0} minute in four weeks", "{0} minutes in four weeks", whole), {std::to_string(whole)});
+    // A first short lesson is there, though it rounds to no minute.
+    minutesTotal->text = whole == 0 && total > 0.0f
+                             ? Tr("Less than a minute in four weeks")
+                             : Format(TrN("{0} minute in four weeks", "{0} minutes in four weeks", whole),
+                                      {std::to_string(whole)});
 }
 
 void ReportController::ShowRightShares(const ReportFigures& figures) {

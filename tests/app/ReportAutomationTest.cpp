@@ -133,6 +133,11 @@ TEST_F(ReportAutomationTest, TheReportShowsTheLessonPlayedByHand) {
     EXPECT_GT(today, 0.0f);
     EXPECT_LT(today, 3.0f);
     for (size_t day = 0; day + 1 < 28; ++day) EXPECT_EQ(bars["values"][day].get<float>(), 0.0f) << day;
+    const long minutes = std::lround(today);
+    EXPECT_EQ(report.Text("report", "MinutesTotal"),
+              minutes == 0
+                  ? "Less than a minute in four weeks"
+                  : std::to_string(minutes) + (minutes == 1 ? " minute" : " minutes") + " in four weeks");
 
     // This week's share of right additions; no other operation, no other week.
     const Json lines = report.State("report", "RightChart", "LineChart");
