@@ -10,12 +10,16 @@
 #include "platform/core/SeededRandomSource.h"
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "platform/scene/NodeState.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/MemoryPreferencesStore.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/ScopedServices.h"
+#include "recognition/offline/BoxDrawing.h"
+#include "tests/recognition/FingerDrags.h"
+#include "tests/recognition/RealDigits.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,29 @@ protected:
             box.recognizeNumber = value % 10;
         }
         runtime.RunFrame();
+    }
+    // The digits of `value`, units first, written by finger into the answer
+    // boxes: for each, the first recording of the shared handwriting that the
+    // box reads as that digit (the test is about the lesson, not the reader).
+    void WriteByHand(int value) {
+        std::vector<WriteBox*> boxes = AnswerBoxes();
+        ASSERT_FALSE(boxes.empty());
+        for (size_t i = 0; i < boxes.size() && (value > 0 || i == 0); ++i, value /= 10) {
+            const int digit = value % 10;
+            const Rect rect = NodeState::CanvasRect(boxes[i]->GetNode(), runtime.Size().y);
+            bool read = false;
+            for (const UnipenReader::Digit& recording : AllRealDigits()) {
+                if (recording.label != digit) continue;
+                DragStrokes(runtime, BoxDrawing::Into(recording.strokes, rect, runtime.PixelRatio()));
+                Seconds(NumberBox::CLEAR_DELAY + 0.05f);
+                if ((read = boxes[i]->recognizeNumber == digit)) break;
+            }
+            ASSERT_TRUE(read) << "no recording of " << digit << " reads as " << digit;
+        }
+    }
+    void AnswerByHand(int value) {
+        WriteByHand(value);
+        Tap("CheckButton");
     }
     void Tap(std::string_view name) { TapNode(runtime, stage, name); }
     // The back key (Escape, the phone's back gesture) for one frame.

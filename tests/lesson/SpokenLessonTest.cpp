@@ -58,19 +58,21 @@ private:
     std::size_t seen_ = 0;
 };
 
+// Written by hand, with the shared handwriting, as a German child would.
 TEST_F(SpokenLessonTest, AGermanLessonSaysHowToAnswerAtFirstAndReadsTheRightSumAfterAWrongAnswer) {
+    SKIP_WITHOUT_REAL_DIGITS();
     ASSERT_TRUE(Translation::SetLanguage("de"));
     const std::string instruction =
         "de: Schreib die Lösung in das leuchtende Kästchen. Dann drück auf Prüfen.";
     UseLesson(THREE_SUMS);
     EXPECT_EQ(Said(), std::vector<std::string>{instruction});
 
-    Answer(13);  // 7 + 5 is not 13
+    AnswerByHand(13);  // 7 + 5 is not 13
     EXPECT_EQ(Said(), std::vector<std::string>{"de: 7 plus 5 ist 12."});
 
     Tap("CheckButton");  // Continue: the second question is told again
     EXPECT_EQ(Said(), std::vector<std::string>{instruction});
-    Answer(7);
+    AnswerByHand(7);
     const std::string praise = "de: " + PraiseShown();  // said in place of the English recording
     Seconds(GameController::NEXT_DELAY + 0.2f);
     EXPECT_EQ(Said(), std::vector<std::string>{praise}) << "from the third question on the child knows how";
