@@ -39,11 +39,8 @@ public:
     // A row's height with one line, with the detail, with the bar too.
     static constexpr float ROW_HEIGHTS[] = {34.0f, 64.0f, 90.0f};
 
-    // Fills the cards; once, the scene is built again for another report.
-    void Show(const ReportFigures& figures);
     // Saves the history as CSV through the platform's files and shows where it went.
     void Export();
-    void ShowExportResult(const std::string& message);
 
     void RemapReferences(const CloneMap& map) override;
     // "lessons": how many finished lessons the report is made of.
@@ -55,6 +52,9 @@ protected:
     void Start() override;
 
 private:
+    // Fills the cards; once, the scene is built again for another report.
+    void Show(const ReportFigures& figures);
+    void ShowExportResult(const std::string& message);
     void ShowMinutes(const ReportFigures& figures);
     void ShowRightShares(const ReportFigures& figures);
     void ShowClasses(const ReportFigures& figures);
