@@ -3,7 +3,6 @@
 #include "app/dialogs/RewardClipTemplate.h"
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
-#include "learners/Learners.h"
 #include "recognition/OwnPatterns.h"
 #include "shell/ConfigController.h"
 #include "shell/GameRating.h"
@@ -34,12 +33,15 @@ Services::Set WithVideos(RewardedVideoService& videos) {
 
 }  // namespace
 
+Learners::SharedKeys AppStartup::DeviceKeys() {
+    return {
+        {std::string(Sound::ENABLED_KEY), std::string(Music::ENABLED_KEY), std::string(LanguageSetting::KEY),
+         std::string(ReadAloud::ENABLED_KEY), std::string(GameRating::RATED_KEY)},
+        {ConfigController::KEY_PREFIX}};
+}
+
 AppStartup::LearnersRun::LearnersRun() {
-    // The device's settings are shared; everything else the app keeps is the learner's.
-    Learners::Start(
-        {{std::string(Sound::ENABLED_KEY), std::string(Music::ENABLED_KEY), std::string(LanguageSetting::KEY),
-          std::string(ReadAloud::ENABLED_KEY), std::string(GameRating::RATED_KEY)},
-         {ConfigController::KEY_PREFIX}});
+    Learners::Start(DeviceKeys());
     // The own patterns are read once per store; the store the app sees stays, the learner behind it changes.
     Learners::SetSwitchHook([] { OwnPatterns::Reload(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppScenes.h"
+#include "learners/Learners.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/ScopedServices.h"
 #include "platform/videos/BuiltInRewardedVideos.h"
@@ -34,6 +35,10 @@ public:
     // indexes from 0) becomes the current lesson as the lesson list would make
     // it. Nothing, and nothing changed, for any other text.
     static std::optional<SceneIndex> OpenLesson(std::string_view lesson);
+
+    // The keys every learner of the device shares: sound, music, language,
+    // reading aloud, the rating prompt and the stored remote configuration.
+    static Learners::SharedKeys DeviceKeys();
 
 private:
     // The learners' stores installed for the app's life (Learners::Start), put back once the stage has gone.

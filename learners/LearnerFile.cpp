@@ -1,6 +1,7 @@
 #include "learners/LearnerFile.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/PercentText.h"
 #include "platform/services/PracticeRecordText.h"
 #include "platform/services/Services.h"
 #include "platform/services/StringCipher.h"
@@ -12,47 +13,16 @@ namespace Orvane {
 namespace {
 
 constexpr std::string_view CHECKSUM = "md5 ";
-constexpr char HEX[] = "0123456789ABCDEF";
+// Control bytes, space and DEL: a key or text stays one field of one line.
+bool Reserved(unsigned char byte) { return byte <= 0x20 || byte == 0x7f; }
 
 std::string Escape(std::string_view text) {
     std::string escaped;
-    escaped.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7f || c == '%') {
-            escaped += '%';
-            escaped += HEX[byte >> 4];
-            escaped += HEX[byte & 0xf];
-        } else {
-            escaped += c;
-        }
-    }
+    PercentText::Append(escaped, text, Reserved);
     return escaped;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::optional<std::string> Unescape(std::string_view text) {
-    std::string plain;
-    plain.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            plain += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = HexDigit(text[i + 1]);
-        const int low = HexDigit(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        plain += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return plain;
-}
+std::optional<std::string> Unescape(std::string_view text) { return PercentText::Read(text); }
 
 std::string Damaged() { return Tr("This learner file is damaged. Nothing was added."); }
 

@@ -71,26 +71,61 @@ Roster LoadRoster(const PreferencesStore& device, const LearnerStores& stores) {
 // Moves the learner's keys that the device's store holds into the current
 // learner's store: copied, then the roster written, then deleted. False (and
 // nothing deleted) when the copies are not stored.
-bool MoveLearnerKeys(Run& run, const RoutedPreferences::Rule& rule) {
+// At the adoption of an install (`adopting`), the lessons of the device's own
+// history go too: the learner's store is new then, so a copy cut short is
+// replaced whole by the next one.
+bool MoveLearnerKeys(Run& run, const RoutedPreferences::Rule& rule, PracticeHistory* deviceHistory,
+                     bool adopting) {
     std::vector<std::string> keys;
     for (std::string& key : run.device->Keys())
         if (rule(key) == RoutedPreferences::Place::Learner) keys.push_back(std::move(key));
-    if (!keys.empty()) {
-        if (!StoredValues::Copy(*run.device, *run.current.preferences, keys)) return false;
-        run.current.preferences->Flush();
+    const bool lessons = adopting && deviceHistory && deviceHistory->Count() > 0;
+    if (!keys.empty() || lessons) {
+        PreferencesStore& learner = *run.current.preferences;
+        learner.BeginTransaction();
+        if (lessons) {
+            run.current.history->Clear();
+            for (const PracticeRecord& lesson : deviceHistory->Read()) run.current.history->Append(lesson);
+        }
+        const bool copied = StoredValues::Copy(*run.device, learner, keys);
+        if (!learner.CommitTransaction() || !copied) return false;
+        learner.Flush();
     }
     run.roster.Write(*run.device);
     run.device->Flush();
-    if (keys.empty()) return true;
+    if (keys.empty() && !lessons) return true;
     run.device->BeginTransaction();
     for (const std::string& key : keys) run.device->DeleteKey(key);
+    if (lessons) deviceHistory->Clear();
     run.device->CommitTransaction();
     return true;
+}
+
+// Deletes the stores of the learners removed from the roster; those that
+// cannot be deleted now are tried again at the next start.
+void FinishRemovals(Run& run) {
+    if (run.roster.removing.empty()) return;
+    std::erase_if(run.roster.removing, [&](const std::string& id) {
+        if (run.stores->Remove(id)) return true;
+        Log("learners: the store of learner " + id + " is deleted at the next start");
+        return false;
+    });
+    run.roster.Write(*run.device);
 }
 
 void InstallCurrent(Run& run) {
     run.routed->SetLearner(*run.current.preferences);
     run.history.Set(*run.current.history);
+}
+
+// Changes the roster's entry of `id` and stores the roster; false for an unknown id.
+bool Change(std::string_view id, const std::function<void(Learner&)>& change) {
+    Run& run = State();
+    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
+    if (!learner) return false;
+    change(*learner);
+    run.roster.Write(*run.device);
+    return true;
 }
 
 bool WriteFileInto(const LearnerFile& file, LearnerStore& store) {
@@ -115,7 +150,8 @@ void Learners::Start(const SharedKeys& shared) {
     run.stores = set.learnerStores;
     run.device = set.preferences;
     run.roster = LoadRoster(*run.device, *run.stores);
-    if (run.roster.learners.empty()) {
+    const bool adopting = run.roster.learners.empty();
+    if (adopting) {
         const std::string id = run.roster.NewId();
         run.roster.learners.push_back({id, "", ""});
         run.roster.current = id;
@@ -123,16 +159,14 @@ void Learners::Start(const SharedKeys& shared) {
     if (!run.roster.Find(run.roster.current)) run.roster.current = run.roster.learners.front().id;
     run.current = run.stores->Open(run.roster.current);
     RoutedPreferences::Rule rule = MakeRule(shared, *run.stores);
-    if (!MoveLearnerKeys(run, rule)) {
+    if (!MoveLearnerKeys(run, rule, set.history, adopting)) {
         Log("learners: the learner's keys cannot be stored apart; this run keeps one learner in the device's "
             "store");
         run.current = LearnerStore{};
         run.stores = nullptr;
         return;
     }
-    // Stores that no learner owns are those of an add or a removal cut short.
-    for (const std::string& id : run.stores->Ids())
-        if (!run.roster.Find(id)) run.stores->Remove(id);
+    FinishRemovals(run);
     run.routed = std::make_unique<RoutedPreferences>(*run.device, *run.current.preferences, std::move(rule));
     InstallCurrent(run);
     run.replaced = set;
@@ -197,21 +231,11 @@ Result<std::string> Learners::Add(std::string_view name, std::string_view pictur
 }
 
 bool Learners::Rename(std::string_view id, std::string_view name) {
-    Run& run = State();
-    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
-    if (!learner) return false;
-    learner->name = std::string(name);
-    run.roster.Write(*run.device);
-    return true;
+    return Change(id, [name](Learner& learner) { learner.name = std::string(name); });
 }
 
 bool Learners::SetPicture(std::string_view id, std::string_view picture) {
-    Run& run = State();
-    Learner* learner = run.routed ? run.roster.Find(id) : nullptr;
-    if (!learner) return false;
-    learner->picture = std::string(picture);
-    run.roster.Write(*run.device);
-    return true;
+    return Change(id, [picture](Learner& learner) { learner.picture = std::string(picture); });
 }
 
 bool Learners::Remove(std::string_view id) {
@@ -224,11 +248,12 @@ bool Learners::Remove(std::string_view id) {
     }
     const std::string removed(id);
     std::erase_if(run.roster.learners, [&](const Learner& learner) { return learner.id == removed; });
-    // The roster first: a store left behind by a kill is deleted at the next start.
+    // The roster first, naming the store to delete: a kill before it is gone leaves the deletion to the next
+    // start.
+    run.roster.removing.push_back(removed);
     run.roster.Write(*run.device);
     run.device->Flush();
-    if (!run.stores->Remove(removed))
-        Log("learners: the store of learner " + removed + " is deleted at the next start");
+    FinishRemovals(run);
     return true;
 }
 

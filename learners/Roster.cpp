@@ -19,6 +19,7 @@ Result<Roster> Roster::Read(const PreferencesStore& store) {
                                        entry.at("picture").get<std::string>()});
         roster.current = json.at("current").get<std::string>();
         roster.next = json.at("next").get<int>();
+        roster.removing = json.value("removing", std::vector<std::string>{});
         return roster;
     } catch (const nlohmann::json::exception& error) {
         return Error{"the roster (\"" + std::string(KEY) + "\") does not read: " + error.what()};
@@ -29,7 +30,8 @@ void Roster::Write(PreferencesStore& store) const {
     nlohmann::json list = nlohmann::json::array();
     for (const Learner& learner : learners)
         list.push_back({{"id", learner.id}, {"name", learner.name}, {"picture", learner.picture}});
-    const nlohmann::json json{{"learners", list}, {"current", current}, {"next", next}};
+    nlohmann::json json{{"learners", list}, {"current", current}, {"next", next}};
+    if (!removing.empty()) json["removing"] = removing;
     // A name is typed text: bytes that are no UTF-8 are replaced rather than refused.
     store.SetString(KEY, json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }

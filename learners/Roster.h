@@ -16,7 +16,8 @@ class PreferencesStore;
 struct Roster {
     std::vector<Learner> learners;
     std::string current;
-    int next = 1;  // the number of the next id: ids are never given twice
+    int next = 1;                       // the number of the next id: ids are never given twice
+    std::vector<std::string> removing;  // learners gone from the roster whose stores are still to delete
 
     static constexpr std::string_view KEY = "learners";
 

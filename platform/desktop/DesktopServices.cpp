@@ -9,6 +9,7 @@
 #include "platform/desktop/OpenSslStringCipher.h"
 #include "platform/desktop/SqliteAnalytics.h"
 #include "platform/desktop/SqliteLearnerStores.h"
+#include "platform/desktop/SqlitePracticeHistory.h"
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/services/CipherSettings.h"
 #include "platform/services/FileResourceReader.h"
@@ -38,6 +39,8 @@ Result<std::unique_ptr<DesktopServices>> DesktopServices::Start(const DesktopOpt
         parts.analytics = std::move(analytics).Value();
     else
         Log(analytics.ErrorMessage());
+    // Without learners (a tool, a start that cannot keep them apart) the lessons go with the device's store.
+    parts.history = std::make_unique<SqlitePracticeHistory>(**store);
     parts.preferences = std::move(store).Value();
     parts.learnerStores = std::make_unique<SqliteLearnerStores>(options.DataDir());
     parts.files =

@@ -123,7 +123,12 @@ bool SqlitePreferencesStore::WritePending() {
 void SqlitePreferencesStore::Join(Companion& companion) { companions_.push_back(&companion); }
 
 void SqlitePreferencesStore::Leave(Companion& companion) {
-    if (companion.HasPending() && depth_ == 0) {
+    if (companion.HasPending() && depth_ > 0) {
+        // Written now, they would go without the rest of the transaction.
+        Log("preferences " + file_.string() +
+            ": a companion left inside a transaction; its writes are dropped");
+        companion.Settled(false);
+    } else if (companion.HasPending()) {
         sqlite3_busy_timeout(database_, 2000);
         WritePending();
         sqlite3_busy_timeout(database_, BUSY_MILLISECONDS);

@@ -1,6 +1,7 @@
 #include "platform/services/PracticeRecordText.h"
 
 #include "platform/core/NumberText.h"
+#include "platform/core/PercentText.h"
 
 #include <array>
 #include <optional>
@@ -13,45 +14,12 @@ constexpr char QUESTION = '|';
 constexpr char PART = ':';
 constexpr char ITEM = ',';
 constexpr char PAIR = '>';
+
 // What a text must escape: a lesson's field is split at tabs only, a question's at its separators too.
-constexpr std::string_view LESSON_RESERVED = "\t%\r\n";
-constexpr std::string_view QUESTION_RESERVED = "\t%\r\n|:,>";
-
-void AppendText(std::string& out, std::string_view text, std::string_view reserved) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    for (const char c : text) {
-        if (reserved.find(c) == std::string_view::npos) {
-            out += c;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        out += '%';
-        out += HEX[byte >> 4];
-        out += HEX[byte & 0xf];
-    }
-}
-
-std::optional<std::string> ReadText(std::string_view text) {
-    if (text.find('%') == std::string_view::npos) return std::string(text);
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        const auto digit = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
-        if (i + 2 >= text.size()) return std::nullopt;
-        const int high = digit(text[i + 1]);
-        const int low = digit(text[i + 2]);
-        if (high < 0 || low < 0) return std::nullopt;
-        out += static_cast<char>(high * 16 + low);
-        i += 2;
-    }
-    return out;
+bool LessonReserved(unsigned char byte) { return byte == '\t' || byte == '\r' || byte == '\n'; }
+bool QuestionReserved(unsigned char byte) {
+    return LessonReserved(byte) ||
+           std::string_view("|:,>").find(static_cast<char>(byte)) != std::string_view::npos;
 }
 
 // The parts of a text between its separators, one after another, without
@@ -84,7 +52,7 @@ private:
 };
 
 void AppendQuestion(std::string& out, const PracticeQuestion& question) {
-    AppendText(out, question.operation, QUESTION_RESERVED);
+    PercentText::Append(out, question.operation, QuestionReserved);
     out += PART;
     for (std::size_t i = 0; i < question.operands.size(); ++i) {
         if (i > 0) out += ITEM;
@@ -116,7 +84,7 @@ Result<PracticeQuestion> ReadQuestion(std::string_view text) {
     if (!Parts(text, PART).Exactly(parts))
         return Error{"a question without its 6 parts: \"" + std::string(text) + "\""};
     PracticeQuestion question;
-    std::optional<std::string> operation = ReadText(parts[0]);
+    std::optional<std::string> operation = PercentText::Read(parts[0]);
     if (!operation) return Error{"unreadable operation"};
     question.operation = std::move(*operation);
     Parts operands(parts[1], ITEM);
@@ -149,9 +117,9 @@ Result<PracticeQuestion> ReadQuestion(std::string_view text) {
 std::string PracticeRecordText::Write(const PracticeRecord& record) {
     std::string out(VERSION);
     out += FIELD;
-    AppendText(out, record.localTime, LESSON_RESERVED);
+    PercentText::Append(out, record.localTime, LessonReserved);
     out += FIELD;
-    AppendText(out, record.topic, LESSON_RESERVED);
+    PercentText::Append(out, record.topic, LessonReserved);
     for (const std::int64_t number : {std::int64_t{record.lesson}, std::int64_t{record.practice},
                                       std::int64_t{record.score}, std::int64_t{record.stars}}) {
         out += FIELD;
@@ -174,8 +142,8 @@ Result<PracticeRecord> PracticeRecordText::Read(std::string_view line) {
     std::array<std::string_view, 9> fields;
     if (!Parts(line, FIELD).Exactly(fields)) return Error{"a practice record without its 9 fields"};
     PracticeRecord record;
-    std::optional<std::string> localTime = ReadText(fields[1]);
-    std::optional<std::string> topic = ReadText(fields[2]);
+    std::optional<std::string> localTime = PercentText::Read(fields[1]);
+    std::optional<std::string> topic = PercentText::Read(fields[2]);
     const std::optional<std::int32_t> lesson = NumberText::ParseInt32(fields[3]);
     const std::optional<bool> practice = ReadFlag(fields[4]);
     const std::optional<std::int32_t> score = NumberText::ParseInt32(fields[5]);

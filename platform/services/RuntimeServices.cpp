@@ -22,6 +22,7 @@ RuntimeServices::RuntimeServices(Parts parts) : parts_(std::move(parts)) {
     Fill(set.speech, parts_.speech);
     Fill(set.learnerStores, parts_.learnerStores);
     Fill(set.files, parts_.files);
+    Fill(set.history, parts_.history);
     previous_ = Services::Install(set);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/FileExchange.h"
 #include "platform/services/LearnerStores.h"
+#include "platform/services/PracticeHistory.h"
 #include "platform/services/PreferencesStore.h"
 #include "platform/services/ResourceReader.h"
 #include "platform/services/Services.h"
@@ -27,6 +28,8 @@ public:
         std::unique_ptr<PreferencesStore> preferences;
         std::unique_ptr<LearnerStores> learnerStores;  // gone before the store it may keep its learners in
         std::unique_ptr<FileExchange> files;
+        // The device store's own history (a learner's is installed by the app), gone before the store.
+        std::unique_ptr<PracticeHistory> history;
         std::unique_ptr<ResourceReader> resources;
         std::unique_ptr<WallClock> clock;
         std::unique_ptr<RandomSource> random;

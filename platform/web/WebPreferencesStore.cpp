@@ -1,13 +1,13 @@
 #include "platform/web/WebPreferencesStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Utf16.h"
 #include "platform/services/StartNotices.h"
 
 #include <emscripten.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <limits>
 #include <string>
@@ -189,7 +189,9 @@ EM_JS(int, JsGetString, (const char* key, int keyLength), {
     return bytes.length;
 });
 
-// Every key as a JSON array of strings (kept for JsTakeString); answers its byte count.
+// Every key as one JSON array of strings in UTF-8 (kept for JsTakeString);
+// answers its byte count. One stringify and one encode for all keys: per key
+// they would cost more than the rest together.
 EM_JS(int, JsKeys, (), {
     var store = Module.orvaneStore;
     var keys = new Set();
@@ -232,6 +234,50 @@ void ReportFailedWrite(int written, std::string_view key) {
     Log("WebPreferencesStore: localStorage refused the value of \"" + std::string(key) +
         "\" (storage full or disabled)");
     if (!std::exchange(told, true)) StartNotices::Post(StartNotices::PROGRESS_NOT_KEPT);
+}
+
+// The strings of a JSON array of strings as JSON.stringify writes it (escapes
+// \" \\ \b \f \n \r \t and \uXXXX, surrogate pairs included), as UTF-8.
+// Runs without escapes are copied whole: thousands of keys are read at a start.
+std::vector<std::string> ReadStrings(std::string_view json) {
+    std::vector<std::string> strings;
+    const auto unit = [&](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4 && i < json.size(); ++i) {
+            const char c = json[i];
+            value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+        return static_cast<char16_t>(value);
+    };
+    std::size_t at = json.find('"');
+    while (at != std::string_view::npos) {
+        std::string text;
+        ++at;
+        for (;;) {
+            const std::size_t stop = json.find_first_of("\"\\", at);
+            if (stop == std::string_view::npos) return strings;  // cut short: what was whole
+            text.append(json, at, stop - at);
+            at = stop + 1;
+            if (json[stop] == '"') break;
+            const char code = at < json.size() ? json[at] : '"';
+            if (code == 'u') {
+                std::u16string units;
+                for (; at + 4 < json.size() && json[at] == 'u' && json[at - 1] == '\\'; at += 6)
+                    units += unit(at + 1);
+                text += Utf16::ToUtf8(units);
+                at -= 1;  // back on the character after the last escape
+                continue;
+            }
+            static constexpr std::string_view CODES = "bfnrt";
+            static constexpr std::string_view CHARACTERS = "\b\f\n\r\t";
+            const std::size_t named = CODES.find(code);
+            text += named == std::string_view::npos ? code : CHARACTERS[named];
+            ++at;
+        }
+        strings.push_back(std::move(text));
+        at = json.find('"', at);
+    }
+    return strings;
 }
 
 }  // namespace
@@ -296,7 +342,7 @@ std::optional<std::string> WebPreferencesStore::GetString(std::string_view key) 
 std::vector<std::string> WebPreferencesStore::Keys() const {
     std::string json(static_cast<std::size_t>(JsKeys()), '\0');
     JsTakeString(json.data());
-    std::vector<std::string> keys = nlohmann::json::parse(json).get<std::vector<std::string>>();
+    std::vector<std::string> keys = ReadStrings(json);
     std::sort(keys.begin(), keys.end());
     return keys;
 }

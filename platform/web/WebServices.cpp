@@ -16,6 +16,13 @@
 
 namespace Orvane {
 
+std::unique_ptr<LearnerStores> WebServices::LearnerStoresOn(PreferencesStore& store) {
+    // The event log and the values moved aside are the page's own keys beside the learners'.
+    return std::make_unique<PrefixedLearnerStores>(store, [](std::string_view key) {
+        return key == WebAnalytics::STORE_KEY || key.starts_with(WebPreferencesStore::DAMAGED_PREFIX);
+    });
+}
+
 Result<std::unique_ptr<WebServices>> WebServices::Start() {
     auto resources = std::make_unique<FileResourceReader>("/");
     Result<CipherSettings> settings = CipherSettings::Load(*resources);
@@ -26,11 +33,7 @@ Result<std::unique_ptr<WebServices>> WebServices::Start() {
     // The event log first: it takes in the logs of earlier versions, which the store would move aside.
     parts.analytics = std::make_unique<WebAnalytics>();
     parts.preferences = std::make_unique<WebPreferencesStore>();
-    // The event log and the values moved aside are the page's own keys beside the learners'.
-    parts.learnerStores =
-        std::make_unique<PrefixedLearnerStores>(*parts.preferences, [](std::string_view key) {
-            return key == WebAnalytics::STORE_KEY || key.starts_with(WebPreferencesStore::DAMAGED_PREFIX);
-        });
+    parts.learnerStores = LearnerStoresOn(*parts.preferences);
     parts.files = std::make_unique<WebFileExchange>();
     parts.resources = std::move(resources);
     parts.clock = std::make_unique<WebWallClock>();

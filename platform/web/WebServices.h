@@ -18,6 +18,8 @@ namespace Orvane {
 class WebServices {
 public:
     static Result<std::unique_ptr<WebServices>> Start();
+    // The page's learners, each under a key prefix of the page's store.
+    static std::unique_ptr<LearnerStores> LearnerStoresOn(PreferencesStore& store);
     WebServices(const WebServices&) = delete;
     WebServices& operator=(const WebServices&) = delete;
 

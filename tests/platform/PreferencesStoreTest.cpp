@@ -2,6 +2,8 @@
 
 #include "platform/desktop/SqlitePreferencesStore.h"
 #include "platform/services/MemoryPreferencesStore.h"
+#include "platform/services/PrefixedPreferencesStore.h"
+#include "platform/services/RoutedPreferences.h"
 #include "platform/services/StartNotices.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,30 @@ struct SqliteStoreMaker {
     }
 };
 
+// A view under a prefix of a store that holds other keys too.
+struct PrefixedStoreMaker {
+    MemoryPreferencesStore base;
+    std::unique_ptr<PreferencesStore> Make() {
+        base.SetInt("other", 1);
+        base.SetInt("learner-", 2);
+        return std::make_unique<PrefixedPreferencesStore>(base, "learner-1:");
+    }
+};
+// Two stores behind one: keys from "d" on to the device's, "r" reserved, the rest to the learner's.
+struct RoutedStoreMaker {
+    MemoryPreferencesStore device;
+    SqliteStoreMaker learnerFile;
+    std::unique_ptr<PreferencesStore> learner = learnerFile.Make();
+    std::unique_ptr<PreferencesStore> Make() {
+        return std::make_unique<RoutedPreferences>(device, *learner, [](std::string_view key) {
+            using Place = RoutedPreferences::Place;
+            return key.starts_with("r")   ? Place::Reserved
+                   : key.starts_with("d") ? Place::Device
+                                          : Place::Learner;
+        });
+    }
+};
+
 template <typename Maker>
 class PreferencesStoreContract : public ::testing::Test {
 protected:
@@ -34,7 +60,7 @@ protected:
     std::unique_ptr<PreferencesStore> made = maker.Make();
 };
 
-using Makers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker>;
+using Makers = ::testing::Types<MemoryStoreMaker, SqliteStoreMaker, PrefixedStoreMaker, RoutedStoreMaker>;
 TYPED_TEST_SUITE(PreferencesStoreContract, Makers);
 
 TYPED_TEST(PreferencesStoreContract, KeepsEachKindInItsOwnSlot) {
@@ -74,6 +100,61 @@ TYPED_TEST(PreferencesStoreContract, DeletesOneOrAllKeys) {
     EXPECT_EQ(store.GetInt("b"), 2);
     store.DeleteAll();
     EXPECT_FALSE(store.HasKey("b"));
+}
+
+TYPED_TEST(PreferencesStoreContract, ListsEveryKeyInByteOrderWritesOfATransactionIncluded) {
+    PreferencesStore& store = *this->made;
+    using Keys = std::vector<std::string>;
+    EXPECT_EQ(store.Keys(), Keys{});
+    store.SetInt("b", 1);
+    store.SetString(std::string("a\0z", 3), "x");
+    store.SetFloat("dc", 0.5f);
+    EXPECT_EQ(store.Keys(), (Keys{std::string("a\0z", 3), "b", "dc"}));
+    store.BeginTransaction();
+    store.DeleteKey("b");
+    store.SetInt("e", 4);
+    EXPECT_EQ(store.Keys(), (Keys{std::string("a\0z", 3), "dc", "e"}));
+    store.DeleteAll();
+    store.SetInt("dd", 5);
+    EXPECT_EQ(store.Keys(), Keys{"dd"});
+    EXPECT_TRUE(store.CommitTransaction());
+    EXPECT_EQ(store.Keys(), Keys{"dd"});
+}
+
+TEST(PrefixedPreferencesStore, SeesAndDeletesOnlyTheKeysUnderItsPrefix) {
+    MemoryPreferencesStore base;
+    base.SetInt("coins", 1);
+    base.SetInt("learner-2:coins", 2);
+    PrefixedPreferencesStore view(base, "learner-1:");
+    view.SetInt("coins", 3);
+    EXPECT_EQ(base.GetInt("learner-1:coins"), 3);
+    EXPECT_EQ(view.Keys(), std::vector<std::string>{"coins"});
+    view.DeleteAll();
+    EXPECT_EQ(base.Keys(), (std::vector<std::string>{"coins", "learner-2:coins"}));
+}
+
+TEST(RoutedPreferences, SendsEachKeyToItsStoreAndDeleteAllKeepsTheReservedOnes) {
+    MemoryPreferencesStore device, first, second;
+    using Place = RoutedPreferences::Place;
+    RoutedPreferences routed(device, first, [](std::string_view key) {
+        return key == "roster" ? Place::Reserved : key == "sound" ? Place::Device : Place::Learner;
+    });
+    device.SetString("roster", "kept");
+    routed.SetInt("sound", 0);
+    routed.SetInt("coins", 10);
+    EXPECT_EQ(device.GetInt("sound"), 0);
+    EXPECT_EQ(first.GetInt("coins"), 10);
+    EXPECT_FALSE(device.HasKey("coins"));
+    EXPECT_EQ(routed.Keys(), (std::vector<std::string>{"coins", "sound"})) << "the reserved key is left out";
+
+    routed.SetLearner(second);
+    EXPECT_FALSE(routed.HasKey("coins"));
+    EXPECT_EQ(routed.GetInt("sound"), 0) << "the device's keys stay";
+    routed.SetInt("coins", 20);
+    routed.DeleteAll();
+    EXPECT_EQ(second.Count(), 0u);
+    EXPECT_EQ(first.GetInt("coins"), 10) << "another learner's store is never touched";
+    EXPECT_EQ(device.Keys(), std::vector<std::string>{"roster"});
 }
 
 TEST(SqlitePreferencesStore, KeepsValuesAndKindsAcrossReopening) {

@@ -147,10 +147,11 @@ export function useBrowser() {
   return shared;
 }
 
-// A plain page (no touch) of the in-browser platform checks, served on its own.
+// A plain page (no touch) of the in-browser platform checks (or of the checks
+// in `folder` of the web build), served on its own.
 // `prepare(page)` runs before the page loads (a clock to install, say).
-export async function openChecks(browser, { contextOptions = {}, prepare } = {}) {
-  const checks = await serve(join(DIST_DIR, '..', 'web-checks'));
+export async function openChecks(browser, { contextOptions = {}, prepare, folder = 'web-checks' } = {}) {
+  const checks = await serve(join(DIST_DIR, '..', folder));
   const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
   const lines = [];
@@ -166,3 +167,17 @@ export async function openChecks(browser, { contextOptions = {}, prepare } = {})
     },
   };
 }
+
+// localStorage as the app sees it: the device's own keys and the current
+// learner's, whose keys the page keeps as "learner-<id>:<key>".
+export const appStorage = (page) => page.evaluate(() => {
+  const all = Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)]));
+  const roster = all.learners ? JSON.parse(all.learners.slice(1)) : null;
+  const prefix = roster ? `learner-${roster.current}:` : null;
+  const seen = {};
+  for (const [key, value] of Object.entries(all)) {
+    if (prefix && key.startsWith(prefix)) seen[key.slice(prefix.length)] = value;
+    else if (key !== 'learners' && !key.startsWith('learner-')) seen[key] = value;
+  }
+  return seen;
+});

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { readUnipen, toPage } from './handwriting.mjs';
-import { OUTPUT_DIR, SHARED_DATA_DIR } from './harness.mjs';
+import { appStorage, OUTPUT_DIR, SHARED_DATA_DIR } from './harness.mjs';
 import { centreOf, drawStroke, tap } from './touch.mjs';
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -22,7 +22,7 @@ const samples = (() => {
 export const describe = (page, name) => page.evaluate((node) => Module.orvaneDescribe(node), name);
 export const component = (node, type) => node && node.components.find((c) => c.type === type);
 export const lesson = async (page) => component(await describe(page, 'Lesson'), 'GameController');
-export const stored = (page, key) => page.evaluate((k) => localStorage.getItem(k), key);
+export const stored = async (page, key) => (await appStorage(page))[key] ?? null;
 
 // Taps the centre of a node.
 export async function tapNode(page, cdp, name) {

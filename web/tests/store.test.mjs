@@ -3,7 +3,7 @@
 // app starts, the readable progress is there and the grown-up gets a notice.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { openApp, PHONE, useBrowser } from './harness.mjs';
+import { appStorage, openApp, PHONE, useBrowser } from './harness.mjs';
 
 const shared = useBrowser();
 
@@ -25,7 +25,7 @@ test('a corrupted localStorage value is kept aside and the notice is shown', asy
     const toast = await page.evaluate(() => Module.orvaneDescribe('Toast'));
     const shown = toast.components.find((c) => c.isShowing);
     assert.equal(shown.msg, 'Progress restored from a damaged save file');
-    const stored = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+    const stored = await appStorage(page);
     const aside = Object.keys(stored).filter((k) => k.startsWith('damaged-'));
     assert.deepEqual(aside.map((k) => k.replace(/^damaged-\d{8}-\d{6}:/, '')).sort(), ['current_topic_id', 'total_score']);
     assert.equal(stored[aside.find((k) => k.endsWith(':total_score'))], 'i12abc', 'the damaged value is kept as it was');
@@ -76,7 +76,7 @@ test('a transaction journal left by a closed tab is completed at the next start'
   const { context, page, errors } = await openApp(shared.browser, shared.server.url, PHONE, { initScript: seed });
   try {
     await page.waitForFunction(() => Module.orvaneDescribe && Module.orvaneDescribe('Toast'), null, { timeout: 10000 });
-    const stored = await page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+    const stored = await appStorage(page);
     assert.equal(stored.got_gift_day, 'i20445');
     assert.equal(stored.total_score, 'i40');
     assert.equal(stored.numstar_topic1_lesson0, undefined);

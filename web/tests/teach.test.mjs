@@ -113,7 +113,8 @@ test('a writer teaches the app their digits, a lesson reads with them after a re
       await page.waitForFunction(() => Module.orvaneDescribe('YesNoDialog') !== null);
       await sleep(400);
       await tapNode(page, cdp, 'YesButton');
-      await page.waitForFunction((key) => localStorage.getItem(key) === null, KEY);
+      for (let i = 0; i < 100 && (await stored(page, KEY)) !== null; ++i) await sleep(50);
+      assert.equal(await stored(page, KEY), null, 'the own patterns are forgotten');
       const forgotten = await writeIntoLesson(page, cdp, shared.server.url, lessonDigits.slice(0, AFTER_FORGETTING));
       assert.deepEqual(forgotten.held, expectedHeld(nativeReadings(folder, 'forgotten', forgotten.drawings)));
       assert.deepEqual(errors, []);

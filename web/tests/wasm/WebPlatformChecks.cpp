@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,8 +123,20 @@ void CheckStore() {
           "another kind reads as absent");
     store.DeleteKey("coins");
     Check(!store.HasKey("coins") && !store.GetInt("coins"), "deleted key is gone");
+    // Keys of every sort come back as they were written, in byte order, pending writes included.
     store.DeleteAll();
-    Check(!store.HasKey("config") && !store.HasKey("volume"), "delete all");
+    const std::vector<std::string> odd{std::string("\0nul", 4), "\x01\t\n\"\\/",         "a", "u\\u0041",
+                                       "\xc3\xa9t\xc3\xa9",     "\xf0\x9f\x98\x80 smile"};
+    for (const std::string& key : odd) store.SetInt(key, 1);
+    Check(store.Keys() == odd, "every key listed as written, in byte order");
+    store.BeginTransaction();
+    store.DeleteKey("a");
+    store.SetInt("b", 2);
+    Check(store.Keys().size() == odd.size() && store.Keys()[2] == "b",
+          "the keys of a transaction are listed");
+    store.CommitTransaction();
+    store.DeleteAll();
+    Check(!store.HasKey("config") && !store.HasKey("volume") && store.Keys().empty(), "delete all");
     CheckTransaction(store);
 }
 
