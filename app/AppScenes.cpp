@@ -8,6 +8,7 @@
 #include "app/learners/PickerScene.h"
 #include "app/lesson/LessonScene.h"
 #include "app/lesson/LessonTemplates.h"
+#include "app/report/ReportScene.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/Translation.h"
 
@@ -48,6 +49,7 @@ void RegisterScenes(Stage& stage) {
     const int bench = AddBenchScene(stage);
     assert(bench == SceneNumber(SceneIndex::Bench));
     (void)bench;
+    stage.AddScene([templates](Node& root) { ReportScene::Build(root, templates->Get()); });
     stage.AddScene([templates](Node& root) { PickerScene::Build(root, templates->Get()); });
     stage.clearColor = Theme::BACKGROUND;
 }

@@ -2,8 +2,11 @@
 
 #include "app/Theme.h"
 #include "platform/scene/CanvasScaler.h"
+#include "platform/scene/RectMask.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ColumnFlowLayout.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 
 namespace Orvane {
@@ -167,6 +170,24 @@ Node& Widgets::Panel(Node& parent, std::string name, Vector2 position, Vector2 s
     fillImage.color = fill;
     fillImage.cornerRadius = Theme::PANEL_RADIUS - Theme::BOX_BORDER;
     return face;
+}
+
+ScrollView& Widgets::ColumnScroll(Node& view, std::string contentName, float cellWidth) {
+    view.AddComponent<RectMask>();
+    Node& content = view.CreateChild(std::move(contentName));
+    content.anchorMin = {0.0f, 1.0f};
+    content.anchorMax = {1.0f, 1.0f};
+    content.pivot = {0.5f, 1.0f};
+    content.sizeDelta = {0.0f, 0.0f};
+    ColumnFlowLayout& column = content.AddComponent<ColumnFlowLayout>();
+    column.fitContent = true;
+    column.cellWidth = cellWidth;
+    column.spacing = Theme::SPACING * 1.5f;
+    column.columnSpacing = Theme::MARGIN;
+    ScrollView& scroll = view.AddComponent<ScrollView>();
+    scroll.content = content;
+    scroll.horizontal = false;
+    return scroll;
 }
 
 }  // namespace Orvane

@@ -11,6 +11,7 @@
 namespace Orvane {
 
 class Image;
+class ScrollView;
 class Text;
 
 // Builders for the app's common template parts in the house style (Theme).
@@ -54,6 +55,10 @@ public:
     // `side` big with a label on it (hearts are unlimited, so the label stays quiet).
     static Text& HeartCounter(Node& parent, std::string name, std::string labelName, std::string label,
                               float side);
+    // Makes `view` a clipped vertical scroll view of a content `contentName` hanging from its top: a
+    // centred column `cellWidth` wide that becomes as many as the width holds (a ColumnFlowLayout that
+    // grows with its children), the columns and their children apart by the house spacing.
+    static ScrollView& ColumnScroll(Node& view, std::string contentName, float cellWidth);
     // A flat rounded panel with a quiet border, its top-left corner at `position`
     // from its parent's; returns the face inside the border.
     static Node& Panel(Node& parent, std::string name, Vector2 position, Vector2 size, Color fill);

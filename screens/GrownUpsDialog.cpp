@@ -1,5 +1,7 @@
 #include "screens/GrownUpsDialog.h"
 
+#include "course/CUtils.h"
+#include "course/SceneIndex.h"
 #include "lesson/CountdownSetting.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/services/Translation.h"
@@ -22,6 +24,7 @@ void GrownUpsDialog::Awake() {
     if (videoButton) videoButton->onClick = [this] { ToggleVideo(); };
     if (giftButton) giftButton->onClick = [this] { ToggleGift(); };
     if (learnersButton) learnersButton->onClick = [this] { OpenLearners(); };
+    if (reportButton) reportButton->onClick = [this] { OpenReport(); };
 }
 
 void GrownUpsDialog::Show() {
@@ -60,6 +63,12 @@ void GrownUpsDialog::OpenLearners() {
         dialogs->ShowDialog(DialogType::Learners, DialogShow::REPLACE_CURRENT);
 }
 
+void GrownUpsDialog::OpenReport() {
+    PlayClick();
+    if (reportButton) reportButton->interactable = false;  // one press, one scene change
+    CUtils::LoadScene(SceneIndex::Report, true);
+}
+
 void GrownUpsDialog::RemapReferences(const CloneMap& map) {
     Dialog::RemapReferences(map);
     map.Remap(countdownButton);
@@ -69,6 +78,7 @@ void GrownUpsDialog::RemapReferences(const CloneMap& map) {
     map.Remap(giftButton);
     map.Remap(giftText);
     map.Remap(learnersButton);
+    map.Remap(reportButton);
 }
 
 }  // namespace Orvane

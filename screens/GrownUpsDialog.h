@@ -10,8 +10,8 @@ namespace Orvane {
 
 // What a grown-up sets for the learner playing now, reached through the
 // grown-up gate: the countdown (normal, relaxed, off: one press each), the
-// video button and the daily gift (each on or off), and the way to the
-// learners: who plays on this device.
+// video button and the daily gift (each on or off), the way to the
+// learners (who plays on this device) and the current learner's report.
 class GrownUpsDialog final : public Cloneable<GrownUpsDialog, Dialog> {
 public:
     // Scene data: each button with its label, which shows the stored choice.
@@ -22,6 +22,7 @@ public:
     Ref<Button> giftButton;  // bound to ToggleGift
     Ref<Text> giftText;
     Ref<Button> learnersButton;  // bound to OpenLearners
+    Ref<Button> reportButton;    // bound to OpenReport
 
     // Opens the gate, and this dialog for a grown-up who passes it.
     static void AskAndOpen();
@@ -32,6 +33,8 @@ public:
     void ToggleVideo();
     void ToggleGift();
     void OpenLearners();
+    // The current learner's report, a screen of its own.
+    void OpenReport();
 
     void RemapReferences(const CloneMap& map) override;
 

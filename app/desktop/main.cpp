@@ -30,6 +30,7 @@ using namespace Orvane;
 
 SceneIndex FirstScene(const LaunchOptions& launch) {
     if (launch.bench) return SceneIndex::Bench;
+    if (launch.report) return SceneIndex::Report;
     // main has made an asked-for lesson the current one.
     return launch.lesson.empty() ? SceneIndex::Home : SceneIndex::Lesson;
 }

@@ -121,10 +121,11 @@ std::unique_ptr<Node> GrownUpDialogs::GrownUps() {
     GrownUpsDialog& dialog = frame.AddDialog<GrownUpsDialog>();
     frame.Heading(Tr("For grown-ups"));
     dialog.closeButton = frame.AddCloseControl();
-    dialog.countdownText = SettingButton(frame, "CountdownButton", "", 3, dialog.countdownButton);
-    dialog.videoText = SettingButton(frame, "VideoToggle", "", 2, dialog.videoButton);
-    dialog.giftText = SettingButton(frame, "GiftToggle", "", 1, dialog.giftButton);
-    SettingButton(frame, "LearnersButton", Tr("Learners"), 0, dialog.learnersButton);
+    dialog.countdownText = SettingButton(frame, "CountdownButton", "", 4, dialog.countdownButton);
+    dialog.videoText = SettingButton(frame, "VideoToggle", "", 3, dialog.videoButton);
+    dialog.giftText = SettingButton(frame, "GiftToggle", "", 2, dialog.giftButton);
+    SettingButton(frame, "LearnersButton", Tr("Learners"), 1, dialog.learnersButton);
+    SettingButton(frame, "ReportButton", Tr("Report"), 0, dialog.reportButton);
     return frame.Finish();
 }
 

@@ -16,7 +16,7 @@ public:
     // "HoldRing"), then the question step ("QuestionStep": "Question", the
     // "Answer", the keys "Key_0".."Key_9", "EraseKey" and "GateOkButton").
     static std::unique_ptr<Node> Gate();
-    // "GrownUpsDialog": "CountdownButton", "VideoToggle", "GiftToggle", "LearnersButton".
+    // "GrownUpsDialog": "CountdownButton", "VideoToggle", "GiftToggle", "LearnersButton", "ReportButton".
     static std::unique_ptr<Node> GrownUps();
 };
 

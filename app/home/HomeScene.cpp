@@ -10,7 +10,6 @@
 #include "app/home/HomeTemplates.h"
 #include "app/home/LessonList.h"
 #include "platform/scene/CanvasScaler.h"
-#include "platform/scene/RectMask.h"
 #include "platform/widgets/ColumnFlowLayout.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
@@ -65,26 +64,15 @@ Node& AddSettingsBar(Node& canvas, HomeController& controller) {
 // group blocks of a class then sit side by side under its title.
 Node& AddMap(Node& canvas, HomeController& controller) {
     Node& view = Widgets::Stretch(canvas.CreateChild("MapView"));
-    view.AddComponent<RectMask>();
-    Node& content = view.CreateChild("Map");
-    content.anchorMin = {0.0f, 1.0f};
-    content.anchorMax = {1.0f, 1.0f};
-    content.pivot = {0.5f, 1.0f};
-    content.sizeDelta = {0.0f, 0.0f};
-    ColumnFlowLayout& column = content.AddComponent<ColumnFlowLayout>();
-    column.fitContent = true;
-    column.cellWidth = HomeTemplates::COLUMN_WIDTH;
-    column.spacing = Theme::SPACING * 1.5f;
-    column.columnSpacing = Theme::MARGIN;
+    ScrollView& scroll = Widgets::ColumnScroll(view, "Map", HomeTemplates::COLUMN_WIDTH);
+    Node& content = *scroll.content;
+    ColumnFlowLayout& column = *content.GetComponent<ColumnFlowLayout>();
     // Where the screen holds several columns, they keep left of the lane of the gift and video buttons
     // and the pet (the corner layout puts them on a strip below the map where one column leaves no lane).
     column.padding = {Theme::MARGIN, HomeRewards::GIFT_BUTTON + Theme::MARGIN + Theme::SPACING,
                       Theme::SPACING, Theme::MARGIN};
     static_assert(HomeTemplates::COLUMN_WIDTH + 2.0f * Theme::SPACING <= Theme::MIN_CANVAS_WIDTH,
                   "a single column keeps a margin either side on the narrowest canvas");
-    ScrollView& scroll = view.AddComponent<ScrollView>();
-    scroll.content = content;
-    scroll.horizontal = false;
     // A turned screen reflows the columns; the learner stays where they were on the map.
     view.AddComponent<ScrollAnchor>().scrollView = scroll;
     // Off until the map is built (the controller turns it on).

@@ -1,5 +1,6 @@
 // The browser entry point: installs the page's platform services and runs the
 // same stage and scenes as the desktop app ("?bench" opens the recogniser bench,
+// "?report" the grown-up's report,
 // "?dialog=NAME" opens a dialog on the first screen).
 #include "app/AppStartup.h"
 #include "app/dialogs/DialogPreview.h"
@@ -29,9 +30,10 @@ int main() {
     // "?language=de" speaks German whatever the browser prefers (automation).
     const std::string language = PageParameter("language");
     Translation::deviceLanguages = language.empty() ? PageLanguages() : std::vector<std::string>{language};
-    // "?bench" opens the recogniser bench, "?lesson=1:0" a lesson; otherwise home.
-    const SceneIndex first = PageHasParameter("bench")
-                                 ? SceneIndex::Bench
+    // "?bench" opens the recogniser bench, "?report" the report, "?lesson=1:0" a lesson; otherwise home.
+    const SceneIndex first = PageHasParameter("bench") ? SceneIndex::Bench
+                             : PageHasParameter("report")
+                                 ? SceneIndex::Report
                                  : AppStartup::OpenLesson(PageParameter("lesson")).value_or(SceneIndex::Home);
     DialogPreview::openOnStart = PageParameter("dialog");
     static AppStartup app(runtime.Audio(), runtime.Urls(), first);

@@ -50,6 +50,10 @@ Result<LaunchOptions> LaunchOptions::Parse(std::span<const std::string> args) {
             options.bench = true;
             continue;
         }
+        if (name == "--report") {
+            options.report = true;
+            continue;
+        }
         if (name == "--events") {
             options.events = true;
             continue;

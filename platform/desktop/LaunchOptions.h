@@ -15,6 +15,7 @@ namespace Orvane {
 //   --window WxH        window size in logical pixels (native; default 1280x800)
 //   --fullscreen        fill the screen (native)
 //   --bench             open the recogniser bench instead of the home screen
+//   --report            open the grown-up's report instead of the home screen
 //   --lesson TOPIC:N    open lesson N (0-based) of the topic instead of the home screen
 //   --dialog NAME       open the dialog of that template name on the first
 //                       screen ("SettingDialog"; docs/automation.md)
@@ -35,6 +36,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool headless = false;
     bool bench = false;
+    bool report = false;
     std::string lesson;  // "TOPIC:N", read by the app; empty: start at home
     bool events = false;
     bool quitAfterFirstFrame = false;
@@ -55,11 +57,12 @@ struct LaunchOptions {
     // A size like "1280x800", as --window and --size take it; nothing when it is not one.
     static std::optional<Vector2> ParseSize(std::string_view text);
     static constexpr const char* USAGE =
-        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--lesson TOPIC:N] [--dialog NAME] "
+        "usage: orvane [--window WxH] [--fullscreen] [--bench] [--report] [--lesson TOPIC:N] [--dialog NAME] "
         "[--language CODE] [--data-dir DIR]\n"
         "              [--resources DIR] [--quit-after-first-frame]\n"
         "       orvane --events [--data-dir DIR]\n"
-        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--dialog NAME] "
+        "       orvane --headless --script FILE.json [--size WxH] [--pixel-ratio R] [--report] [--dialog "
+        "NAME] "
         "[--language CODE] [--output DIR]\n"
         "       orvane --help | --version";
 };

@@ -15,15 +15,14 @@
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/ScopedServices.h"
 #include "recognition/StrokeFile.h"
+#include "tests/app/AppRun.h"
 #include "tests/app/RecordedDigits.h"
 #include "tests/platform/TemporaryFolder.h"
-#include "tests/tools/ChildProgram.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <array>
-#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -32,10 +31,6 @@
 namespace Orvane {
 namespace {
 
-using Json = nlohmann::json;
-using namespace std::chrono_literals;
-
-const std::filesystem::path APP = ORVANE_BINARY_DIR "/app/orvane";
 constexpr int START_RUBIES = 100;
 // Bought at once from the starting rubies: a hat and a shawl (60 + 25) leave 15,
 // less than the cheapest wearable, the gloves the learner wears at the end.
@@ -43,91 +38,8 @@ constexpr std::array<const char*, 2> FIRST_BUYS{"Hat_2", "Shawl_0"};
 constexpr int FIRST_BUYS_PRICE = 60 + 25;
 constexpr int GLOVES_PRICE = 20;
 
-// A script of automation steps (docs/automation.md), written out as JSON.
-class Script {
-public:
-    Script& Tap(const std::string& node) { return Add({{"do", "tap"}, {"node", node}}); }
-    Script& Wait(double seconds) { return Add({{"do", "wait"}, {"seconds", seconds}}); }
-    Script& Back() { return Add({{"do", "key"}, {"key", "back"}}); }
-    Script& Stroke(const std::string& file, const std::string& node) {
-        return Add({{"do", "stroke"}, {"file", file}, {"node", node}});
-    }
-    // Dumps of a node and its subtree go to "<folder>/<node>.json".
-    Script& Dump(const std::string& folder, const std::string& node) {
-        return Add(
-            {{"do", "dump"}, {"node", node}, {"children", true}, {"file", folder + "/" + node + ".json"}});
-    }
-    Script& Dumps(const std::string& folder, const std::vector<std::string>& nodes) {
-        for (const std::string& node : nodes) Dump(folder, node);
-        return *this;
-    }
-    void Save(const std::filesystem::path& file) const {
-        std::ofstream(file) << Json{{"steps", steps_}}.dump(1);
-    }
-
-private:
-    Script& Add(Json step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-    Json steps_ = Json::array();
-};
-
 // The home header's counters, as "<folder>/<node>.json".
 const std::vector<std::string> HEADER{"CrownText", "StarText", "RubyBalance", "GiftButton"};
-
-// One run of the built app on the headless runtime: its exit status, its
-// messages and the dumps it wrote.
-struct AppRun {
-    int status = -1;
-    std::string err;
-    std::filesystem::path output;
-
-    Json Read(const std::string& file) const {
-        std::ifstream in(output / file);
-        return in ? Json::parse(in, nullptr, false) : Json();
-    }
-    // The named state of the first component of `type` in the dump of `node`.
-    Json State(const std::string& folder, const std::string& node, std::string_view type) const {
-        const Json dump = Read(folder + "/" + node + ".json");
-        if (dump.is_object())
-            for (const Json& component : dump["components"])
-                if (component["type"] == type) return component;
-        return Json::object();
-    }
-    std::string Text(const std::string& folder, const std::string& node) const {
-        return State(folder, node, "Text").value("text", "");
-    }
-    int Balance(const std::string& folder) const {
-        return std::stoi(State(folder, "RubyBalance", "CurrencyBallance").value("balance", "-1"));
-    }
-};
-
-AppRun RunApp(const std::filesystem::path& data, const std::filesystem::path& script) {
-    AppRun run;
-    run.output = script.parent_path() / (script.stem().string() + "-out");
-    ChildProgram app(APP, {"--headless", "--script", script.string(), "--size", "1280x800", "--data-dir",
-                           data.string(), "--output", run.output.string()});
-    run.status = app.Wait(180s).value_or(-1);
-    run.err = app.Err();
-    return run;
-}
-
-// A node of a dumped subtree, by name.
-const Json* FindIn(const Json& dump, const std::string& name) {
-    if (dump.value("name", "") == name) return &dump;
-    if (dump.contains("children"))
-        for (const Json& child : dump["children"])
-            if (const Json* found = FindIn(child, name)) return found;
-    return nullptr;
-}
-
-std::string TextOf(const Json* node) {
-    if (node)
-        for (const Json& component : (*node)["components"])
-            if (component["type"] == "Text") return component.value("text", "");
-    return "(none)";
-}
 
 // The local day number, as the gift counts days.
 long Today() {

@@ -52,7 +52,9 @@ protected:
                                                                   .random = &random,
                                                                   .cipher = &cipher,
                                                                   .analytics = &events,
-                                                                  .rewardedVideos = rewardedVideos});
+                                                                  .rewardedVideos = rewardedVideos,
+                                                                  .history = history,
+                                                                  .files = files});
     }
     void Write(const std::string& relativePath, const std::string& text) {
         const auto path = folder.Path() / relativePath;
@@ -137,6 +139,8 @@ protected:
         CipherSettings::Load(FileResourceReader(ORVANE_RESOURCE_DIR)).Value().cipherSalt};
     RecordingAnalytics events;
     RewardedVideoService* rewardedVideos = nullptr;  // none: the app's own reward clips
+    PracticeHistory* history = nullptr;              // none: the services' own, in memory
+    FileExchange* files = nullptr;                   // none: nothing to save to
     std::unique_ptr<ResourceReader> resources = std::make_unique<FileResourceReader>(ORVANE_RESOURCE_DIR);
     HeadlessRuntime runtime{{.size = {390.0f, 844.0f}, .resourceRoot = ORVANE_RESOURCE_DIR}};
     std::unique_ptr<ScopedServices> services;

@@ -13,19 +13,25 @@
 #include "lesson/EndGameDialog.h"
 #include "lesson/GameController.h"
 #include "lesson/MisreadDialog.h"
+#include "platform/core/LocalDate.h"
 #include "platform/core/Log.h"
+#include "platform/core/WallClock.h"
 #include "platform/scene/InputEvent.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/NodeState.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/PracticeHistory.h"
+#include "platform/services/Services.h"
 #include "platform/services/Translation.h"
 #include "platform/videos/RewardClip.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ScrollView.h"
 #include "recognition/DigitClassifier.h"
 #include "recognition/PackagedPatterns.h"
 #include "recognition/offline/BoxDrawing.h"
 #include "recognition/offline/LiveProtocol.h"
 #include "recognition/offline/UnipenReader.h"
+#include "report/sample/SampleHistory.h"
 #include "rewards/ClaimDialog.h"
 #include "rewards/CurrencyController.h"
 #include "rewards/ItemShop.h"
@@ -210,6 +216,20 @@ void DressPet(Stage& stage) {
     stage.LoadScene(static_cast<int>(SceneIndex::Home));
 }
 
+// Six weeks of practice up to the tour's day (SampleHistory), and the report on them.
+void PractiseSixWeeks(Stage& stage) {
+    Services::History().Clear();  // the tour's history outlives a shot
+    SampleHistory::Store(SampleHistory::Make(
+        {.days = 42, .lastDay = LocalDate::DayOf(Services::Clock().LocalSecondsSince1970())}));
+    stage.LoadScene(SceneNumber(SceneIndex::Report));
+}
+
+// The report scrolled to its end, as a finger would leave it.
+void ScrollReportToEnd(Stage& stage) {
+    if (Node* view = stage.Find("ReportView"))
+        view->GetComponent<ScrollView>()->SetVerticalNormalizedPosition(0.0f);
+}
+
 // The home screen's video button pressed, as a finger would.
 void StartVideo(Stage& stage) {
     if (Node* button = stage.Find("VideoButton"))
@@ -221,6 +241,7 @@ void StartVideo(Stage& stage) {
 std::vector<TourShot> TourShot::All() {
     const int home = SceneNumber(SceneIndex::Home);
     const int lesson = SceneNumber(SceneIndex::Lesson);
+    const int report = SceneNumber(SceneIndex::Report);
     std::vector<TourShot> shots = DialogShots();
     std::vector<TourShot> screens = {
         {"home", home, {}, 1.0f},
@@ -364,6 +385,15 @@ std::vector<TourShot> TourShot::All() {
              if (Node* preset = stage.Find("Preset")) preset->GetComponentInChildren<Button>()->onClick();
          },
          0.5f},
+        // The grown-up's report: on six weeks of practice, at its end, and before any lesson.
+        {"report", report, PractiseSixWeeks, 1.0f},
+        TourShot{"report_end", report, PractiseSixWeeks, 1.0f}.Then(ScrollReportToEnd, 0.5f),
+        {"report_empty", report,
+         [report](Stage& stage) {
+             Services::History().Clear();
+             stage.LoadScene(report);
+         },
+         1.0f},
         // Two goals reached (one claimable, one in progress) so the list shows both looks.
         {"dialog_achievements", home,
          [](Stage&) {
