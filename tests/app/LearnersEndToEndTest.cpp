@@ -202,6 +202,14 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     EXPECT_EQ(Learners::Current().id, learners[0].id);
     EXPECT_EQ(TextOf("StarText"), firstStars);
     EXPECT_NE(Find("Portrait_Learner 1"), nullptr);
+
+    // Behind the gate, the grown-ups' "Report" opens the report screen.
+    Tap("SettingsButton");
+    Tap("GrownUpsButton");
+    PassGate();
+    Tap("ReportButton", 1.0f);
+    EXPECT_NE(Find("Report"), nullptr);
+    EXPECT_EQ(Find("Home"), nullptr);
 }
 
 // The settings' file and removal paths, by finger: a learner saved to a file
