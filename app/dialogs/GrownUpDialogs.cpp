@@ -116,8 +116,11 @@ std::unique_ptr<Node> GrownUpDialogs::Gate() {
 }
 
 std::unique_ptr<Node> GrownUpDialogs::GrownUps() {
-    DialogFrame frame("GrownUpsDialog",
-                      {DialogFrame::MAX_WINDOW_WIDTH, 4 * ROW + 3 * Theme::SPACING + 120.0f});
+    // The heading over five rows of buttons.
+    constexpr int ROWS = 5;
+    constexpr float HEIGHT =
+        2 * DialogFrame::PADDING + Theme::HEADING_SIZE * 1.5f + Theme::SPACING + ROWS * ROW;
+    DialogFrame frame("GrownUpsDialog", {DialogFrame::MAX_WINDOW_WIDTH, HEIGHT});
     GrownUpsDialog& dialog = frame.AddDialog<GrownUpsDialog>();
     frame.Heading(Tr("For grown-ups"));
     dialog.closeButton = frame.AddCloseControl();
