@@ -40,16 +40,17 @@ std::vector<Achievement> MyAchievements::GetAchievementsToShow() const {
 
 std::string MyAchievements::OwedKey(std::string_view id) { return "reward_owed_" + std::string(id); }
 
+void MyAchievements::SettleOwed(const std::string& owedKey, std::int32_t amount, bool claimed) {
+    if (claimed) CurrencyController::CreditBalance(amount);
+    CPlayerPrefs::DeleteKey(owedKey);
+}
+
 namespace {
 
 void Offer(const std::string& owed, std::int32_t amount) {
     ClaimDialog::ShowReward(
-        amount,
-        [owed, amount] {
-            CurrencyController::CreditBalance(amount);
-            CPlayerPrefs::DeleteKey(owed);
-        },
-        [owed] { CPlayerPrefs::DeleteKey(owed); });
+        amount, [owed, amount] { MyAchievements::SettleOwed(owed, amount, true); },
+        [owed, amount] { MyAchievements::SettleOwed(owed, amount, false); });
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ public:
     void OfferOwedRewards();
     // Where a taken reward waits until its claim dialog is answered.
     static std::string OwedKey(std::string_view id);
+    // Answers an owed reward as its claim dialog does: claimed, its rubies are
+    // credited; either way the debt is settled. The claim button wraps it in
+    // one store transaction.
+    static void SettleOwed(const std::string& owedKey, std::int32_t amount, bool claimed);
     std::string BuildType(int type, std::string_view additionalParam) const override;
     std::vector<Achievement> GetMatchAchievement(std::string_view strType) const override;
 

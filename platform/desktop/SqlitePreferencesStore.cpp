@@ -111,7 +111,7 @@ bool SqlitePreferencesStore::WritePending() {
     if (IsBusy(code)) {
         if (!reportedBusy_)
             Log("preferences " + file_.string() + ": the file is busy (" + why +
-                "); the writes wait and go with the next one");
+                "); the writes wait and go with the next one or the next retry");
         reportedBusy_ = true;
         return false;
     }
@@ -243,6 +243,10 @@ std::vector<std::string> SqlitePreferencesStore::Keys() const {
     if (step != SQLITE_DONE) LogFailure("listing", "every key");
     sqlite3_reset(keys);
     return pending_.Apply(std::move(stored));
+}
+
+void SqlitePreferencesStore::RetryPending() {
+    if (depth_ == 0 && HasPending()) WritePending();
 }
 
 void SqlitePreferencesStore::Flush() {

@@ -4,6 +4,8 @@
 #include "platform/desktop/CairoCanvas.h"
 #include "platform/native/SdlAudioDevice.h"
 #include "platform/native/SdlInputTranslator.h"
+#include "platform/services/PreferencesStore.h"
+#include "platform/services/Services.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -196,7 +198,13 @@ void NativeRuntime::Run(Application& app) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     float deltaSeconds = 1.0f / std::max(1, app.TargetFrameRate());
+    float sinceRetry = 0.0f;
     while (RunFrame(app, deltaSeconds)) {
+        // Writes a busy store kept back try again once a second, not with every frame.
+        if ((sinceRetry += deltaSeconds) >= STORE_RETRY_SECONDS) {
+            sinceRetry = 0.0f;
+            if (PreferencesStore* store = Services::Current().preferences) store->RetryPending();
+        }
         const double target = 1.0 / std::max(1, app.TargetFrameRate());
         const double spent = (SDL_GetPerformanceCounter() - last) / frequency;
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));

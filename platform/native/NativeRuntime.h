@@ -17,6 +17,9 @@ namespace Orvane {
 // Create the runtime, build the app with Audio() and Urls(), then Run it.
 class NativeRuntime {
 public:
+    // How often writes that a busy store kept back try again (PreferencesStore::RetryPending).
+    static constexpr float STORE_RETRY_SECONDS = 1.0f;
+
     struct Options {
         int width = 1280;  // logical window size
         int height = 800;

@@ -3,16 +3,18 @@
 #include "platform/services/Speech.h"
 
 #include <memory>
-#include <set>
 #include <string>
 
 namespace Orvane {
 
 // Speech through speech-dispatcher, the Linux desktop's speech service. The
-// connection is opened once at start (before the first frame, so a slow
-// start of the service never costs one); a message is then handed to the
-// service, which speaks on its own. Without the service, or without a voice for
-// the language, nothing is said.
+// connection is opened and the installed voices' languages listed on a thread
+// of their own from the start: with espeak-ng that list holds thousands of
+// voices and takes about a second, which neither a frame nor the app's exit
+// may wait for. What is said before the connection is ready is said as soon
+// as it is (the latest message only). A message is handed to the service,
+// which speaks on its own. Without the service, or without a voice for the
+// language, nothing is said.
 class SpeechDispatcherSpeech final : public Speech {
 public:
     SpeechDispatcherSpeech();
@@ -20,16 +22,16 @@ public:
     SpeechDispatcherSpeech(const SpeechDispatcherSpeech&) = delete;
     SpeechDispatcherSpeech& operator=(const SpeechDispatcherSpeech&) = delete;
 
-    bool Connected() const { return connection_ != nullptr; }
+    // Waits for the connection; false without the service.
+    bool Connected();
     void Speak(std::string_view text, std::string_view language) override;
     void Stop() override;
 
 private:
-    // The library's connection (an unnamed struct, so held behind our own).
-    struct Connection;
-    std::unique_ptr<Connection> connection_;
-    std::set<std::string> languages_;  // of the installed voices, "de", "en"
-    std::string current_;              // the language set on the connection
+    // What the opening thread and the app share; the thread keeps it alive
+    // when the app ends first.
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace Orvane

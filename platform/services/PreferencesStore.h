@@ -44,6 +44,10 @@ public:
     virtual std::vector<std::string> Keys() const = 0;
 
     virtual void Flush() = 0;
+    // Writes that a busy file kept pending try again (a runtime calls it now
+    // and then, apart from any frame's work); nothing for a store that never
+    // keeps writes pending.
+    virtual void RetryPending() {}
 
     virtual void BeginTransaction() = 0;
     // True when the transaction's writes are stored (or an inner pair ended);

@@ -28,6 +28,7 @@ public:
     std::vector<std::string> Keys() const override;
 
     void Flush() override { store_.Flush(); }
+    void RetryPending() override { store_.RetryPending(); }
     void BeginTransaction() override { store_.BeginTransaction(); }
     bool CommitTransaction() override { return store_.CommitTransaction(); }
 

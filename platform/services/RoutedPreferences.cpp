@@ -60,6 +60,11 @@ std::vector<std::string> RoutedPreferences::Keys() const {
     return keys;
 }
 
+void RoutedPreferences::RetryPending() {
+    learner_->RetryPending();
+    device_.RetryPending();
+}
+
 void RoutedPreferences::Flush() {
     learner_->Flush();
     device_.Flush();

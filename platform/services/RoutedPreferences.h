@@ -47,6 +47,7 @@ public:
     std::vector<std::string> Keys() const override;
 
     void Flush() override;
+    void RetryPending() override;
     void BeginTransaction() override;
     bool CommitTransaction() override;
 

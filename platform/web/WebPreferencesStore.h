@@ -7,6 +7,9 @@
 namespace Orvane {
 
 // The preferences store on the page's localStorage, under the app's own keys.
+// Keys are UTF-8 text (localStorage keys are text): a key that is not valid
+// UTF-8 is stored under its decoding, each bad byte a U+FFFD, so two such keys
+// can meet; the app's keys are all plain text.
 // Each value carries its kind as a leading tag: "i" + decimal integer, "f" +
 // the float's shortest round-trip text, "s" + UTF-8 text, or "b" + one char
 // per byte for strings that are not valid UTF-8. localStorage writes are

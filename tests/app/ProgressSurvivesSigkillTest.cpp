@@ -1,10 +1,10 @@
 // A kill campaign: a process plays user actions one after another (lesson
-// results with their row of the practice history, gifts, purchases, taking rewards, learning and forgetting
-// drawings, and the rescue of a damaged store) through the real store, and reports each once it has returned;
-// it is killed with SIGKILL at a random moment, many times over the same file. After each kill the file must
-// be sound and hold exactly the actions played so far: every reported one, at most the one that was cut
-// short, and none in part (a lesson's history row without its stars, or the stars without the row, is such a
-// part).
+// results with their row of the practice history, gifts, purchases, taking rewards and claiming
+// them, learning and forgetting drawings, and the rescue of a damaged store) through the real
+// store, and reports each once it has returned; it is killed with SIGKILL at a random moment,
+// many times over the same file. After each kill the file must be sound and hold exactly the
+// actions played so far: every reported one, at most the one that was cut short, and none in
+// part (a lesson's history row without its stars, or the stars without the row, is such a part).
 //
 // ORVANE_KILLS sets the number of kills (200 by default).
 #include "../platform/DamagedDatabase.h"
@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <regex>
 
@@ -31,7 +32,8 @@ using Rows = std::map<std::string, std::string>;
 constexpr int AHEAD = 150;  // actions planned beyond those the file holds
 
 // The action at a place of the plan; -1 is the rescue of a damaged file.
-int ActionAt(int place) { return place % 7 == 6 ? -1 : place % 7; }
+constexpr int CYCLE = static_cast<int>(std::size(StoreActions::ALL)) + 1;
+int ActionAt(int place) { return place % CYCLE == CYCLE - 1 ? -1 : place % CYCLE; }
 
 // Learned drawings carry a running number in their names that depends on
 // the process's history; only diagnostics read the names.

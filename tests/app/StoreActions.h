@@ -29,9 +29,9 @@
 
 namespace Orvane::StoreActions {
 
-enum class Action { Lesson, Gift, Purchase, TakeReward, Learning, Forgetting };
-constexpr Action ALL[] = {Action::Lesson,     Action::Gift,     Action::Purchase,
-                          Action::TakeReward, Action::Learning, Action::Forgetting};
+enum class Action { Lesson, Gift, Purchase, TakeReward, Claim, Learning, Forgetting };
+constexpr Action ALL[] = {Action::Lesson, Action::Gift,     Action::Purchase,  Action::TakeReward,
+                          Action::Claim,  Action::Learning, Action::Forgetting};
 
 inline const char* Name(Action action) {
     switch (action) {
@@ -39,6 +39,7 @@ inline const char* Name(Action action) {
         case Action::Gift: return "daily gift";
         case Action::Purchase: return "purchase";
         case Action::TakeReward: return "taking an achievement's reward";
+        case Action::Claim: return "claiming a taken reward";
         case Action::Learning: return "learning a right answer";
         case Action::Forgetting: return "forgetting own patterns";
     }
@@ -81,8 +82,9 @@ public:
 
     // What an action needs before it can be played, stored on its own.
     void Prepare(Action action) {
-        if (action == Action::TakeReward)
+        if (action == Action::TakeReward || action == Action::Claim)
             MyAchievements::instance().Check(MyAchievements::TaskType::NoMistake, 1, false);
+        if (action == Action::Claim) Play(Action::TakeReward);  // no dialog here: the reward stays owed
         if (action == Action::Forgetting) {
             OwnPatterns::SetDigit(1, OwnPatterns::FromDrawing(Line(false), {0.0f}));
             OwnPatterns::Learn({{7, Line(true)}});
@@ -114,6 +116,19 @@ public:
                 MyAchievements& achievements = MyAchievements::instance();
                 const std::vector<Achievement> waiting = achievements.GetAchievementNeedtoReceive();
                 if (!waiting.empty()) achievements.TakeReward(waiting.front().id);
+                break;
+            }
+            case Action::Claim: {
+                // The claim button of each reward still owed, as the next start offers them again.
+                for (const Achievement& taken : MyAchievements::instance().achievements) {
+                    const std::string owed = MyAchievements::OwedKey(taken.id);
+                    if (!CPlayerPrefs::HasKey(owed)) continue;
+                    ClaimDialog& claim = stage_.SceneRoot().CreateChild("Claim").AddComponent<ClaimDialog>();
+                    claim.onClaimClick = [owed] {
+                        MyAchievements::SettleOwed(owed, CPlayerPrefs::GetInt(owed, 0), true);
+                    };
+                    claim.ClaimClick();
+                }
                 break;
             }
             case Action::Learning: OwnPatterns::Learn({{1, Line(false)}, {7, Line(true)}}); break;

@@ -87,5 +87,23 @@ TEST(UnwritableStore, AFileLockedByAnotherProgramHoldsNoWriteUpAndGetsItLater) {
     EXPECT_EQ((*reopened)->GetInt("theirs"), 1);
 }
 
+// With no further write to carry it, a pending write goes with the runtime's next retry.
+TEST(UnwritableStore, APendingWriteGoesAtTheNextRetryOnceTheLockIsGone) {
+    TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.db";
+    auto store = SqlitePreferencesStore::Open(file);
+    OtherWriter other(file);
+    ASSERT_TRUE(other.Locked());
+    const LogSink previous = SetLogSink([](std::string_view) {});
+    (*store)->SetInt("coins", 120);
+    (*store)->RetryPending();  // still locked: still pending, and quick
+    SetLogSink(previous);
+    ASSERT_TRUE(other.Commit());
+    (*store)->RetryPending();
+    // Read by another connection while the store is still open: it is in the file.
+    auto reader = SqlitePreferencesStore::Open(file);
+    EXPECT_EQ((*reader)->GetInt("coins"), 120);
+}
+
 }  // namespace
 }  // namespace Orvane

@@ -7,10 +7,12 @@
 // docs/recognizer.md). With --teach the first drawing of each digit is taught
 // first, as the teaching screen keeps it (the next one when both readers are
 // sure the first is another digit; --keep-odd keeps the first whatever it
-// reads). Learning from right answers runs across a writer's lessons, whose
+// reads); --skip-taught sets aside the drawings --teach would teach and teaches
+// nothing, so that a fresh run answers with the same recordings as a taught
+// one. Learning from right answers runs across a writer's lessons, whose
 // preferences persist between them. Prints each writer's figure, then each topic's.
 //   lesson_replay --unipen FILE --writers W,... --patterns DIR --model FILE
-//                 [--screen WxH@R] [--teach [--keep-odd]] [--topics T,...]
+//                 [--screen WxH@R] [--teach [--keep-odd] | --skip-taught] [--topics T,...]
 #include "app/AppStartup.h"
 #include "automation/AutomationRunner.h"
 #include "course/CPlayerPrefs.h"
@@ -56,11 +58,11 @@ const CommandLine::Grammar GRAMMAR{
     .program = "lesson_replay",
     .usage =
         "usage: lesson_replay --unipen FILE --writers W1,W2,... --patterns DIR --model FILE\n"
-        "                     [--screen WxH@R] [--teach [--keep-odd]] [--topics T1,T2,...]\n"
+        "                     [--screen WxH@R] [--teach [--keep-odd] | --skip-taught] [--topics T1,T2,...]\n"
         "  --screen WxH@R   logical size and pixel ratio (default 1280x800@2, a tablet)\n"
         "  --topics         one topic per operation, lessons taken in order (default 3,13,21,27)\n",
     .valued = {"--unipen", "--writers", "--patterns", "--model", "--screen", "--topics"},
-    .flags = {"--teach", "--keep-odd"},
+    .flags = {"--teach", "--keep-odd", "--skip-taught"},
     .required = {"--unipen", "--writers", "--patterns", "--model"},
 };
 
@@ -101,7 +103,7 @@ public:
 
     // As the teaching screen keeps drawings: the first of each digit, or the
     // next one when both readers were sure the first is another digit.
-    void Teach(Recordings& recordings, bool askAgain) {
+    void Teach(Recordings& recordings, bool askAgain, bool keep = true) {
         OwnPatterns::CheckPackaged();
         const DigitClassifier packaged(PackagedPatterns::Shared());
         const DigitReader reader(packaged, static_cast<int>(packaged.NumberDatas().size()),
@@ -118,7 +120,7 @@ public:
                     if (const UnipenReader::Digit* next = recordings.Next(digit)) d = next;
                 }
             }
-            OwnPatterns::SetDigit(digit, OwnPatterns::FromDrawing(Device(*d)));
+            if (keep) OwnPatterns::SetDigit(digit, OwnPatterns::FromDrawing(Device(*d)));
         }
     }
     int askedAgain = 0;
@@ -277,7 +279,8 @@ int main(int argc, char** argv) {
         Recordings recordings(own);
         Tally writerTally;
         Replay replay(screen, resources, settings->cipherSalt);
-        if (line.Has("--teach")) replay.Teach(recordings, !line.Has("--keep-odd"));
+        if (line.Has("--teach") || line.Has("--skip-taught"))
+            replay.Teach(recordings, !line.Has("--keep-odd"), line.Has("--teach"));
         // The operations in turn, each topic's lessons in order, until the writer's recordings run out.
         bool more = true;
         for (int lesson = 0; more; ++lesson)
