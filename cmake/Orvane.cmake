@@ -32,11 +32,16 @@ if(NOT EMSCRIPTEN)
   find_package(PkgConfig REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)
 else()
-  # The web build: exceptions stay catchable as natively; the JSON headers come
-  # from a folder holding only a link to them, since the host's /usr/include
-  # would shadow emscripten's C library.
-  add_compile_options(-fexceptions)
-  add_link_options(-fexceptions)
+  # The web build: exceptions stay catchable as natively, thrown and caught by
+  # WebAssembly's own exception handling (every browser since 2022). The
+  # JavaScript emulation (-fexceptions) routed each call that might throw
+  # through a JavaScript wrapper: building the home screen took 87-89 ms a
+  # frame with it and 12.5 ms without, and the program was 53 KB (gzip)
+  # larger (docs/performance.md). The JSON headers come from a folder holding
+  # only a link to them, since the host's /usr/include would shadow
+  # emscripten's C library.
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
   # Optimised for size: the program is most of what a first visit downloads, and -Os makes it about a
   # fifth smaller than -O3 (docs/performance.md).
   add_compile_options(-Os)
