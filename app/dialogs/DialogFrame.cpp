@@ -4,6 +4,7 @@
 #include "app/Widgets.h"
 #include "platform/scene/Animator.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/FitScale.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
@@ -53,7 +54,13 @@ DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
     // Catches every press outside the window, so nothing behind reacts.
     overlay_->AddComponent<Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
 
-    window_ = &root_->CreateChild("Window");
+    // The window keeps its size in units; on a screen too low or narrow for it
+    // (a phone held sideways) the node between scales it down whole, so no button is off screen.
+    Node& fit = Widgets::Stretch(root_->CreateChild("Fit"));
+    FitScale& fitScale = fit.AddComponent<FitScale>();
+    fitScale.content = windowSize_ + Vector2{0.0f, Theme::SHADOW_OFFSET};
+    fitScale.margin = FIT_MARGIN;
+    window_ = &fit.CreateChild("Window");
     window_->sizeDelta = windowSize_;
     Node& shadow = Widgets::Stretch(window_->CreateChild("Shadow"));
     shadow.anchoredPosition = {0.0f, -Theme::SHADOW_OFFSET};
@@ -68,7 +75,7 @@ DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
 }
 
 DialogFrame DialogFrame::FullScreen(std::string name) {
-    DialogFrame frame(std::move(name), {0.0f, 0.0f});
+    DialogFrame frame(std::move(name), {0.0f, 0.0f});  // nothing to fit: the content stretches
     Widgets::Stretch(*frame.window_);
     Destroy(*frame.window_->Find("Shadow"));
     Image& panel = *frame.window_->Find("Panel")->GetComponent<Image>();

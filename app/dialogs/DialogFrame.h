@@ -43,6 +43,8 @@ public:
     static constexpr float HIDE_SECONDS = 0.25f;
     static constexpr float HIDDEN_SCALE = 0.85f;
     static constexpr float PADDING = 32.0f;
+    // The least room kept above and below a window that a screen is too low for.
+    static constexpr float FIT_MARGIN = Theme::ICON_BUTTON / 2;  // the close control stands out this far
     static constexpr float BUTTON_WIDTH = Theme::BUTTON_MIN_WIDTH;
     static constexpr float BUTTON_GAP = Theme::SPACING;
     // Two buttons, their gap and 24 on each side. A phone held upright is 585
