@@ -60,7 +60,7 @@ test('a reached task is claimed by touch and its rubies credited', async () => {
     await page.waitForTimeout(400);
     assert.equal(component(await describe(page, 'ClaimDialog'), 'ClaimDialog').amount, 'x5');
     const claimDialog = await describe(page, 'ClaimDialog');
-    const button = claimDialog.children.find((child) => child.name === 'Window').children.find((child) => child.name === 'ClaimButton');
+    const button = claimDialog.children.find((child) => child.name === 'Fit').children.find((child) => child.name === 'Window').children.find((child) => child.name === 'ClaimButton');
     await tap(cdp, centreOf(button));
     await page.waitForFunction(() => Module.orvaneDescribe('ClaimDialog') === null, null, { timeout: 5000 });
     assert.equal(component(await describe(page, 'RubyBalance'), 'CurrencyBallance').balance, '105');

@@ -34,7 +34,7 @@ test('a watched reward clip is closed by touch and its rubies credited', async (
       null, { timeout: 5000 });
     await page.waitForTimeout(400);  // the show animation
     assert.equal(component(await describe(page, 'ClaimDialog'), 'ClaimDialog').amount, 'x5');
-    const claim = (await describe(page, 'ClaimDialog')).children.find((child) => child.name === 'Window')
+    const claim = (await describe(page, 'ClaimDialog')).children.find((child) => child.name === 'Fit').children.find((child) => child.name === 'Window')
       .children.find((child) => child.name === 'ClaimButton');
     await tap(cdp, centreOf(claim));
     await page.waitForFunction(() => Module.orvaneDescribe('ClaimDialog') === null, null, { timeout: 5000 });
