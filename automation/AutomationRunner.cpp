@@ -263,7 +263,10 @@ Result<std::filesystem::path> AutomationRunner::Output(const std::string& file) 
     if (error) return Error{file + ": " + error.message()};
     if (!inside(folder)) return outside(folder);
     const fs::path path = folder / wanted.filename();
-    if (!fs::is_symlink(fs::symlink_status(path))) return path;
+    // A name too long for the file system is refused here, not thrown.
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) return Error{file + ": " + error.message()};
+    if (!fs::is_symlink(status)) return path;
     const fs::path target = fs::canonical(path, error);  // fails for a link to nothing
     if (error || !inside(target)) return outside(fs::read_symlink(path, error));
     return target;
