@@ -32,6 +32,8 @@ void AddFader(Node& canvas) {
     cover.opacity = 0.0f;
     cover.SetActive(false);
     cover.AddComponent<Image>().color = Theme::FADER;
+    Node& loading = Widgets::Label(cover, "LoadingLabel", "", Theme::HEADING_SIZE, Theme::ON_PRIMARY, true);
+    loading.SetActive(false);
 
     Animator& animator = node.AddComponent<Animator>();
     animator.AddState("Idle", {});
@@ -49,6 +51,7 @@ void AddFader(Node& canvas) {
     ScreenFader& fader = node.AddComponent<ScreenFader>();
     fader.animator = animator;
     fader.cover = cover;
+    fader.loading = loading;
 }
 
 }  // namespace

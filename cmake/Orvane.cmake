@@ -43,9 +43,10 @@ else()
   add_compile_options(-fwasm-exceptions)
   add_link_options(-fwasm-exceptions)
   # Optimised for size: the program is most of what a first visit downloads, and -Os makes it about a
-  # fifth smaller than -O3 (docs/performance.md).
-  add_compile_options(-Os)
-  add_link_options(-Os)
+  # fifth smaller than -O3; optimising the whole program at link time (-flto), at -Oz there, takes
+  # off another 6 % (docs/performance.md).
+  add_compile_options(-Os -flto)
+  add_link_options(-Oz -flto)
   set(ORVANE_WEB_INCLUDE_DIR ${CMAKE_BINARY_DIR}/web-include)
   file(MAKE_DIRECTORY ${ORVANE_WEB_INCLUDE_DIR})
   if(NOT EXISTS ${ORVANE_WEB_INCLUDE_DIR}/nlohmann)

@@ -35,8 +35,17 @@ Cache& State() {
     return cache;
 }
 
+// The reading set is built when a box first asks for it, not when the store is
+// read: the app starts (and switches learners) without reading every packaged pattern.
 void Rebuild(Cache& cache) {
     cache.resources = Services::Current().resources;
+    cache.packaged.reset();
+    cache.reading.reset();
+    ++cache.version;
+}
+
+Cache& Built(Cache& cache) {
+    if (cache.reading && !(cache.resources && cache.resources->Arriving())) return cache;
     cache.packaged = PackagedPatterns::Shared();
     if (cache.own.empty() && cache.learned.empty()) {
         cache.reading = cache.packaged;
@@ -46,7 +55,7 @@ void Rebuild(Cache& cache) {
         all.insert(all.end(), cache.learned.begin(), cache.learned.end());
         cache.reading = std::make_shared<const PatternSet>(std::move(all));
     }
-    ++cache.version;
+    return cache;
 }
 
 // What a store may hold beyond what the app writes (a tampered or damaged
@@ -195,13 +204,13 @@ void OwnPatterns::Forget() {
 
 void OwnPatterns::Reload() { Read(State()); }
 
-std::shared_ptr<const PatternSet> OwnPatterns::ReadingSet() { return Current().reading; }
+std::shared_ptr<const PatternSet> OwnPatterns::ReadingSet() { return Built(Current()).reading; }
 
-std::shared_ptr<const PatternSet> OwnPatterns::Packaged() { return Current().packaged; }
+std::shared_ptr<const PatternSet> OwnPatterns::Packaged() { return Built(Current()).packaged; }
 
 void OwnPatterns::CheckPackaged() {
     Cache& cache = Current();
-    if (cache.packaged != PackagedPatterns::Shared()) Rebuild(cache);
+    if (cache.packaged && cache.packaged != PackagedPatterns::Shared()) Rebuild(cache);
 }
 
 std::uint64_t OwnPatterns::Version() { return State().version; }

@@ -38,6 +38,8 @@ std::shared_ptr<const PatternSet> PackagedPatterns::Shared() {
     // One set per folder the patterns come from, so tests that install their own resources get theirs.
     static std::map<std::string, std::shared_ptr<const PatternSet>> loaded;
     const ResourceReader& resources = Services::Resources();
+    // Patterns still arriving are read again next time rather than kept as they are now.
+    if (resources.Arriving()) return std::make_shared<const PatternSet>(Read(resources));
     std::shared_ptr<const PatternSet>& set = loaded[resources.Location(PackagedPatterns::FOLDER)];
     if (!set) set = std::make_shared<const PatternSet>(Read(resources));
     return set;

@@ -15,6 +15,8 @@ const TrajectoryModel* SecondOpinion::Packaged() {
     // entry that holds null is a model already found unusable (and logged).
     static std::map<std::string, std::unique_ptr<const TrajectoryModel>> loaded;
     const ResourceReader& resources = Services::Resources();
+    // A model still arriving is looked for again next time, neither kept nor reported missing.
+    if (resources.Arriving()) return nullptr;
     const std::string location = resources.Location(RESOURCE);
     if (const auto found = loaded.find(location); found != loaded.end()) return found->second.get();
     std::unique_ptr<const TrajectoryModel>& model = loaded[location];

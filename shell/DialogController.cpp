@@ -3,8 +3,11 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
 #include "platform/widgets/Text.h"
 #include "shell/OkDialog.h"
+#include "shell/ScreenFader.h"
 #include "shell/YesNoDialog.h"
 
 #include <nlohmann/json.hpp>
@@ -42,6 +45,14 @@ Dialog* DialogController::GetDialog(DialogType type) {
 }
 
 void DialogController::ShowDialog(DialogType type, DialogShow option) {
+    // The teaching screen's boxes read handwriting: its patterns may still be on their way.
+    ScreenFader* fader = ScreenFader::instance.Get();
+    if (type == DialogType::Teach && fader && Services::Resources().Arriving()) {
+        fader->WhenArrived([self = Ref<DialogController>(*this), type, option] {
+            if (DialogController* controller = self.Get()) controller->ShowDialog(type, option);
+        });
+        return;
+    }
     if (Dialog* dialog = GetDialog(type)) ShowDialog(*dialog, option);
 }
 

@@ -3,6 +3,10 @@
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/ResourceReader.h"
+#include "platform/services/Services.h"
+#include "platform/services/Translation.h"
+#include "platform/widgets/Text.h"
 #include "shell/ShellSceneLoader.h"
 
 #include <nlohmann/json.hpp>
@@ -27,8 +31,37 @@ void ScreenFader::OnDisable() {
 void ScreenFader::GotoScene(int sceneIndex) {
     if (!IsIdle()) return;
     FadeOut([this, sceneIndex] {
-        if (Stage* stage = GetStage()) stage->LoadScene(sceneIndex);
+        AwaitArrival([this, sceneIndex] {
+            if (Stage* stage = GetStage()) stage->LoadScene(sceneIndex);
+        });
     });
+}
+
+void ScreenFader::WhenArrived(std::function<void()> then) {
+    if (!Services::Resources().Arriving()) {
+        then();
+        return;
+    }
+    FadeOut([this, then = std::move(then)]() mutable {
+        AwaitArrival([this, then = std::move(then)] {
+            FadeIn();
+            then();
+        });
+    });
+}
+
+void ScreenFader::AwaitArrival(std::function<void()> then) {
+    const bool arriving = Services::Resources().Arriving();
+    if (loading) {
+        // In the language shown now: the fader outlives a change of language.
+        if (Text* text = loading->GetComponent<Text>(); text && arriving) text->text = Tr("Loading…");
+        loading->SetActive(arriving);
+    }
+    if (!arriving) {
+        then();
+        return;
+    }
+    Schedule(ARRIVAL_POLL_SECONDS, [this, then = std::move(then)]() mutable { AwaitArrival(std::move(then)); });
 }
 
 void ScreenFader::FadeOut(std::function<void()> onComplete) {
@@ -61,6 +94,7 @@ void ScreenFader::Describe(nlohmann::json& state) const { state["idle"] = IsIdle
 void ScreenFader::RemapReferences(const CloneMap& map) {
     map.Remap(animator);
     map.Remap(cover);
+    map.Remap(loading);
 }
 
 }  // namespace Orvane

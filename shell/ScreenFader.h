@@ -12,20 +12,28 @@ namespace Orvane {
 // persistent root because it must fade the new scene in. States: "Idle" (no
 // fade) -> fading out (cover on) -> "ScreenFader_Out" (covered; the scene
 // loads) -> fading in -> "Idle". A scene change asked for while a fade runs is
-// dropped.
+// dropped. While packaged resources are still arriving (ResourceReader::Arriving)
+// the screen stays covered, with `loading` shown on the cover, until they are in.
 class ScreenFader final : public Cloneable<ScreenFader> {
 public:
     static constexpr float DURATION = 0.25f;
+    // How often a covered screen looks whether the resources have arrived.
+    static constexpr float ARRIVAL_POLL_SECONDS = 0.1f;
     static inline Ref<ScreenFader> instance;
 
     // Scene data: the animator with the triggers "fade_out" and "fade_in", and
     // the full-screen cover that blocks input while it is active.
     Ref<Animator> animator;
     Ref<Node> cover;
+    // Shown on the cover while the next screen waits for its resources.
+    Ref<Node> loading;
 
     void GotoScene(int sceneIndex);
     void FadeOut(std::function<void()> onComplete = {});
     void FadeIn(std::function<void()> onComplete = {});
+    // Runs `then` once the packaged resources have all arrived: at once when they
+    // have, else after a fade out, with `loading` shown, and a fade back in.
+    void WhenArrived(std::function<void()> then);
     // No fade running: the animator is in "Idle" (without an animator: the
     // cover is off).
     bool IsIdle() const;
@@ -40,6 +48,8 @@ protected:
 
 private:
     void OnSceneLoaded();
+    // Covered: polls until the resources are in, then runs `then`.
+    void AwaitArrival(std::function<void()> then);
 };
 
 }  // namespace Orvane

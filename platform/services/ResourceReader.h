@@ -38,6 +38,11 @@ public:
     // Where the resource at `path` is read from; two readers naming the same
     // location read the same texts, so caches key on it.
     virtual std::string Location(std::string_view path) const = 0;
+    // True while part of the packaged resources is still on its way (the web
+    // app fetches what only lessons read behind its first frame): a resource
+    // missing now may be there later, so nothing read meanwhile is cached as
+    // final, and what needs those resources waits for them.
+    virtual bool Arriving() const { return false; }
 };
 
 }  // namespace Orvane

@@ -24,34 +24,55 @@ EM_JS(void, JsInstallAudio, (), {
     audio.running = function() { return audio.context.state === "running"; };
     /* The sounds are files beside the page, not in the package the first frame
        waits for: their bytes are fetched once the first frame is shown (or when
-       a clip is asked for sooner), and decoded when a clip is first played. */
-    var files = FS.analyzePath("/sounds.json").exists ? JSON.parse(FS.readFile("/sounds.json", { encoding: "utf8" })) : [];
+       a clip is asked for sooner), and a file is decoded when one of its clips is
+       first played. Several clips may share a file (sounds.json gives each one's
+       start and length in it): the clip is then a copy of its stretch. */
+    var clips = FS.analyzePath("/sounds.json").exists ? JSON.parse(FS.readFile("/sounds.json", { encoding: "utf8" })) : {};
     var bytes = new Map();
-    audio.bytes = function(name) {
-        var found = bytes.get(name);
+    var decoded = new Map();
+    audio.bytes = function(file) {
+        var found = bytes.get(file);
         if (found) return found;
-        var file = ["ogg", "wav"].map(function(ext) { return name + "." + ext; })
-                                 .find(function(candidate) { return files.indexOf(candidate) >= 0; });
-        found = file === undefined ? Promise.resolve(null)
-                                   : fetch("sounds/" + file).then(function(response) {
-                                         return response.ok ? response.arrayBuffer() : null;
-                                     }).catch(function() { return null; });
-        bytes.set(name, found);
+        found = fetch("sounds/" + file).then(function(response) {
+            return response.ok ? response.arrayBuffer() : null;
+        }).catch(function() { return null; });
+        bytes.set(file, found);
         return found;
     };
+    var decode = function(file) {
+        var found = decoded.get(file);
+        if (found) return found;
+        found = audio.bytes(file).then(function(data) {
+            return data ? audio.context.decodeAudioData(data.slice(0)) : null;
+        }).catch(function() { return null; });
+        decoded.set(file, found);
+        return found;
+    };
+    var stretch = function(buffer, start, seconds) {
+        var from = Math.round(start * buffer.sampleRate);
+        var length = Math.min(Math.round(seconds * buffer.sampleRate), buffer.length - from);
+        if (length <= 0) return null;
+        var part = audio.context.createBuffer(buffer.numberOfChannels, length, buffer.sampleRate);
+        for (var c = 0; c < buffer.numberOfChannels; ++c) {
+            part.copyToChannel(buffer.getChannelData(c).subarray(from, from + length), c);
+        }
+        return part;
+    };
     var prefetch = function() {
-        files.forEach(function(file) { audio.bytes(file.substring(0, file.lastIndexOf("."))); });
+        new Set(Object.values(clips).map(function(clip) { return clip.file; })).forEach(audio.bytes);
     };
     if (Module.orvaneFirstFrameMs !== undefined) prefetch();
     else window.addEventListener("orvane-first-frame", prefetch, { once: true });
-    /* A promise of the decoded clip, or of null when no file of it decodes. */
+    /* A promise of the decoded clip, or of null when it has no file or its file does not decode. */
     audio.clip = function(name) {
         var found = audio.clips.get(name);
         if (found) return found;
-        found = audio.bytes(name).then(function(data) {
-            return data ? audio.context.decodeAudioData(data.slice(0)) : null;
-        }).catch(function() { return null; }).then(function(buffer) {
-            if (!buffer) console.log("WebAudioDevice: sounds/" + name + ".ogg or .wav: missing or not decodable");
+        var clip = Object.prototype.hasOwnProperty.call(clips, name) ? clips[name] : null;
+        found = (clip ? decode(clip.file) : Promise.resolve(null)).then(function(buffer) {
+            if (!buffer || clip.start === undefined) return buffer;
+            return stretch(buffer, clip.start, clip.seconds);
+        }).then(function(buffer) {
+            if (!buffer) console.log("WebAudioDevice: the clip " + name + ": missing or not decodable");
             return buffer;
         });
         audio.clips.set(name, found);

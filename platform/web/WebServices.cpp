@@ -2,12 +2,12 @@
 
 #include "platform/core/SeededRandomSource.h"
 #include "platform/services/CipherSettings.h"
-#include "platform/services/FileResourceReader.h"
 #include "platform/services/PrefixedLearnerStores.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebFetchRequest.h"
 #include "platform/web/WebFileExchange.h"
 #include "platform/web/WebPreferencesStore.h"
+#include "platform/web/WebResourceReader.h"
 #include "platform/web/WebSpeech.h"
 #include "platform/web/WebStringCipher.h"
 #include "platform/web/WebWallClock.h"
@@ -24,7 +24,7 @@ std::unique_ptr<LearnerStores> WebServices::LearnerStoresOn(PreferencesStore& st
 }
 
 Result<std::unique_ptr<WebServices>> WebServices::Start() {
-    auto resources = std::make_unique<FileResourceReader>("/");
+    auto resources = std::make_unique<WebResourceReader>();
     Result<CipherSettings> settings = CipherSettings::Load(*resources);
     if (!settings) return Error{settings.ErrorMessage()};
 

@@ -2,10 +2,13 @@
 
 #include "course/CUtils.h"
 #include "platform/scene/PointerRouter.h"
+#include "platform/services/ScopedServices.h"
+#include "platform/widgets/Text.h"
 #include "shell/GameMaster.h"
 #include "shell/Music.h"
 #include "shell/ScreenFader.h"
 #include "shell/Sound.h"
+#include "tests/ArrivingResources.h"
 #include "tests/ParamName.h"
 
 namespace Orvane {
@@ -46,6 +49,54 @@ TEST_F(ScreenFaderTest, FadeCoversLoadsAndUncoversInTwoQuarterSeconds) {
     EXPECT_TRUE(Fader().IsIdle());
     EXPECT_FALSE(CoverOn());
     EXPECT_EQ(builds[1], 1);
+}
+
+// Part of the resources still on its way (the web app's second package): the
+// screen stays covered, saying so, and the scene loads once they are in.
+TEST_F(ScreenFaderTest, WhileResourcesArriveTheNextSceneWaitsUnderTheCover) {
+    ArrivingResources arriving;
+    ScopedServices withArriving{ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
+    CUtils::LoadScene(1, true);
+    RunSeconds(2.0f);
+    EXPECT_EQ(stage.CurrentSceneIndex(), 0);
+    EXPECT_EQ(builds[1], 0);
+    EXPECT_TRUE(CoverOn());
+    ASSERT_TRUE(Fader().loading);
+    EXPECT_TRUE(Fader().loading->ActiveSelf());
+    EXPECT_EQ(Fader().loading->GetComponent<Text>()->text, "Loading…");
+    CUtils::LoadScene(0, true);  // one change at a time, as during any fade
+
+    arriving.arriving = false;
+    RunSeconds(ScreenFader::ARRIVAL_POLL_SECONDS + 2 * FRAME);
+    EXPECT_EQ(stage.CurrentSceneIndex(), 1);
+    EXPECT_FALSE(Fader().loading->ActiveSelf());
+    RunSeconds(ScreenFader::DURATION + FRAME);
+    EXPECT_TRUE(Fader().IsIdle());
+    EXPECT_FALSE(CoverOn());
+    EXPECT_EQ(builds[1], 1);
+    EXPECT_EQ(builds[0], 1);
+}
+
+// What waits for them without a scene change (a dialog) comes after a fade out and back in; with
+// everything there it runs at once.
+TEST_F(ScreenFaderTest, WhenArrivedRunsOnceTheResourcesAreIn) {
+    ArrivingResources arriving;
+    ScopedServices withArriving{ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
+    int ran = 0;
+    Fader().WhenArrived([&ran] { ++ran; });
+    RunSeconds(1.0f);
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(CoverOn());
+    EXPECT_TRUE(Fader().loading->ActiveSelf());
+    arriving.arriving = false;
+    RunSeconds(ScreenFader::ARRIVAL_POLL_SECONDS + ScreenFader::DURATION + 2 * FRAME);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(Fader().IsIdle());
+    EXPECT_FALSE(CoverOn());
+
+    Fader().WhenArrived([&ran] { ++ran; });
+    EXPECT_EQ(ran, 2);
+    EXPECT_TRUE(Fader().IsIdle());
 }
 
 struct SecondRequestCase {

@@ -116,8 +116,12 @@
     tabs.postMessage('opened');
   }
 
+  // The worker fetches every file of the app into its cache: only once the first frame is shown,
+  // so that on a first visit it does not share the link with what that frame waits for.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('offline cache unavailable: ' + error));
+    window.addEventListener('orvane-first-frame', () => {
+      navigator.serviceWorker.register('sw.js').catch((error) => console.warn('offline cache unavailable: ' + error));
+    }, { once: true });
   }
   // Progress lives in localStorage: ask the browser not to evict it under storage pressure.
   if (navigator.storage && navigator.storage.persist) {

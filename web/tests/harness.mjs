@@ -93,13 +93,16 @@ export const WINDOW = { width: 1280, height: 800, scale: 1 };
 
 // A fresh touch context and page showing the app; console lines are collected.
 // locale: the browser's language ("fr-FR"), which navigator.languages reports.
-export async function openApp(browser, url, screen = PHONE, { initScript, locale } = {}) {
+// contextOptions: more options of the context; prepare(context): runs before the page loads (routes).
+export async function openApp(browser, url, screen = PHONE, { initScript, locale, contextOptions = {}, prepare } = {}) {
   const context = await browser.newContext({
     viewport: { width: screen.width, height: screen.height },
     deviceScaleFactor: screen.scale,
     hasTouch: true,
     ...(locale ? { locale } : {}),
+    ...contextOptions,
   });
+  if (prepare) await prepare(context);
   const page = await context.newPage();
   const lines = [];
   const errors = [];

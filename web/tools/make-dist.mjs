@@ -48,6 +48,10 @@ execFileSync('rsvg-convert', ['-w', '410', '-h', '410', '-o', join(stagingDir, '
 execFileSync('convert', ['-size', '512x512', 'xc:#ff8a3d', join(stagingDir, 'icon-inner.png'),
   '-gravity', 'center', '-composite', join(stagingDir, 'icon-maskable-512.png')]);
 rmSync(join(stagingDir, 'icon-inner.png'));
+// The renderers write plain deflate; zopfli's search packs the same pixels about a fifth smaller.
+for (const file of [...ICONS.map((entry) => entry.file), 'icon-maskable-512.png']) {
+  execFileSync('zopflipng', ['-y', '-m', join(stagingDir, file), join(stagingDir, file)], { stdio: 'ignore' });
+}
 
 // Every file below a folder, as paths relative to it, sorted.
 const filesBelow = (folder) => readdirSync(folder, { recursive: true, withFileTypes: true })

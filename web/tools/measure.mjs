@@ -1,6 +1,6 @@
 // Figures of the web build, measured in Debian's Chromium on loopback:
 //   node web/tools/measure.mjs [dist folder]
-// download sizes (raw and gzip), time to first frame of a cold load, and the
+// download sizes (raw and gzip; the page shell and icons left out), time to first frame of a cold load, and the
 // time the app spends per frame (events excluded: Frame + Draw) on the
 // busiest screens: the recogniser bench and the lesson on a tablet while
 // digits are written, the home screen while a finger scrolls its map, and the
@@ -21,7 +21,8 @@ let raw = 0;
 let gzip = 0;
 const sounds = readdirSync(join(dist, 'sounds')).map((file) => join('sounds', file));
 for (const [name, files] of [['orvane.js', ['orvane.js']], ['orvane.wasm', ['orvane.wasm']],
-  ['orvane.data', ['orvane.data']], [`sounds/ (${sounds.length} files)`, sounds]]) {
+  ['orvane.data', ['orvane.data']], ['orvane-rest.data', ['orvane-rest.data']],
+  [`sounds/ (${sounds.length} files)`, sounds]]) {
   const bytes = files.map((file) => readFileSync(join(dist, file)));
   const size = bytes.reduce((sum, b) => sum + b.length, 0);
   const packed = bytes.reduce((sum, b) => sum + gzipSync(b, { level: 9 }).length, 0);

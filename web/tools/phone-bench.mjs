@@ -1,5 +1,5 @@
 // The web app on a slow phone, in Debian's Chromium (390x844 at 3x, touch):
-//   node web/tools/phone-bench.mjs [dist folder...] [--rates 4,6] [--lessons 10] [--only lessons|frames]
+//   node web/tools/phone-bench.mjs [dist folder...] [--rates 4,6] [--lessons 10] [--only lessons|frames|start]
 // dropped frames a second while a finger scrolls the home map, while a digit
 // is written into an answer box and while the result of a lesson is shown, each
 // with the CPU slowed 4x and 6x (CDP Emulation.setCPUThrottlingRate); the cold
@@ -24,7 +24,8 @@ const option = (name, fallback) => {
 };
 const RATES = option('--rates', '4,6').split(',').map(Number);
 const LESSONS = Number(option('--lessons', '10'));
-const ONLY = option('--only', '');  // 'lessons': the raster memory alone; 'frames': all but it
+// 'lessons': the raster memory alone; 'frames': all but it; 'start': the cold and offline first frames alone
+const ONLY = option('--only', '');
 const dists = args.length > 0 ? args.map((folder) => resolve(folder)) : [DIST_DIR];
 
 const FRAME_MS = 1000 / 60;
@@ -258,7 +259,7 @@ const say = (run, text) => console.log(`${dists.length > 1 ? run.dist + ': ' : '
 const browser = await launchBrowser();
 try {
   if (ONLY !== 'lessons') {
-    for (const rate of RATES) {
+    for (const rate of ONLY === 'start' ? [] : RATES) {
       for (const run of runs) {
         const map = await scrollingMap(browser, run.server.url, rate);
         say(run, `CPU ${rate}x, scrolling the home map: ${map.perSecond.toFixed(1)} dropped frames/s (${map.seconds.toFixed(1)} s)`);
@@ -293,7 +294,7 @@ try {
         `(${run.offline.map((ms) => ms.toFixed(0)).join(', ')})`);
     }
   }
-  for (const run of ONLY === 'frames' ? [] : runs) {
+  for (const run of ONLY === 'frames' || ONLY === 'start' ? [] : runs) {
     const rasters = await lessonRun(browser, run.server.url, run.dist);
     say(run, `picture rasters: ${mb(rasters.start)} at the start, after each of ${LESSONS} lessons ` +
       `${rasters.after.map(mb).join(', ')}; peak ${mb(rasters.peak)}`);
