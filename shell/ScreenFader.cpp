@@ -61,7 +61,8 @@ void ScreenFader::AwaitArrival(std::function<void()> then) {
         then();
         return;
     }
-    Schedule(ARRIVAL_POLL_SECONDS, [this, then = std::move(then)]() mutable { AwaitArrival(std::move(then)); });
+    Schedule(ARRIVAL_POLL_SECONDS,
+             [this, then = std::move(then)]() mutable { AwaitArrival(std::move(then)); });
 }
 
 void ScreenFader::FadeOut(std::function<void()> onComplete) {

@@ -55,7 +55,8 @@ TEST_F(ScreenFaderTest, FadeCoversLoadsAndUncoversInTwoQuarterSeconds) {
 // screen stays covered, saying so, and the scene loads once they are in.
 TEST_F(ScreenFaderTest, WhileResourcesArriveTheNextSceneWaitsUnderTheCover) {
     ArrivingResources arriving;
-    ScopedServices withArriving{ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
+    ScopedServices withArriving{
+        ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
     CUtils::LoadScene(1, true);
     RunSeconds(2.0f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 0);
@@ -81,7 +82,8 @@ TEST_F(ScreenFaderTest, WhileResourcesArriveTheNextSceneWaitsUnderTheCover) {
 // everything there it runs at once.
 TEST_F(ScreenFaderTest, WhenArrivedRunsOnceTheResourcesAreIn) {
     ArrivingResources arriving;
-    ScopedServices withArriving{ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
+    ScopedServices withArriving{
+        ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
     int ran = 0;
     Fader().WhenArrived([&ran] { ++ran; });
     RunSeconds(1.0f);
