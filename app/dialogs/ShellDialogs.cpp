@@ -65,7 +65,7 @@ std::unique_ptr<Node> ShellDialogs::TeachOffer() {
         "TeachOfferDialog", Tr("Teach me your writing?"),
         Tr("Write each number once, and I will read your numbers better."), {Tr("Later"), Tr("Yes!")});
     offer->GetComponent<TeachOfferDialog>()->firstStartMessage =
-        Tr("Write each number once before we start, and I will read your numbers well.");
+        Tr("Write each number once first. Then I will read your numbers well.");
     return offer;
 }
 

@@ -182,7 +182,7 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     EXPECT_EQ(Find("LearnerChip"), nullptr) << "one child: the home screen as before";
     ASSERT_NE(Find("Heart"), nullptr);
     // A first start offers teaching first; "Later", and the first lesson brings it once more.
-    EXPECT_EQ(Offer(), "Write each number once before we start, and I will read your numbers well.");
+    EXPECT_EQ(Offer(), "Write each number once first. Then I will read your numbers well.");
     Tap("NoButton");
     EXPECT_EQ(Offer(), "(no offer)");
     PlayFirstLesson();
@@ -219,7 +219,7 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     ASSERT_NE(Find("LearnerChip"), nullptr);
     EXPECT_NE(Find("Portrait_Tiger"), nullptr);
     EXPECT_EQ(TextOf("StarText"), "0");
-    EXPECT_EQ(Offer(), "Write each number once before we start, and I will read your numbers well.");
+    EXPECT_EQ(Offer(), "Write each number once first. Then I will read your numbers well.");
     Tap("YesButton");
     ASSERT_NE(Find("TeachDialog"), nullptr);
     TeachEveryDigit();

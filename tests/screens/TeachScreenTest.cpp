@@ -63,7 +63,7 @@ TEST_F(TeachScreenTest, OfferedOnceBackHomeAfterAFinishedLessonAndYesOpensTheScr
 }
 
 constexpr const char* FIRST_START_MESSAGE =
-    "Write each number once before we start, and I will read your numbers well.";
+    "Write each number once first. Then I will read your numbers well.";
 constexpr const char* AFTER_LESSON_MESSAGE = "Write each number once, and I will read your numbers better.";
 
 // A first start, as a fresh install or a new learner makes it: nothing answered yet.

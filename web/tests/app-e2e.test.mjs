@@ -54,7 +54,7 @@ test('the whole app by touch: a lesson by hand, its rewards spent, kept over a r
     // A first start offers teaching before anything else: later.
     await until(page, () => Module.orvaneDescribe('TeachOfferDialog') !== null);
     assert.equal(component(inTree(await describe(page, 'TeachOfferDialog'), 'Message'), 'Text').text,
-      'Write each number once before we start, and I will read your numbers well.');
+      'Write each number once first. Then I will read your numbers well.');
     await page.waitForTimeout(400);
     await tapNode(page, cdp, 'NoButton');
     await until(page, () => Module.orvaneDescribe('TeachOfferDialog') === null);
