@@ -31,6 +31,13 @@ function holdRest() {
 
 const arrived = (page) => page.evaluate(() => Module.orvaneRest.arrived);
 
+// The screen covered with "Loading…" on it, and a second later still without `node`.
+async function expectWaiting(page, node) {
+  await page.waitForFunction(() => Module.orvaneDescribe('LoadingLabel')?.active, null, { timeout: 5000 });
+  await sleep(1000);
+  assert.equal(await describe(page, node), null, `${node} waits`);
+}
+
 async function answerFirstQuestion(page, cdp) {
   await page.waitForFunction(() => Module.orvaneDescribe('Lesson')?.components
     .find((c) => c.type === 'GameController').timerRunning, null, { timeout: 10000 });
@@ -46,18 +53,12 @@ test('a lesson opened before the second package has arrived waits for it, then r
     const cdp = await context.newCDPSession(page);
     assert.equal(await arrived(page), false);
     await page.waitForTimeout(800);
-    if (await describe(page, 'TeachOfferDialog')) {
-      await tapNode(page, cdp, 'NoButton');
-      await page.waitForFunction(() => Module.orvaneDescribe('TeachOfferDialog') === null, null, { timeout: 5000 });
-    }
     await tapNode(page, cdp, 'Topic_1');
     await page.waitForFunction(() => Module.orvaneDescribe('LessonFrame')?.active, null, { timeout: 5000 });
     await sleep(600);
     await tapNode(page, cdp, 'LessonStart_0');
-    await page.waitForFunction(() => Module.orvaneDescribe('LoadingLabel')?.active, null, { timeout: 5000 });
-    await sleep(1000);
+    await expectWaiting(page, 'Lesson');
     await page.screenshot({ path: join(OUTPUT_DIR, 'lesson-waits-for-its-resources.png') });
-    assert.equal(await describe(page, 'Lesson'), null, 'the lesson waits');
     assert.ok(await describe(page, 'Home'), 'under the cover, the home screen is still there');
     assert.equal(rest.requests.length, 1, 'the second package was asked for once the home screen was shown');
 
@@ -106,9 +107,7 @@ test('the teaching screen opened before the second package has arrived waits for
     await page.waitForFunction(() => Module.orvaneDescribe('TeachButton')?.active, null, { timeout: 5000 });
     await sleep(600);
     await tapNode(page, cdp, 'TeachButton');
-    await page.waitForFunction(() => Module.orvaneDescribe('LoadingLabel')?.active, null, { timeout: 5000 });
-    await sleep(1000);
-    assert.equal(await describe(page, 'TeachDialog'), null, 'the teaching screen waits');
+    await expectWaiting(page, 'TeachDialog');
 
     rest.release();
     await page.waitForFunction(() => Module.orvaneDescribe('TeachDialog')?.active, null, { timeout: 10000 });
