@@ -28,12 +28,17 @@ void ScreenFader::OnDisable() {
     if (Stage* stage = GetStage()) stage->onSceneLoaded = nullptr;
 }
 
-void ScreenFader::GotoScene(int sceneIndex) {
+void ScreenFader::GotoScene(int sceneIndex, bool awaitResources) {
     if (!IsIdle()) return;
-    FadeOut([this, sceneIndex] {
-        AwaitArrival([this, sceneIndex] {
+    FadeOut([this, sceneIndex, awaitResources] {
+        auto load = [this, sceneIndex] {
             if (Stage* stage = GetStage()) stage->LoadScene(sceneIndex);
-        });
+        };
+        if (awaitResources) {
+            AwaitArrival(load);
+        } else {
+            load();
+        }
     });
 }
 

@@ -12,8 +12,9 @@ namespace Orvane {
 // persistent root because it must fade the new scene in. States: "Idle" (no
 // fade) -> fading out (cover on) -> "ScreenFader_Out" (covered; the scene
 // loads) -> fading in -> "Idle". A scene change asked for while a fade runs is
-// dropped. While packaged resources are still arriving (ResourceReader::Arriving)
-// the screen stays covered, with `loading` shown on the cover, until they are in.
+// dropped. A scene that needs packaged resources still arriving
+// (ResourceReader::Arriving) loads once they are in, the screen covered till
+// then with `loading` shown on the cover.
 class ScreenFader final : public Cloneable<ScreenFader> {
 public:
     static constexpr float DURATION = 0.25f;
@@ -28,7 +29,9 @@ public:
     // Shown on the cover while the next screen waits for its resources.
     Ref<Node> loading;
 
-    void GotoScene(int sceneIndex);
+    // With `awaitResources`, the scene reads resources that may still be arriving: it
+    // loads only once they are in.
+    void GotoScene(int sceneIndex, bool awaitResources = false);
     void FadeOut(std::function<void()> onComplete = {});
     void FadeIn(std::function<void()> onComplete = {});
     // Runs `then` once the packaged resources have all arrived: at once when they

@@ -1,6 +1,7 @@
 #include "shell/ShellSceneLoader.h"
 
 #include "course/CUtils.h"
+#include "course/SceneIndex.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Stage.h"
 #include "shell/GameMaster.h"
@@ -18,6 +19,12 @@ Stage* RunningStage() {
     return nullptr;
 }
 
+// The lesson and the bench read the digit patterns, the second opinion's model and
+// the praise pictures, which the web app fetches behind its first frame.
+bool ReadsLessonResources(int sceneIndex) {
+    return sceneIndex == SceneNumber(SceneIndex::Lesson) || sceneIndex == SceneNumber(SceneIndex::Bench);
+}
+
 }  // namespace
 
 void ShellSceneLoader::Install() {
@@ -28,7 +35,7 @@ void ShellSceneLoader::Install() {
 void ShellSceneLoader::LoadScene(int sceneIndex, bool useScreenFader) {
     if (useScreenFader) {
         if (ScreenFader* fader = ScreenFader::instance.Get()) {
-            fader->GotoScene(sceneIndex);
+            fader->GotoScene(sceneIndex, ReadsLessonResources(sceneIndex));
             return;
         }
         Log("CUtils: no screen fader, loading scene " + std::to_string(sceneIndex) + " without it");

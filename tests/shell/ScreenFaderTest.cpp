@@ -1,6 +1,7 @@
 #include "ShellStage.h"
 
 #include "course/CUtils.h"
+#include "course/SceneIndex.h"
 #include "platform/scene/PointerRouter.h"
 #include "platform/services/ScopedServices.h"
 #include "platform/widgets/Text.h"
@@ -52,12 +53,18 @@ TEST_F(ScreenFaderTest, FadeCoversLoadsAndUncoversInTwoQuarterSeconds) {
 }
 
 // Part of the resources still on its way (the web app's second package): the
-// screen stays covered, saying so, and the scene loads once they are in.
-TEST_F(ScreenFaderTest, WhileResourcesArriveTheNextSceneWaitsUnderTheCover) {
+// screen stays covered, saying so, and the lesson loads once they are in; the
+// home screen, which does not read them, loads at once.
+TEST_F(ScreenFaderTest, WhileResourcesArriveTheLessonWaitsUnderTheCover) {
     ArrivingResources arriving;
     ScopedServices withArriving{
         ScopedServices::CurrentWith([&](Services::Set& set) { set.resources = &arriving; })};
-    CUtils::LoadScene(1, true);
+    CUtils::LoadScene(SceneNumber(SceneIndex::Home), true);
+    RunSeconds(1.0f);
+    EXPECT_EQ(builds[0], 2);
+    EXPECT_TRUE(Fader().IsIdle());
+
+    CUtils::LoadScene(SceneNumber(SceneIndex::Lesson), true);
     RunSeconds(2.0f);
     EXPECT_EQ(stage.CurrentSceneIndex(), 0);
     EXPECT_EQ(builds[1], 0);
@@ -75,7 +82,7 @@ TEST_F(ScreenFaderTest, WhileResourcesArriveTheNextSceneWaitsUnderTheCover) {
     EXPECT_TRUE(Fader().IsIdle());
     EXPECT_FALSE(CoverOn());
     EXPECT_EQ(builds[1], 1);
-    EXPECT_EQ(builds[0], 1);
+    EXPECT_EQ(builds[0], 2);
 }
 
 // What waits for them without a scene change (a dialog) comes after a fade out and back in; with
