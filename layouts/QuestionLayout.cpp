@@ -88,7 +88,7 @@ void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques)
     const int hands = CPlayerPrefs::GetInt(HAND_KEY, 0);
     hand_ = hands < HAND_QUESTIONS;
     if (hand_ && mark) CPlayerPrefs::SetInt(HAND_KEY, hands + 1);
-    MarkAt(0, false);  // the question starts in view where its working starts
+    MarkAt(0, true);  // the first box to write is in view from the start
 }
 
 void QuestionLayout::OnBoxWritten(NumberBox& box) {
