@@ -30,7 +30,8 @@ void MultiplicationTypeLayout::SetUpLayout(const Question& ques) {
     const float operandsWidth = CellsWidth(std::max(lenA, lenB));
     SetGap(GetNode());
     SizeBlock(*children[0], width, 2.0f * tallRow * itemH);
-    if (operationText) SizeBlock(operationText->GetNode(), width - operandsWidth, (2.0f * tallRow - 1.0f) * itemH);
+    if (operationText)
+        SizeBlock(operationText->GetNode(), width - operandsWidth, (2.0f * tallRow - 1.0f) * itemH);
     if (Node* column = A->Parent()) SizeBlock(*column, operandsWidth, 2.0f * tallRow * itemH + spacing);
     SizeBlock(*A, operandsWidth, tallRow * itemH);
     SizeBlock(*B, operandsWidth, tallRow * itemH);

@@ -60,8 +60,8 @@ float LessonArrangement::Bars(float left, float top, float width, bool dotsInBar
     top += LessonHud::TOP_BAR_HEIGHT + Theme::SPACING;
     if (dots) {
         if (dotsInBar)
-            PlaceTopLeft(*dots, left + width * 0.5f, barTop + (LessonHud::TOP_BAR_HEIGHT - DOTS_HEIGHT) * 0.5f,
-                         dotsWidth, DOTS_HEIGHT);
+            PlaceTopLeft(*dots, left + width * 0.5f,
+                         barTop + (LessonHud::TOP_BAR_HEIGHT - DOTS_HEIGHT) * 0.5f, dotsWidth, DOTS_HEIGHT);
         else {
             PlaceTopLeft(*dots, left, top, width, DOTS_HEIGHT);
             top += DOTS_HEIGHT + Theme::SPACING;

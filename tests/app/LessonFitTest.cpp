@@ -90,7 +90,8 @@ bool OnScreen(const Node& node, Vector2 screen) {
     const Rect rect = node.LocalRect();
     for (Vector2 corner : {rect.Min(), rect.Max()}) {
         const Vector2 at = node.LocalToWorld(corner);
-        if (at.x < -SLACK || at.y < -SLACK || at.x > screen.x + SLACK || at.y > screen.y + SLACK) return false;
+        if (at.x < -SLACK || at.y < -SLACK || at.x > screen.x + SLACK || at.y > screen.y + SLACK)
+            return false;
     }
     return true;
 }
@@ -148,7 +149,8 @@ TEST_P(LessonFitTest, TheDensestQuestionOfEachFormFitsOrScrollsWithAHint) {
         EXPECT_TRUE(OnScreen(area, app->GetStage().ScreenSize())) << "the card wholly on the screen";
         const Node* first = layout->MarkedBox();
         ASSERT_NE(first, nullptr);
-        EXPECT_TRUE(Inside(area, *first)) << first->name << ", the first box to write, in the card from the start";
+        EXPECT_TRUE(Inside(area, *first))
+            << first->name << ", the first box to write, in the card from the start";
 
         const float logical = LogicalPerUnit(grid.GetNode());
         EXPECT_GE(grid.itemW * logical, TypeLayout::MIN_CELL_LOGICAL - 0.01f) << "a fingertip wide";

@@ -77,7 +77,8 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
                               [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
         std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width,
                     smallest.height, smallest.path.c_str());
-        // Shrunk to fit, a window on the low or narrow screens has smaller targets; only placement is checked.
+        // Shrunk to fit, a window on the low or narrow screens has smaller targets; only placement is
+        // checked.
         const bool fingerSized = name.ends_with("_390x844") || name.ends_with("_1280x800");
         // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
         for (const Target& target : targets) {
