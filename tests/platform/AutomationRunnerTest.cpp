@@ -218,7 +218,8 @@ TEST_F(RunnerFixture, BadScriptsAndFailingStepsNameTheStep) {
     }
     EXPECT_FALSE(std::filesystem::exists(escaped));
     // A name longer than the file system allows is a failed step, not an exception.
-    const Result<int> tooLong = Run(R"([{"do": "dump", "file": "shots/)" + std::string(300, 'n') + R"(.json"}])");
+    const Result<int> tooLong =
+        Run(R"([{"do": "dump", "file": "shots/)" + std::string(300, 'n') + R"(.json"}])");
     ASSERT_FALSE(tooLong);
     EXPECT_NE(tooLong.ErrorMessage().find("step 1 (dump): "), std::string::npos) << tooLong.ErrorMessage();
 }
