@@ -4,6 +4,7 @@
 #include "course/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/widgets/LayoutGroup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,10 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
     layout->SetUpLayout(ques);
     layout->onTextChanged = [this] { OnAnswerTextChanged(); };
     layout->SpawnBoxes(ques);
+    // The boxes take their places as the layout groups arrange, later in the frame: arranged now
+    // (parents first), the first box is brought into view where it will stand.
+    for (LayoutGroup* group : layout->GetNode().GetComponentsInChildren<LayoutGroup>())
+        if (group->Enabled()) group->Arrange();
     FitContent(*layout);
     FollowBoxes(*layout, ques);
 }

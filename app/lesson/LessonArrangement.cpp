@@ -115,8 +115,8 @@ void LessonArrangement::ButtonRow(float left, float top, float width) {
 }
 
 void LessonArrangement::Upright(Vector2 size) {
-    // A screen no wider than the narrowest canvas (a 320- or 360-px window) spends less on the margins,
-    // so a five-column sum keeps fingertip cells without scrolling sideways.
+    // A narrow screen (a 320- or 360-px window: no more units across than the home map's least)
+    // spends less on the margins, so a five-column sum keeps fingertip cells without scrolling sideways.
     const float margin = size.x <= Theme::MIN_CANVAS_WIDTH + 0.5f ? Theme::SPACING : Theme::MARGIN;
     const float width = size.x;
     const float inner = width - 2.0f * margin;

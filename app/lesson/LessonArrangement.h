@@ -14,6 +14,10 @@ namespace Orvane {
 // rectangle (the canvas).
 class LessonArrangement final : public Cloneable<LessonArrangement> {
 public:
+    // The fewest units across it places everything in: the top bar with its
+    // shortest score bar, and a five-column sum at the fingertip floor on a phone.
+    static constexpr float MIN_WIDTH = 480.0f;
+
     Ref<Node> topBar;
     Ref<Node> scoreBar;  // inside the top bar; takes the width left between its neighbours
     Ref<Node> dots;

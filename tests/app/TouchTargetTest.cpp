@@ -52,8 +52,9 @@ void CollectTargets(const Json& node, float screenWidth, float screenHeight, boo
 // The screenshot tour on the phone and the tablet, and on a phone held
 // sideways and a 320-px window, checked through its scene dumps: everything a
 // finger can press is wholly on the screen unless a scroll view shows it part
-// way, and on the phone and the tablet at least Theme::TOUCH_MIN_CSS wide and
-// high (the tour draws at one logical pixel per CSS pixel).
+// way, and at least Theme::TOUCH_MIN_CSS wide and high (the tour draws at one
+// logical pixel per CSS pixel) on the phone and the tablet, and on the lesson
+// screen of the 320-px window.
 TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
     const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
     std::filesystem::remove_all(dumps);
@@ -77,12 +78,13 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
                               [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
         std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width,
                     smallest.height, smallest.path.c_str());
-        // Shrunk to fit, a window on the low or narrow screens has smaller targets; only placement is
-        // checked.
+        // On the low and narrow screens a window shrunk to fit, and the home screen's canvas on a 320-px
+        // window, have smaller targets: there only the lesson screen's own controls are finger-sized.
         const bool fingerSized = name.ends_with("_390x844") || name.ends_with("_1280x800");
+        const bool lesson = name.starts_with("lesson") && name.ends_with("_320x568");
         // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
         for (const Target& target : targets) {
-            if (fingerSized) {
+            if (fingerSized || (lesson && target.path.find("/Dialogs/") == std::string::npos)) {
                 EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
                     << name << ": " << target.path << " is " << target.width << " x " << target.height;
             }
