@@ -5,6 +5,7 @@
 #include "course/Utils.h"
 #include "recognition/OwnPatterns.h"
 #include "screens/PickerController.h"
+#include "screens/TeachOfferDialog.h"
 #include "shell/ConfigController.h"
 #include "shell/GameRating.h"
 #include "shell/LanguageSetting.h"
@@ -49,7 +50,7 @@ AppStartup::LearnersRun::LearnersRun() {
 
 AppStartup::LearnersRun::~LearnersRun() { Learners::Stop(); }
 
-AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
+AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first, Launch launch)
     : runtimeServices_(WithRuntime(audio, urls)),
       clipTemplate_(RewardClipTemplate::Build()),
       clipVideos_(stage_, *clipTemplate_),
@@ -59,6 +60,7 @@ AppStartup::AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first)
     OwnPatterns::Reload();
     CPlayerPrefs::ForgetReportedKeys();
     LanguageSetting::Apply();
+    TeachOfferDialog::offerOnFirstStart = launch == Launch::Plain && first == SceneIndex::Home;
     RegisterScenes(stage_);
     // Several children on one device: each finds their own tile first.
     const bool pick = first == SceneIndex::Home && PickerController::IsWanted();

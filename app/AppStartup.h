@@ -24,7 +24,13 @@ class UrlOpener;
 // GetStage() to the runtime; the services are put back once the stage has gone.
 class AppStartup {
 public:
-    AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first);
+    // How the app was started: Plain as a child starts it; Shaped when a
+    // launch option or a script chose what comes first (a dialog, automation).
+    // Only a plain start on the home screen makes a first start's teaching
+    // offer: never one a child did not start into, nor one in front of a script.
+    enum class Launch { Plain, Shaped };
+
+    AppStartup(AudioDevice& audio, UrlOpener& urls, SceneIndex first, Launch launch = Launch::Plain);
     AppStartup(const AppStartup&) = delete;
     AppStartup& operator=(const AppStartup&) = delete;
 

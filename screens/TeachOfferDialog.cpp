@@ -6,10 +6,17 @@
 #include "shell/DialogController.h"
 
 namespace Orvane {
+namespace {
+
+// No points yet: the learner has not finished a lesson with a right answer.
+bool BeforeAnyLesson() { return Utils::GetTotalScore() == 0; }
+
+}  // namespace
 
 bool TeachOfferDialog::IsDue() {
-    return Utils::GetTotalScore() > 0 && !CPlayerPrefs::GetBool(OFFERED_KEY) &&
-           OwnPatterns::Patterns().empty();
+    if (!OwnPatterns::Patterns().empty() || CPlayerPrefs::GetBool(OFFERED_KEY)) return false;
+    if (!BeforeAnyLesson()) return true;
+    return offerOnFirstStart && !CPlayerPrefs::GetBool(OFFERED_AT_START_KEY);
 }
 
 void TeachOfferDialog::OfferIfDue() {
@@ -18,8 +25,10 @@ void TeachOfferDialog::OfferIfDue() {
 }
 
 void TeachOfferDialog::Show() {
+    const bool firstStart = BeforeAnyLesson();
+    if (firstStart && message && !firstStartMessage.empty()) message->text = firstStartMessage;
     YesNoDialog::Show();
-    CPlayerPrefs::SetBool(OFFERED_KEY, true);
+    CPlayerPrefs::SetBool(firstStart ? OFFERED_AT_START_KEY : OFFERED_KEY, true);
 }
 
 void TeachOfferDialog::Start() {

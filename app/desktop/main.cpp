@@ -28,6 +28,12 @@ namespace {
 
 using namespace Orvane;
 
+// A script or an asked-for dialog shapes the start; a lesson or another scene first does already.
+AppStartup::Launch LaunchOf(const LaunchOptions& launch) {
+    return launch.script.empty() && launch.dialog.empty() ? AppStartup::Launch::Plain
+                                                          : AppStartup::Launch::Shaped;
+}
+
 SceneIndex FirstScene(const LaunchOptions& launch) {
     if (launch.bench) return SceneIndex::Bench;
     if (launch.report) return SceneIndex::Report;
@@ -61,7 +67,7 @@ int RunHeadless(const LaunchOptions& launch, const std::filesystem::path& resour
     withFrameClock.speech = &runtime.Voice();
     ScopedServices frameTime(withFrameClock);
     DialogPreview::openOnStart = launch.dialog;
-    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
+    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch), LaunchOf(launch));
     runtime.Attach(app.GetStage());
     runtime.RunFrame();  // the first scene is built at the start of a frame
     AutomationRunner runner(runtime, app.GetStage(), {launch.outputDir, LoadStrokes, nullptr});
@@ -98,7 +104,7 @@ int RunWindow(const LaunchOptions& launch, const std::filesystem::path& resource
     SpeechDispatcherSpeech speech;
     ScopedServices voice(
         ScopedServices::CurrentWith([&speech](Services::Set& set) { set.speech = &speech; }));
-    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch));
+    AppStartup app(runtime.Audio(), runtime.Urls(), FirstScene(launch), LaunchOf(launch));
     runtime.Run(app.GetStage());
     if (launch.quitAfterFirstFrame) {
         // Before the teardown: whoever times the start reads this line.

@@ -24,7 +24,7 @@ const std::vector<DialogEntry>& DialogRegistry() {
         {DialogType::DivOption, DivisionDialogs::DivOption, "dialog_division_style"},
         {DialogType::Achievements, RewardDialogs::Achievements, ""},
         {DialogType::Teach, TeachDialogs::Teach, "teach_empty"},
-        {DialogType::TeachOffer, ShellDialogs::TeachOffer, "dialog_teach_offer"},
+        {DialogType::TeachOffer, ShellDialogs::TeachOffer, ""},  // the tour opens it as the home screen does
         {DialogType::PetShop, PetShopDialog::Build, "dialog_pet_shop"},
         {DialogType::QuitGame, ShellDialogs::QuitGame, "dialog_quit"},
         {DialogType::Misread, TeachDialogs::Misread, ""},

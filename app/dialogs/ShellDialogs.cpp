@@ -61,9 +61,12 @@ std::unique_ptr<Node> ShellDialogs::QuitGame() {
 }
 
 std::unique_ptr<Node> ShellDialogs::TeachOffer() {
-    return Question<TeachOfferDialog>("TeachOfferDialog", Tr("Teach me your writing?"),
-                                      Tr("Write each number once, and I will read your numbers better."),
-                                      {Tr("Later"), Tr("Yes!")});
+    std::unique_ptr<Node> offer = Question<TeachOfferDialog>(
+        "TeachOfferDialog", Tr("Teach me your writing?"),
+        Tr("Write each number once, and I will read your numbers better."), {Tr("Later"), Tr("Yes!")});
+    offer->GetComponent<TeachOfferDialog>()->firstStartMessage =
+        Tr("Write each number once first. Then I will read your numbers well.");
+    return offer;
 }
 
 }  // namespace Orvane

@@ -21,7 +21,8 @@ public:
     static std::unique_ptr<Node> YesNo();
     static std::unique_ptr<Node> Rate();
     static std::unique_ptr<Node> QuitGame();
-    // "TeachOfferDialog": NoButton is "Later", YesButton opens the teaching screen.
+    // "TeachOfferDialog": NoButton is "Later", YesButton opens the teaching screen; its
+    // message is the one after a lesson, firstStartMessage the one before any.
     static std::unique_ptr<Node> TeachOffer();
 };
 

@@ -36,7 +36,9 @@ int main() {
                                  ? SceneIndex::Report
                                  : AppStartup::OpenLesson(PageParameter("lesson")).value_or(SceneIndex::Home);
     DialogPreview::openOnStart = PageParameter("dialog");
-    static AppStartup app(runtime.Audio(), runtime.Urls(), first);
+    static AppStartup app(
+        runtime.Audio(), runtime.Urls(), first,
+        DialogPreview::openOnStart.empty() ? AppStartup::Launch::Plain : AppStartup::Launch::Shaped);
     ExposeSceneState(app.GetStage());
     runtime.Start(app.GetStage());
     return 0;

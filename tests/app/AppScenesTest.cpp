@@ -15,6 +15,7 @@
 #include "shell/Music.h"
 #include "shell/Sound.h"
 #include "shell/Toast.h"
+#include "tests/app/FirstStartOffer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ namespace {
 class AppScenesTest : public ::testing::Test {
 protected:
     AppScenesTest() {
+        FirstStartOffer::Answered();
         runtime.Attach(stage);
         runtime.RunSeconds(0.5f);
     }

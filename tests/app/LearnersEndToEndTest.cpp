@@ -1,6 +1,7 @@
 // Two children on one device, by finger on the headless runtime: a grown-up
 // passes the gate and adds a second learner from the settings; each child
-// plays the first lesson with real handwriting; a new start opens on the
+// plays the first lesson with real handwriting (the second after teaching the
+// app every digit from their first start's offer); a new start opens on the
 // picker, and each home screen shows that child's own stars and picture.
 #include "app/AppStartup.h"
 #include "automation/AutomationRunner.h"
@@ -20,9 +21,11 @@
 #include "platform/services/ScopedServices.h"
 #include "platform/widgets/Text.h"
 #include "recognition/NumberBox.h"
+#include "recognition/OwnPatterns.h"
 #include "recognition/offline/BoxDrawing.h"
 #include "shell/DialogController.h"
 #include "shell/GrownUpGate.h"
+#include "tests/app/FirstStartOffer.h"
 #include "tests/app/RunStep.h"
 #include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
@@ -34,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,8 +136,23 @@ protected:
         runtime.RunSeconds(GameController::END_DELAY + 2.0f);
         ASSERT_NE(Find("EndGameDialog"), nullptr);
         Tap("HomeButton", 1.0f);
-        // A first visit home offers the teaching screen: later.
-        if (Find("TeachOfferDialog")) Tap("NoButton");
+    }
+
+    // The teaching offer on screen, and its message ("(no offer)" without one).
+    std::string Offer() {
+        Node* offer = Find("TeachOfferDialog");
+        Node* message = offer ? offer->FindDescendant("Message") : nullptr;
+        return message ? message->GetComponent<Text>()->text : "(no offer)";
+    }
+
+    // Teaches the screen the first recording of each digit, by finger, then Done.
+    void TeachEveryDigit() {
+        for (int digit = 0; digit < 10; ++digit) {
+            const Rect rect = runner->CanvasRect(*Find("TeachBox_" + std::to_string(digit)));
+            DragStrokes(runtime, BoxDrawing::Into(samples[digit].front()->strokes, rect, PIXEL_RATIO));
+            runtime.RunSeconds(NumberBox::CLEAR_DELAY + 0.05f);
+        }
+        Tap("TeachDone");
     }
 
     static constexpr Vector2 SCREEN{1280.0f, 800.0f};
@@ -162,9 +181,15 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     Start();
     EXPECT_EQ(Find("LearnerChip"), nullptr) << "one child: the home screen as before";
     ASSERT_NE(Find("Heart"), nullptr);
+    // A first start offers teaching first; "Later", and the first lesson brings it once more.
+    EXPECT_EQ(Offer(), "Write each number once first. Then I will read your numbers well.");
+    Tap("NoButton");
+    EXPECT_EQ(Offer(), "(no offer)");
     PlayFirstLesson();
     const std::string firstStars = TextOf("StarText");
     EXPECT_NE(firstStars, "0");
+    EXPECT_EQ(Offer(), "Write each number once, and I will read your numbers better.");
+    Tap("NoButton");
 
     // A grown-up adds "Tiger" in a colour.
     Tap("SettingsButton");
@@ -184,24 +209,38 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
     EXPECT_EQ(learners[1].picture, "colour:blue");
     ASSERT_NE(Find("LearnerTile_" + learners[1].id), nullptr) << "the settings list the new learner";
 
-    // A new start opens on the picker; Tiger's home is a first start's.
+    // A new start opens on the picker; Tiger's home is a first start's, with
+    // Tiger's own offer: yes, and Tiger teaches every digit by hand.
     Start();
     ASSERT_NE(Find("Learner_" + learners[0].id), nullptr);
+    EXPECT_EQ(Offer(), "(no offer)") << "the picker comes first";
     Tap("Learner_" + learners[1].id, 1.0f);
     EXPECT_EQ(Learners::Current().id, learners[1].id);
     ASSERT_NE(Find("LearnerChip"), nullptr);
     EXPECT_NE(Find("Portrait_Tiger"), nullptr);
     EXPECT_EQ(TextOf("StarText"), "0");
+    EXPECT_EQ(Offer(), "Write each number once first. Then I will read your numbers well.");
+    Tap("YesButton");
+    ASSERT_NE(Find("TeachDialog"), nullptr);
+    TeachEveryDigit();
+    EXPECT_EQ(Find("TeachDialog"), nullptr);
+    std::set<int> taught;
+    for (const NumberData& pattern : OwnPatterns::Patterns()) taught.insert(pattern.number);
+    EXPECT_EQ(taught.size(), 10u) << "a drawing of every digit kept";
     PlayFirstLesson();
     const std::string tigerStars = TextOf("StarText");
     EXPECT_NE(tigerStars, "0");
+    EXPECT_EQ(Offer(), "(no offer)") << "Tiger taught the app already";
 
-    // Back to the first child through the chip: their stars, not Tiger's added to them.
+    // Back to the first child through the chip: their stars, not Tiger's added
+    // to them, their own reading (nothing taught), and no offer again.
     Tap("LearnerChip", 1.0f);
     Tap("Learner_" + learners[0].id, 1.0f);
     EXPECT_EQ(Learners::Current().id, learners[0].id);
     EXPECT_EQ(TextOf("StarText"), firstStars);
     EXPECT_NE(Find("Portrait_Learner 1"), nullptr);
+    EXPECT_TRUE(OwnPatterns::Patterns().empty());
+    EXPECT_EQ(Offer(), "(no offer)");
 
     // Behind the gate, the grown-ups' "Report" opens the report screen.
     Tap("SettingsButton");
@@ -217,6 +256,7 @@ TEST_F(LearnersEndToEndTest, TwoChildrenAddedBehindTheGateKeepTheirOwnStarsAndPi
 // changes nothing; removing asks first, and the last learner stays.
 class LearnerSettingsTest : public LearnersEndToEndTest {
 protected:
+    LearnerSettingsTest() { FirstStartOffer::Answered(); }
     bool HasHandwriting() const override { return false; }
 
     void OpenLearners() {

@@ -10,6 +10,7 @@
 #include "platform/services/FileResourceReader.h"
 #include "platform/services/ScopedServices.h"
 #include "recognition/StrokeFile.h"
+#include "tests/app/FirstStartOffer.h"
 #include "tests/app/RecordedDigits.h"
 #include "tests/platform/TemporaryFolder.h"
 #include "tests/tools/ChildProgram.h"
@@ -211,6 +212,7 @@ TEST(NativeMouseLessonTest, AScriptedMouseOpensTopicOneAndAnswersItsFirstQuestio
     std::ofstream(session) << SESSION_SCRIPT;
     const std::filesystem::path data = folder.Path() / "data";
     std::filesystem::create_directories(data);
+    ASSERT_TRUE(FirstStartOffer::AnsweredIn(data));  // a plain start; about the lesson, not the offer
     const std::string output =
         CommandOutput("timeout 60 xvfb-run -a -s '-screen 0 1280x800x24' bash " + Quoted(session) + " " +
                       Quoted(APP) + " " + Quoted(data) + " '" + Centre(Read(where / "Topic_1.json")) + "' '" +

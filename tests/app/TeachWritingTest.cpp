@@ -22,6 +22,7 @@
 #include "recognition/offline/LiveProtocol.h"
 #include "screens/TeachBox.h"
 #include "screens/TeachDialog.h"
+#include "tests/app/FirstStartOffer.h"
 #include "tests/app/RunStep.h"
 #include "tests/recognition/FingerDrags.h"
 #include "tests/recognition/RealDigits.h"
@@ -53,6 +54,7 @@ protected:
         CPlayerPrefs::useRijndael(false);
         CPlayerPrefs::useXor(false);
         runtime.FrameClock().Set(1'798'016'400.0);
+        FirstStartOffer::Answered();  // taught from the settings here
     }
     ~TeachWritingTest() override { OwnPatterns::Forget(); }
     void SetUp() override {

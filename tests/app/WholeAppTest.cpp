@@ -65,7 +65,7 @@ protected:
     // gift, buy and wear the gloves.
     Script FirstRun() const {
         Script script;
-        script.Dumps("fresh", HEADER).Dumps("fresh", {"Topic_1", "Topic_2"});
+        script.Dumps("fresh", HEADER).Dumps("fresh", {"Topic_1", "Topic_2", "Dialogs"});
         script.Tap("ShopButton").Wait(0.5).Tap(std::string(FIRST_BUYS[0]) + "_Buy");
         script.Tap("ShawlsTab").Wait(0.3).Tap(std::string(FIRST_BUYS[1]) + "_Buy");
         script.Tap("GlovesTab").Wait(0.3).Tap("Gloves_0_Buy").Dumps("spent", {"Gloves_0", "RubyBalance"});
@@ -174,6 +174,8 @@ TEST_F(WholeAppTest, AFreshInstallPlaysALessonByHandAndSpendsWhatItEarnedAndARes
     EXPECT_EQ(first.State("fresh", "GiftButton", "DailyGift")["hasGift"], true);
     EXPECT_EQ(first.State("fresh", "Topic_1", "TopicButton")["locked"], false);
     EXPECT_EQ(first.State("fresh", "Topic_2", "TopicButton")["locked"], true);
+    EXPECT_TRUE(first.State("fresh", "Dialogs", "DialogController")["current"].is_null())
+        << "a script that did not ask for it meets no first start's offer";
     const Json lockedTile = first.Read("fresh/Topic_2.json");
     EXPECT_EQ(TextOf(FindIn(lockedTile, "Name")), "") << "a locked tile shows no name";
     // Spent down: the gloves cost more than what is left, so the buy did nothing.

@@ -17,6 +17,7 @@
 #include "screens/GroupItem.h"
 #include "screens/LessonButton.h"
 #include "screens/TopicButton.h"
+#include "tests/app/FirstStartOffer.h"
 
 #include <gtest/gtest.h>
 
@@ -84,9 +85,10 @@ protected:
     }
 
     // Builds the app on the home scene (again, when it runs already: the map is fresh).
-    void Start() {
+    void Start(AppStartup::Launch launch = AppStartup::Launch::Plain) {
+        if (pastFirstStartOffer) FirstStartOffer::Answered();
         if (!app) {
-            app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Home);
+            app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Home, launch);
             runtime.Attach(app->GetStage());
         } else {
             Stage().LoadScene(0);
@@ -131,6 +133,8 @@ protected:
         return false;
     }
 
+    // Every start begins past the first start's teaching offer, unless a test is about it.
+    bool pastFirstStartOffer = true;
     TemporaryFolder folder;
     MemoryPreferencesStore store;
     ManualWallClock clock{1'798'016'400.0};  // 2026-12-23 09:00 local

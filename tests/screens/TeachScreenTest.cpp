@@ -62,6 +62,76 @@ TEST_F(TeachScreenTest, OfferedOnceBackHomeAfterAFinishedLessonAndYesOpensTheScr
     EXPECT_FALSE(TeachOfferDialog::IsDue());
 }
 
+constexpr const char* FIRST_START_MESSAGE =
+    "Write each number once first. Then I will read your numbers well.";
+constexpr const char* AFTER_LESSON_MESSAGE = "Write each number once, and I will read your numbers better.";
+
+// A first start, as a fresh install or a new learner makes it: nothing answered yet.
+class FirstStartTest : public TeachScreenTest {
+protected:
+    FirstStartTest() { pastFirstStartOffer = false; }
+
+    std::string Message() {
+        const Node* dialog = Stage().Find("TeachOfferDialog");
+        const Node* message = dialog ? dialog->FindDescendant("Message") : nullptr;
+        return message ? message->GetComponent<Text>()->text : "(no offer)";
+    }
+    void Answer(std::string_view button) {
+        Tap(button);
+        runtime.RunSeconds(0.6f);
+    }
+};
+
+TEST_F(FirstStartTest, LaterClosesTheOfferWhichComesOnceMoreAfterTheFirstLessonOnly) {
+    Start();
+    EXPECT_EQ(Current(), "TeachOfferDialog");
+    EXPECT_EQ(Message(), FIRST_START_MESSAGE);
+    Answer("NoButton");
+    EXPECT_EQ(Current(), "");
+    EXPECT_TRUE(Stage().Find("Topic_1")) << "the home screen under it";
+    Start();
+    EXPECT_EQ(Current(), "") << "a new start after Later does not ask again";
+
+    Utils::AddScore(53);  // the first lesson finished with a right answer
+    Start();
+    EXPECT_EQ(Current(), "TeachOfferDialog");
+    EXPECT_EQ(Message(), AFTER_LESSON_MESSAGE);
+    Answer("NoButton");
+    Utils::AddScore(60);
+    Start();
+    EXPECT_EQ(Current(), "") << "two offers at most";
+}
+
+TEST_F(FirstStartTest, YesOpensTheTeachingScreenAndWhatIsTaughtEndsTheOffers) {
+    Start();
+    Answer("YesButton");
+    EXPECT_EQ(Current(), "TeachDialog");
+    OwnPatterns::SetDigit(7, {Pattern(8.0f)});  // taught there
+    Tap("TeachDone");
+    runtime.RunSeconds(0.6f);
+    Utils::AddScore(53);
+    Start();
+    EXPECT_EQ(Current(), "") << "nothing to offer a learner who taught the app";
+}
+
+// A start a launch option or a script shaped (a dialog asked for, automation,
+// a lesson first) makes no first start's offer, and leaves it for a plain start.
+TEST_F(FirstStartTest, AShapedStartOrALessonFirstLeavesTheOfferForAPlainStart) {
+    Start(AppStartup::Launch::Shaped);
+    EXPECT_EQ(Current(), "");
+    app.reset();
+    app = std::make_unique<AppStartup>(runtime.Audio(), runtime.Urls(), SceneIndex::Lesson);
+    runtime.Attach(Stage());
+    runtime.RunSeconds(0.5f);
+    Stage().LoadScene(SceneNumber(SceneIndex::Home));  // home after a lesson with no right answer
+    runtime.RunSeconds(0.5f);
+    EXPECT_EQ(Current(), "");
+    app.reset();
+    Start();
+    EXPECT_EQ(Current(), "TeachOfferDialog");
+    EXPECT_EQ(Message(), FIRST_START_MESSAGE);
+}
+
 TEST_F(TeachScreenTest, DoneKeepsTheLastDrawingOfEachWrittenDigitAndLeavesTheOthers) {
     OwnPatterns::SetDigit(5, {Pattern(1.0f)});  // taught before
     Start();

@@ -1,7 +1,9 @@
 #include "TourScreen.h"
 
+#include "course/CPlayerPrefs.h"
 #include "platform/core/MoCatalogue.h"
 #include "platform/services/Translation.h"
+#include "screens/TeachOfferDialog.h"
 
 namespace Orvane {
 namespace {
@@ -31,6 +33,8 @@ Result<std::unique_ptr<TourScreen>> TourScreen::Show(const TourShot& shot, const
     Result<CipherSettings> settings = CipherSettings::Load(reader);
     if (!settings) return Error{settings.ErrorMessage()};
     std::unique_ptr<TourScreen> shown(new TourScreen(screen, resources, *settings));
+    // Past the first start's teaching offer, as a learner who answered "Later": it has shots of its own.
+    CPlayerPrefs::SetBool(TeachOfferDialog::OFFERED_AT_START_KEY, true);
     // The app takes the device's language when it starts, as on a child's tablet.
     Translation::deviceLanguages = language.empty() ? std::vector<std::string>{} : std::vector{language};
     shown->app_ = std::make_unique<AppStartup>(shown->runtime_.Audio(), shown->runtime_.Urls(),

@@ -4,6 +4,7 @@
 #include "app/AppScenes.h"
 #include "app/dialogs/DialogPreview.h"
 #include "app/dialogs/DialogRegistry.h"
+#include "course/CPlayerPrefs.h"
 #include "course/CUtils.h"
 #include "course/Utils.h"
 #include "layouts/QuestionLayout.h"
@@ -38,6 +39,7 @@
 #include "rewards/MyAchievements.h"
 #include "rewards/PetItem.h"
 #include "rewards/RewardedVideoButton.h"
+#include "screens/TeachOfferDialog.h"
 #include "screens/TopicButton.h"
 #include "shell/ButtonReplay.h"
 #include "shell/DialogController.h"
@@ -306,6 +308,19 @@ std::vector<TourShot> TourShot::All() {
                                             Tr("You have finished every lesson of this topic."), nullptr,
                                             DialogShow::REPLACE_CURRENT);
                    }),
+        // The teaching offer on a first start, and as it comes back after the first lesson.
+        {"dialog_teach_offer_first_start", home,
+         [home](Stage& stage) {
+             CPlayerPrefs::DeleteKey(TeachOfferDialog::OFFERED_AT_START_KEY);
+             stage.LoadScene(home);
+         },
+         1.0f},
+        {"dialog_teach_offer_after_lesson", home,
+         [home](Stage& stage) {
+             Utils::AddScore(53);
+             stage.LoadScene(home);
+         },
+         1.0f},
         PreviewShot("teach_partly_written", "TeachDialog")
             .Then(
                 [](Stage& stage) {

@@ -1,6 +1,7 @@
 // The whole app in the browser on a tablet, by touch, from a fresh install:
-// topic 1 is opened on the course map, its lesson 0 played with real
-// handwriting (lesson-play.mjs), and back home the lesson shows its stars, the
+// the first start's teaching offer is put off ("Later"), topic 1 is opened on
+// the course map, its lesson 0 played with real handwriting (lesson-play.mjs),
+// and back home the teaching offer comes once more, the lesson shows its stars, the
 // crown and star totals and the next lesson are up, the rubies were credited,
 // the daily gift pays once and a wearable is bought and worn. A reload is the
 // restart: the wearable is still worn and the gift still taken.
@@ -24,6 +25,7 @@ const until = (page, predicate, arg) => page.waitForFunction(predicate, arg, { t
 const text = async (page, name) => component(await describe(page, name), 'Text').text;
 const balance = async (page) => Number(component(await describe(page, 'RubyBalance'), 'CurrencyBallance').balance);
 const state = async (page, name, type) => component(await describe(page, name), type);
+const inTree = (node, name) => node.name === name ? node : (node.children ?? []).map((c) => inTree(c, name)).find(Boolean);
 
 // Opens a dialog by its button and waits until it has shown.
 async function openDialog(page, cdp, button, dialog) {
@@ -46,9 +48,16 @@ async function openTopicOne(page, cdp) {
 }
 
 test('the whole app by touch: a lesson by hand, its rewards spent, kept over a reload', needsRealDigits, async (t) => {
-  const { context, page, errors } = await openApp(shared.browser, shared.server.url, TABLET);
+  const { context, page, errors } = await openApp(shared.browser, shared.server.url, TABLET, { firstStart: true });
   try {
     const cdp = await context.newCDPSession(page);
+    // A first start offers teaching before anything else: later.
+    await until(page, () => Module.orvaneDescribe('TeachOfferDialog') !== null);
+    assert.equal(component(inTree(await describe(page, 'TeachOfferDialog'), 'Message'), 'Text').text,
+      'Write each number once first. Then I will read your numbers well.');
+    await page.waitForTimeout(400);
+    await tapNode(page, cdp, 'NoButton');
+    await until(page, () => Module.orvaneDescribe('TeachOfferDialog') === null);
     assert.equal(await text(page, 'CrownText'), '0');
     assert.equal(await text(page, 'StarText'), '0');
     assert.equal(await balance(page), START_RUBIES);
@@ -82,7 +91,7 @@ test('the whole app by touch: a lesson by hand, its rewards spent, kept over a r
     await openDialog(page, cdp, 'PauseButton', 'PauseDialog');
     await tapNode(page, cdp, 'HomeButton');
     await until(page, () => Module.orvaneDescribe('CrownText') !== null);
-    // Back home after the first finished lesson, the teaching screen is offered once: later.
+    // Back home after the first finished lesson, the teaching screen is offered once more: later.
     await until(page, () => Module.orvaneDescribe('TeachOfferDialog') !== null);
     await page.waitForTimeout(400);
     await tapNode(page, cdp, 'NoButton');

@@ -91,9 +91,18 @@ export const TABLET = { width: 1280, height: 800, scale: 2 };
 export const MAX_BACKING_RATIO = 2;
 export const WINDOW = { width: 1280, height: 800, scale: 1 };
 
+// The key a plain first start's teaching offer leaves once answered, as the page stores
+// it; set before the app's first start, it becomes the first learner's.
+function pastFirstStartOffer() {
+  if (localStorage.getItem('learners') === null) localStorage.setItem('teach_offered_at_start', 'i1');
+}
+
 // A fresh touch context and page showing the app; console lines are collected.
 // locale: the browser's language ("fr-FR"), which navigator.languages reports.
-export async function openApp(browser, url, screen = PHONE, { initScript, locale } = {}) {
+// Most tests start fresh but are about something else than the teaching offer of
+// a first start: they begin past it, as a learner who answered "Later";
+// firstStart: true leaves the offer to come.
+export async function openApp(browser, url, screen = PHONE, { initScript, locale, firstStart = false } = {}) {
   const context = await browser.newContext({
     viewport: { width: screen.width, height: screen.height },
     deviceScaleFactor: screen.scale,
@@ -107,6 +116,7 @@ export async function openApp(browser, url, screen = PHONE, { initScript, locale
   page.on('pageerror', (error) => errors.push(String(error)));
   // initScript: a script, or a function and its argument as [fn, arg].
   if (initScript) await page.addInitScript(...[].concat(initScript));
+  if (!firstStart) await page.addInitScript(pastFirstStartOffer);
   // Many browsers start at once when the whole suite runs: the first frame,
   // not the page's load event, says the app is there, with time to spare.
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 60000 });

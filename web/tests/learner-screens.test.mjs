@@ -1,7 +1,8 @@
 // Two learners in the browser, by touch: a grown-up passes the gate from the
 // settings and adds "Tiger" with a colour; the page opened again starts on
 // the picker, Tiger's tile opens a home screen of a first start with Tiger's
-// picture in the header, and the chip goes back to the picker.
+// picture in the header and Tiger's own teaching offer ("Later"), and the chip
+// goes back to the picker.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -61,6 +62,10 @@ for (const [screenName, screen] of [['phone', PHONE], ['tablet', TABLET]]) {
       assert.ok(await describe(page, 'LearnerChip'), 'the header shows who plays');
       assert.ok(await describe(page, 'Portrait_Tiger'));
       assert.equal(component(await describe(page, 'StarText'), 'Text').text, '0');
+      // Tiger's own first start: the teaching offer, put off.
+      assert.ok(await describe(page, 'TeachOfferDialog'), 'a new learner is offered teaching');
+      await tapNamed(cdp, page, 'NoButton');
+      assert.equal(await describe(page, 'TeachOfferDialog'), null);
       await tapNamed(cdp, page, 'LearnerChip', 1200);
       assert.ok(await describe(page, picker[0]), 'back on the picker');
       assert.deepEqual(errors, []);
