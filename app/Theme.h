@@ -51,7 +51,7 @@ struct Theme {
     static constexpr float TOUCH_MIN = TOUCH_MIN_CSS / MIN_CANVAS_SCALE;
     // Every screen canvas is at least this many units wide (a 390-px phone's home screen has 567): the home
     // map's column and its header fit across it, so a narrower screen (a 320-px window) gets smaller units
-    // rather than cut cards and buttons.
+    // rather than cut cards and buttons. The lesson needs fewer (LessonArrangement::MIN_WIDTH).
     static constexpr float MIN_CANVAS_WIDTH = 560.0f;
     static constexpr float BUTTON_HEIGHT = 80.0f;
     static constexpr float BUTTON_MIN_WIDTH = 240.0f;

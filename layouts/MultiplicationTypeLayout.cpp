@@ -12,31 +12,42 @@ void MultiplicationTypeLayout::SetUpLayout(const Question& ques) {
     const int lenA = Utils::GetLength(ques.A);
     const int lenB = Utils::GetLength(ques.B);
     numDraftRow = lenB;
-    doubleNumOfRow = 2 * lenB + 9;
     numOfCol = std::max({2, lenA + 1, numDraftRow + 1, Utils::GetLength(ques.answer)});
     spacing = std::max(2.0f, 30.0f - 5.0f * static_cast<float>(lenB));
-    SetCellSize(static_cast<float>(numDraftRow + 4) * spacing + static_cast<float>(lineH));
+    const float gaps = static_cast<float>(numDraftRow + 4) * spacing + static_cast<float>(lineH);
+    // The two operands and the product take rows half as high again as the
+    // working rows; where that outgrows the rectangle at the fingertip floor
+    // (a phone held sideways), every row is plain, so less of it scrolls.
+    tallRow = TALL_ROW;
+    doubleNumOfRow = 2 * lenB + 9;  // in half rows: three of 1.5 and the working rows
+    SetCellSize(gaps);
+    if (height > GetNode().Size().y - MARGIN + 0.01f) {
+        tallRow = 1.0f;
+        doubleNumOfRow = 2 * lenB + 6;
+        SetCellSize(gaps);
+    }
 
     const float operandsWidth = CellsWidth(std::max(lenA, lenB));
     SetGap(GetNode());
-    SizeBlock(*children[0], width, 3.0f * itemH);
-    if (operationText) SizeBlock(operationText->GetNode(), width - operandsWidth, 2.0f * itemH);
-    if (Node* column = A->Parent()) SizeBlock(*column, operandsWidth, 3.0f * itemH + spacing);
-    SizeBlock(*A, operandsWidth, 1.5f * itemH);
-    SizeBlock(*B, operandsWidth, 1.5f * itemH);
+    SizeBlock(*children[0], width, 2.0f * tallRow * itemH);
+    if (operationText)
+        SizeBlock(operationText->GetNode(), width - operandsWidth, (2.0f * tallRow - 1.0f) * itemH);
+    if (Node* column = A->Parent()) SizeBlock(*column, operandsWidth, 2.0f * tallRow * itemH + spacing);
+    SizeBlock(*A, operandsWidth, tallRow * itemH);
+    SizeBlock(*B, operandsWidth, tallRow * itemH);
     SizeBlock(*children[1], width, static_cast<float>(lineH));
     const float draftRows = static_cast<float>(numDraftRow);
     SizeBlock(*children[2], width, draftRows * itemH + (draftRows - 1.0f) * spacing);
-    SizeBlock(*answerContent, width, 1.5f * itemH);
+    SizeBlock(*answerContent, width, tallRow * itemH);
     PlaceRules(*answerContent);
 }
 
 void MultiplicationTypeLayout::SpawnBoxes(const Question& ques) {
-    SpawnDigits(*A, ques.A, 1.5f, "A");
-    SpawnDigits(*B, ques.B, 1.5f, "B");
+    SpawnDigits(*A, ques.A, tallRow, "A");
+    SpawnDigits(*B, ques.B, tallRow, "B");
     if (operationText) {
         operationText->text = OperationToString(ques.operation) + " ";
-        operationText->fontSize = DigitFontSize(1.5f);
+        operationText->fontSize = DigitFontSize(tallRow);
     }
     for (int i = 0; i < Utils::GetLength(ques.B); ++i) {
         Node& row = SpawnRow(*children[2], *rowTemplate, width);
@@ -52,7 +63,7 @@ void MultiplicationTypeLayout::SpawnBoxes(const Question& ques) {
         }
         rows.emplace_back(row);
     }
-    for (int i = 0; i < numOfCol; ++i) numberBoxes.emplace_back(SpawnAnswerBox(1.5f));
+    for (int i = 0; i < numOfCol; ++i) numberBoxes.emplace_back(SpawnAnswerBox(tallRow));
     NameBoxes(numberBoxes, AnswerName());
 }
 

@@ -19,9 +19,11 @@ public:
     Ref<const Node> emptyTemplate;
     Ref<const Node> draftBoxTemplate;
     Ref<Text> operationText;
-    std::vector<Ref<Node>> rows;  // top to bottom
+    std::vector<Ref<Node>> rows;             // top to bottom
+    static constexpr float TALL_ROW = 1.5f;  // the operands' and the product's rows, in working rows
     int lineH = 30;
     int numDraftRow = 0;
+    float tallRow = TALL_ROW;  // as laid out: TALL_ROW, or 1 where tall rows outgrow the rectangle
 
     void SetUpLayout(const Question& ques) override;
     void SpawnBoxes(const Question& ques) override;

@@ -4,6 +4,7 @@
 #include "course/Utils.h"
 #include "platform/core/Log.h"
 #include "platform/scene/CloneMap.h"
+#include "platform/widgets/LayoutGroup.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +60,10 @@ void QuestionLayout::SetUpQuestion(const Question& ques) {
     layout->SetUpLayout(ques);
     layout->onTextChanged = [this] { OnAnswerTextChanged(); };
     layout->SpawnBoxes(ques);
+    // The boxes take their places as the layout groups arrange, later in the frame: arranged now
+    // (parents first), the first box is brought into view where it will stand.
+    for (LayoutGroup* group : layout->GetNode().GetComponentsInChildren<LayoutGroup>())
+        if (group->Enabled()) group->Arrange();
     FitContent(*layout);
     FollowBoxes(*layout, ques);
 }
@@ -88,7 +93,7 @@ void QuestionLayout::FollowBoxes(const TypeLayout& layout, const Question& ques)
     const int hands = CPlayerPrefs::GetInt(HAND_KEY, 0);
     hand_ = hands < HAND_QUESTIONS;
     if (hand_ && mark) CPlayerPrefs::SetInt(HAND_KEY, hands + 1);
-    MarkAt(0, false);  // the question starts in view where its working starts
+    MarkAt(0, true);  // the first box to write is in view from the start
 }
 
 void QuestionLayout::OnBoxWritten(NumberBox& box) {

@@ -55,6 +55,11 @@ void TypeLayout::SetCellSize(float gaps) {
     const float floor = MIN_CELL_LOGICAL / LogicalPerUnit(GetNode());
     itemW = std::max(itemW, floor);
     itemH = std::max({itemH, floor, std::min(itemW * shape, heightFit)});
+    // Cells at the floor that outgrow the width close their gaps up first (a 320-px window's five columns).
+    if (numOfCol > 1 && CellsWidth(numOfCol) > width)
+        spacing =
+            std::clamp((width - static_cast<float>(numOfCol) * itemW) / static_cast<float>(numOfCol - 1),
+                       std::min(spacing, MIN_GAP), spacing);
     width = CellsWidth(numOfCol);
     height = std::max(height, itemH * rows + gaps);
 }

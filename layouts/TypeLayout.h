@@ -32,6 +32,8 @@ public:
     // 48 logical pixels). The recogniser sets no floor: it reads a digit of
     // 60 device pixels as well as one of 240 (docs/digit-box.md).
     static constexpr float MIN_CELL_LOGICAL = 48.0f;
+    // The narrowest gap between columns a figure closes up to before it scrolls sideways.
+    static constexpr float MIN_GAP = 8.0f;
 
     Ref<const Node> numberBoxTemplate;  // an answer box (WriteBox)
     Ref<const Node> textBoxTemplate;    // a fixed operand digit (TextBox)

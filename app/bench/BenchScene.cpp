@@ -10,6 +10,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
 #include "recognition/bench/ListView.h"
 #include "recognition/bench/NumberBox2.h"
@@ -182,6 +183,24 @@ void AddModeTabs(Node& canvas, const std::vector<Node*>& modes, Vector2 topLeft)
     }
 }
 
+constexpr float COLUMN_HEIGHT = 680.0f;
+
+// Where the columns go: the mode's node itself where the screen holds them, else
+// the content of a scroll view over it (a phone held sideways), which starts at the top.
+Node& ColumnsIn(Node& mode, float height, float screenHeight) {
+    if (height <= screenHeight) return mode;
+    mode.AddComponent<RectMask>();
+    Node& content = mode.CreateChild("Columns");
+    content.anchorMin = {0.0f, 1.0f};
+    content.anchorMax = {1.0f, 1.0f};
+    content.pivot = {0.5f, 1.0f};
+    content.sizeDelta = {0.0f, height};
+    ScrollView& scroll = mode.AddComponent<ScrollView>();
+    scroll.content = content;
+    scroll.horizontal = false;
+    return content;
+}
+
 // The canvas size in reference units for the current screen.
 Vector2 CanvasSize(const Node& sceneRoot, const Node& canvas) {
     const Vector2 screen = sceneRoot.sizeDelta;
@@ -209,12 +228,13 @@ void BenchScene::Build(Node& sceneRoot, const BoxTemplates& templates) {
     const float listHeight = std::min(size.y + listsAt.y - Theme::MARGIN, 520.0f);
 
     Node& bench = Widgets::Stretch(canvas.CreateChild("NumberBox2Mode"));
-    NumberBox2& box = AddPadColumn(Column(bench, "PadColumn", {Theme::MARGIN, top}, {pad.padWidth, 680.0f}),
-                                   templates, pad);
-    AddMiddleColumn(
-        Column(bench, "MiddleColumn", {Theme::MARGIN + pad.padWidth + GAP, top}, {MIDDLE_WIDTH, 680.0f}),
-        box);
-    AddListColumn(Column(bench, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box,
+    Node& columns = ColumnsIn(bench, COLUMN_HEIGHT - top + Theme::MARGIN, size.y);
+    NumberBox2& box = AddPadColumn(
+        Column(columns, "PadColumn", {Theme::MARGIN, top}, {pad.padWidth, COLUMN_HEIGHT}), templates, pad);
+    AddMiddleColumn(Column(columns, "MiddleColumn", {Theme::MARGIN + pad.padWidth + GAP, top},
+                           {MIDDLE_WIDTH, COLUMN_HEIGHT}),
+                    box);
+    AddListColumn(Column(columns, "ListColumn", listsAt, {2.0f * LIST_WIDTH + GAP, listHeight}), box,
                   listHeight);
 
     std::vector<Node*> modes{&bench};

@@ -58,7 +58,8 @@ DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
     // (a phone held sideways) the node between scales it down whole, so no button is off screen.
     Node& fit = Widgets::Stretch(root_->CreateChild("Fit"));
     FitScale& fitScale = fit.AddComponent<FitScale>();
-    fitScale.content = windowSize_ + Vector2{0.0f, Theme::SHADOW_OFFSET};
+    // Across, the corner controls stand out of the window: a 320-px window is narrower than both.
+    fitScale.content = windowSize_ + Vector2{2 * CORNER_OUTSET, Theme::SHADOW_OFFSET};
     fitScale.margin = FIT_MARGIN;
     window_ = &fit.CreateChild("Window");
     window_->sizeDelta = windowSize_;
@@ -151,7 +152,7 @@ Button& DialogFrame::AddCloseControl() const {
     Node& face = Widgets::IconButton(*window_, "CloseButton", "close", Theme::SURFACE);
     Node& container = *face.Parent();
     container.anchorMin = container.anchorMax = {1.0f, 1.0f};
-    container.anchoredPosition = {-Theme::ICON_BUTTON * 0.35f, -Theme::ICON_BUTTON * 0.35f};
+    container.anchoredPosition = {-CORNER_INSET, -CORNER_INSET};
     Node& icon = *face.Find("Icon");
     icon.sizeDelta = {0.0f, 0.0f};
     return *face.GetComponent<Button>();
@@ -165,7 +166,7 @@ ReadAloudButton& DialogFrame::AddSpeaker(std::vector<Text*> texts) const {
     Node& face = Widgets::IconButton(*window_, "SpeakButton", "speak", Theme::PRIMARY);
     Node& container = *face.Parent();
     container.anchorMin = container.anchorMax = {0.0f, 1.0f};
-    container.anchoredPosition = {Theme::ICON_BUTTON * 0.35f, -Theme::ICON_BUTTON * 0.35f};
+    container.anchoredPosition = {CORNER_INSET, -CORNER_INSET};
     ReadAloudButton& speaker = face.AddComponent<ReadAloudButton>();
     speaker.button = *face.GetComponent<Button>();
     for (Text* text : texts) speaker.texts.push_back(*text);

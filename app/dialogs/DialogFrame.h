@@ -43,8 +43,12 @@ public:
     static constexpr float HIDE_SECONDS = 0.25f;
     static constexpr float HIDDEN_SCALE = 0.85f;
     static constexpr float PADDING = 32.0f;
+    // The round controls on a window's top corners (close, speaker) sit this far in from the corner
+    // and stand out past the window's edges by CORNER_OUTSET.
+    static constexpr float CORNER_INSET = Theme::ICON_BUTTON * 0.35f;
+    static constexpr float CORNER_OUTSET = Theme::ICON_BUTTON / 2 - CORNER_INSET;
     // The least room kept above and below a window that a screen is too low for.
-    static constexpr float FIT_MARGIN = Theme::ICON_BUTTON / 2;  // the close control stands out this far
+    static constexpr float FIT_MARGIN = Theme::ICON_BUTTON / 2;
     static constexpr float BUTTON_WIDTH = Theme::BUTTON_MIN_WIDTH;
     static constexpr float BUTTON_GAP = Theme::SPACING;
     // Two buttons, their gap and 24 on each side. A phone held upright is 585

@@ -2,12 +2,14 @@
 
 #include "app/Theme.h"
 #include "app/Widgets.h"
+#include "app/dialogs/DialogFrame.h"
 #include "app/dialogs/PetFigure.h"
 #include "platform/scene/Animator.h"
 #include "platform/scene/RectMask.h"
 #include "platform/services/Translation.h"
 #include "platform/videos/RewardClip.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/FitScale.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ParticleEffect.h"
 #include "platform/widgets/Text.h"
@@ -87,7 +89,7 @@ Button& AddClose(Node& frame, RewardClip& clip) {
     Node& face = Widgets::IconButton(frame, "ClipCloseButton", "close", Theme::SURFACE);
     Node& control = *face.Parent();
     control.anchorMin = control.anchorMax = {1.0f, 1.0f};
-    control.anchoredPosition = {-Theme::ICON_BUTTON * 0.35f, -Theme::ICON_BUTTON * 0.35f};
+    control.anchoredPosition = {-DialogFrame::CORNER_INSET, -DialogFrame::CORNER_INSET};
     face.Find("Icon")->sizeDelta = {0.0f, 0.0f};
     clip.closeControl = control;
     return *face.GetComponent<Button>();
@@ -103,8 +105,13 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
     // Takes every press: nothing under the clip can be reached while it plays.
     Widgets::Backdrop(canvas, Theme::FADER.WithAlpha(0.9f)).GetComponent<Image>()->raycastTarget = true;
 
-    // The card keeps its stars inside; the close control sits over its corner.
-    Node& frame = canvas.CreateChild("ClipFrame");
+    // The card keeps its stars inside; the close control sits over its corner. On a screen too low
+    // for the card (a phone held sideways) the node between scales it down whole, as a dialog's.
+    Node& fit = Widgets::Stretch(canvas.CreateChild("Fit"));
+    FitScale& fitScale = fit.AddComponent<FitScale>();
+    fitScale.content = {CARD_WIDTH + 2.0f * DialogFrame::CORNER_OUTSET, CARD_HEIGHT};
+    fitScale.margin = DialogFrame::FIT_MARGIN;
+    Node& frame = fit.CreateChild("ClipFrame");
     frame.sizeDelta = {CARD_WIDTH, CARD_HEIGHT};
     Node& card = Widgets::Stretch(frame.CreateChild("Card"));
     Image& face = card.AddComponent<Image>();

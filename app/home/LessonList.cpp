@@ -5,6 +5,7 @@
 #include "app/home/HomeTemplates.h"
 #include "platform/scene/RectMask.h"
 #include "platform/services/Translation.h"
+#include "platform/widgets/FitScale.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
@@ -21,7 +22,12 @@ void LessonList::Add(Node& canvas, HomeController& controller) {
     frame.SetActive(false);
     controller.lessonFrame = frame;
 
-    Node& window = frame.CreateChild("LessonWindow");
+    // Scaled down whole on a screen too low for it (a phone held sideways), as a dialog's window.
+    Node& fit = Widgets::Stretch(frame.CreateChild("Fit"));
+    FitScale& fitScale = fit.AddComponent<FitScale>();
+    fitScale.content = {WINDOW_WIDTH, WINDOW_HEIGHT};
+    fitScale.margin = Theme::SPACING;
+    Node& window = fit.CreateChild("LessonWindow");
     window.sizeDelta = {WINDOW_WIDTH, WINDOW_HEIGHT};
     Image& face = window.AddComponent<Image>();
     face.color = Theme::BACKGROUND;

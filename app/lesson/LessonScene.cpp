@@ -11,6 +11,7 @@
 #include "lesson/GameController.h"
 #include "lesson/PauseOnBack.h"
 #include "platform/scene/Animator.h"
+#include "platform/scene/CanvasScaler.h"
 #include "platform/scene/Instantiate.h"
 #include "platform/services/Translation.h"
 #include "platform/widgets/Image.h"
@@ -72,6 +73,9 @@ void LessonScene::Build(Node& sceneRoot, const ShellTemplates& shell, const Less
     SceneFrame frame("Lesson", shell, Music::Type::MainMusic, std::move(owned));
     frame.Root().AddComponent<PauseOnBack>();
     Node& canvas = frame.Canvas();
+    // The lesson's bars and a five-column sum fit fewer units across than the home map, so a 320-px
+    // window keeps the lesson's controls finger-sized.
+    canvas.GetComponent<CanvasScaler>()->minWidth = LessonArrangement::MIN_WIDTH;
     lesson.Boxes().AddLinePooler(canvas);
 
     LessonArrangement& arrangement = canvas.AddComponent<LessonArrangement>();

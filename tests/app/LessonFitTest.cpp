@@ -2,7 +2,8 @@
 // written form in the curriculum, on the lesson screen of each screen a child
 // plays on. On tablets and desktop windows every box stands wholly in the
 // card; on a phone, where fingertip-sized cells cannot hold some figures, the
-// card scrolls, shows that it does, and each box can be brought wholly into it.
+// card scrolls, shows that it does, starts with the first box to write in it,
+// and each box can be brought wholly into it.
 #include "app/AppStartup.h"
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
@@ -41,12 +42,14 @@ struct Screen {
 
 const Screen SCREENS[] = {
     {"phone 390x844 @3", {390.0f, 844.0f}, 3.0f, {true, true, false, false}},
-    {"phone 844x390 @3", {844.0f, 390.0f}, 3.0f, {true, false, false, false}},
+    {"phone 844x390 @3", {844.0f, 390.0f}, 3.0f, {true, true, false, false}},
+    {"phone 844x390 @1", {844.0f, 390.0f}, 1.0f, {true, true, false, false}},
     {"tablet 1280x800 @2", {1280.0f, 800.0f}, 2.0f, {true, true, true, true}},
     {"tablet 800x1280 @2", {800.0f, 1280.0f}, 2.0f, {true, true, true, true}},
     {"window 1280x800 @1", {1280.0f, 800.0f}, 1.0f, {true, true, true, true}},
     {"window 1920x1080 @1", {1920.0f, 1080.0f}, 1.0f, {true, true, true, true}},
     {"phone 360x640 @2", {360.0f, 640.0f}, 2.0f, {true, false, false, false}},
+    {"window 320x568 @2", {320.0f, 568.0f}, 2.0f, {true, false, false, false}},
 };
 
 // The densest question of each form in the curriculum (the most cells; of
@@ -78,6 +81,18 @@ bool Inside(const Node& area, const Node& box) {
     const Rect rect = box.LocalRect();
     for (Vector2 corner : {rect.Min(), rect.Max()})
         if (!grown.Contains(area.WorldToLocal(box.LocalToWorld(corner)))) return false;
+    return true;
+}
+
+// Wholly on the screen (world coordinates are the screen's).
+bool OnScreen(const Node& node, Vector2 screen) {
+    constexpr float SLACK = 0.01f;
+    const Rect rect = node.LocalRect();
+    for (Vector2 corner : {rect.Min(), rect.Max()}) {
+        const Vector2 at = node.LocalToWorld(corner);
+        if (at.x < -SLACK || at.y < -SLACK || at.x > screen.x + SLACK || at.y > screen.y + SLACK)
+            return false;
+    }
     return true;
 }
 
@@ -131,6 +146,11 @@ TEST_P(LessonFitTest, TheDensestQuestionOfEachFormFitsOrScrollsWithAHint) {
         const bool hinted = hint.MoreBeyond(ScrollHint::Left) || hint.MoreBeyond(ScrollHint::Right) ||
                             hint.MoreBeyond(ScrollHint::Top) || hint.MoreBeyond(ScrollHint::Bottom);
         EXPECT_EQ(hinted, !screen.fits[form]) << "a hint exactly where the card scrolls";
+        EXPECT_TRUE(OnScreen(area, app->GetStage().ScreenSize())) << "the card wholly on the screen";
+        const Node* first = layout->MarkedBox();
+        ASSERT_NE(first, nullptr);
+        EXPECT_TRUE(Inside(area, *first))
+            << first->name << ", the first box to write, in the card from the start";
 
         const float logical = LogicalPerUnit(grid.GetNode());
         EXPECT_GE(grid.itemW * logical, TypeLayout::MIN_CELL_LOGICAL - 0.01f) << "a fingertip wide";

@@ -7,6 +7,7 @@
 #include "automation/AutomationRunner.h"
 #include "course/CPlayerPrefs.h"
 #include "course/Utils.h"
+#include "layouts/QuestionLayout.h"
 #include "layouts/WriteBox.h"
 #include "lesson/GameController.h"
 #include "lesson/QuestionRecord.h"
@@ -384,9 +385,10 @@ TEST_F(LessonHandwritingTest, TheEraserTakesAStrayDigitBackByTap) {
     ExpectResult("1", balance);
 }
 
-// A lesson of each operation in its written form, played by hand on a phone,
-// a tablet and a desktop window; on the tablet and in the window every
-// question fits its card, so no box needs scrolling to.
+// A lesson of each operation in its written form, played by hand on a phone
+// (upright and sideways), a tablet, a desktop window and a 320-px window; each
+// question starts with its first box to write in view, and on the tablet and in
+// the desktop window every question fits its card, so no box needs scrolling to.
 struct WholeLesson {
     const char* name;
     const char* topic;
@@ -412,6 +414,17 @@ TEST_P(WholeLessonByHandTest, PlayedByHandToTheResult) {
     onEachQuestion = [this, fits = screen.fits] {
         const Node& content = *app->GetStage().Find("QuestionLayout");
         const Node& area = *content.Parent();
+        // Every question starts with its first box to write wholly in the card, scrolled or not.
+        const Node* first = content.GetComponent<QuestionLayout>()->MarkedBox();
+        ASSERT_NE(first, nullptr);
+        const Rect card = area.LocalRect();
+        const Rect box = first->LocalRect();
+        for (Vector2 corner : {box.Min(), box.Max()}) {
+            const Vector2 at = area.WorldToLocal(first->LocalToWorld(corner));
+            EXPECT_TRUE(at.x >= card.x - 0.01f && at.x <= card.x + card.width + 0.01f &&
+                        at.y >= card.y - 0.01f && at.y <= card.y + card.height + 0.01f)
+                << first->name << " in the card";
+        }
         if (fits) {
             EXPECT_LE(content.Size().x, area.Size().x + 0.5f) << "the question fits across";
             EXPECT_LE(content.Size().y, area.Size().y + 0.5f) << "the question fits down";
@@ -426,7 +439,9 @@ INSTANTIATE_TEST_SUITE_P(
     EveryScreen, WholeLessonByHandTest,
     ::testing::Combine(::testing::Values(LessonScreen{"Phone", {390.0f, 844.0f}, 3.0f, false},
                                          LessonScreen{"Tablet", {1280.0f, 800.0f}, 2.0f, true},
-                                         LessonScreen{"Window", {1280.0f, 800.0f}, 1.0f, true}),
+                                         LessonScreen{"Window", {1280.0f, 800.0f}, 1.0f, true},
+                                         LessonScreen{"PhoneSideways", {844.0f, 390.0f}, 3.0f, false},
+                                         LessonScreen{"NarrowWindow", {320.0f, 568.0f}, 2.0f, false}),
                        ::testing::Values(WholeLesson{"Addition", "1", 0}, WholeLesson{"Subtraction", "9", 0},
                                          WholeLesson{"LongMultiplication", "23", 1},
                                          WholeLesson{"LongDivision", "31", 2})),

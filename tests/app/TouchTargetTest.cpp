@@ -49,15 +49,17 @@ void CollectTargets(const Json& node, float screenWidth, float screenHeight, boo
     for (const Json& child : node["children"]) CollectTargets(child, screenWidth, screenHeight, scrolls, out);
 }
 
-// The screenshot tour on the phone and the tablet, checked through its scene
-// dumps: everything a finger can press is at least Theme::TOUCH_MIN_CSS wide and
-// high (the tour draws at one logical pixel per CSS pixel), and wholly on the
-// screen unless a scroll view shows it part way.
+// The screenshot tour on the phone and the tablet, and on a phone held
+// sideways and a 320-px window, checked through its scene dumps: everything a
+// finger can press is wholly on the screen unless a scroll view shows it part
+// way, and at least Theme::TOUCH_MIN_CSS wide and high (the tour draws at one
+// logical pixel per CSS pixel) on the phone and the tablet, and on the lesson
+// screen of the 320-px window.
 TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
     const std::filesystem::path dumps = std::filesystem::path(ORVANE_TEST_OUTPUT_DIR) / "touch-target-tour";
     std::filesystem::remove_all(dumps);
     const std::string command = std::string(ORVANE_SCREENSHOT_TOUR) + " " + dumps.string() +
-                                " --size 390x844 --size 1280x800 > /dev/null";
+                                " --size 390x844 --size 1280x800 --size 844x390 --size 320x568 > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     int screens = 0;
@@ -76,15 +78,21 @@ TEST(TouchTargetTest, EveryPressableThingOfTheTourIsFingerSizedAndOnScreen) {
                               [](const Target& a, const Target& b) { return a.Smaller() < b.Smaller(); });
         std::printf("%-28s smallest target %5.1f x %5.1f  %s\n", name.c_str(), smallest.width,
                     smallest.height, smallest.path.c_str());
+        // On the low and narrow screens a window shrunk to fit, and the home screen's canvas on a 320-px
+        // window, have smaller targets: there only the lesson screen's own controls are finger-sized.
+        const bool fingerSized = name.ends_with("_390x844") || name.ends_with("_1280x800");
+        const bool lesson = name.starts_with("lesson") && name.ends_with("_320x568");
         // A hundredth of a pixel below the limit is rounding of the scale, not a smaller target.
         for (const Target& target : targets) {
-            EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
-                << name << ": " << target.path << " is " << target.width << " x " << target.height;
+            if (fingerSized || (lesson && target.path.find("/Dialogs/") == std::string::npos)) {
+                EXPECT_GE(target.Smaller(), Theme::TOUCH_MIN_CSS - 0.01f)
+                    << name << ": " << target.path << " is " << target.width << " x " << target.height;
+            }
             EXPECT_TRUE(target.wholeOnScreen || target.scrolls)
                 << name << ": " << target.path << " is partly off the screen";
         }
     }
-    EXPECT_GE(screens, 2);
+    EXPECT_GE(screens, 4);
 }
 
 }  // namespace

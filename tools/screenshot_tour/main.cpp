@@ -1,7 +1,7 @@
 // Renders every screen and dialog of the app to PNG on the headless runtime,
 // on a tablet in both orientations and on a phone (or at the --size given),
 // for reviewing the look:
-//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...] [--language CODE]
+//   screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH[@R] ...] [--language CODE] [--only TEXT]
 // Each picture gets its scene dump beside it (same name, .json).
 // Preferences live in memory only, so the tour never touches a learner's data.
 #include "TourScreen.h"
@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,12 +31,14 @@ using namespace Orvane;
 const CommandLine::Grammar GRAMMAR{
     .program = "screenshot_tour",
     .usage =
-        "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH ...] [--language CODE]\n"
-        "  --size WxH       canvas size of every picture at one pixel per point, repeatable\n"
-        "                   (default: 1280x800 @2, 800x1280 @1 and 390x844 @3)\n"
+        "usage: screenshot_tour OUTPUT_DIR [--resources DIR] [--size WxH[@R] ...] [--language CODE]\n"
+        "                      [--only TEXT]\n"
+        "  --size WxH[@R]   canvas size of every picture in points, at R pixels per point (default 1),\n"
+        "                   repeatable (default: 1280x800@2, 800x1280@1 and 390x844@3)\n"
         "  --language CODE  the language of the texts (\"de\"; default English), or \"longest\":\n"
-        "                   the one whose texts are longest, for checking that texts fit\n",
-    .valued = {"--resources", "--size", "--language"},
+        "                   the one whose texts are longest, for checking that texts fit\n"
+        "  --only TEXT      only the pictures whose name contains TEXT\n",
+    .valued = {"--resources", "--size", "--language", "--only"},
     .minPositional = 1,
     .maxPositional = 1,
 };
@@ -71,6 +74,19 @@ bool TakeShot(const TourShot& shot, const TourScreen::Screen& size, const std::f
            WriteDump((*screen)->GetStage(), std::filesystem::path(file).replace_extension(".json"));
 }
 
+// "844x390" or "844x390@3": the size in points and the pixels per point.
+std::optional<TourScreen::Screen> ParseScreen(const std::string& text) {
+    const std::size_t at = text.find('@');
+    const std::optional<Vector2> size = LaunchOptions::ParseSize(text.substr(0, at));
+    if (!size) return std::nullopt;
+    if (at == std::string::npos) return TourScreen::Screen{*size, 1.0f};
+    const std::string ratio = text.substr(at + 1);
+    char* end = nullptr;
+    const float pixelRatio = std::strtof(ratio.c_str(), &end);
+    if (ratio.empty() || *end != '\0' || !(pixelRatio >= 1.0f && pixelRatio <= 4.0f)) return std::nullopt;
+    return TourScreen::Screen{*size, pixelRatio};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,9 +94,9 @@ int main(int argc, char** argv) {
     if (auto status = line.EarlyExit()) return *status;
     std::vector<TourScreen::Screen> sizes;
     for (const std::string& text : line.Values("--size")) {
-        const std::optional<Vector2> size = LaunchOptions::ParseSize(text);
-        if (!size) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800");
-        sizes.push_back({*size, 1.0f});
+        const std::optional<TourScreen::Screen> screen = ParseScreen(text);
+        if (!screen) return line.Misuse("--size: \"" + text + "\" is not a size like 1280x800 or 844x390@3");
+        sizes.push_back(*screen);
     }
     if (sizes.empty()) sizes = DEFAULT_SCREENS;
     DesktopOptions desktop;
@@ -102,8 +118,10 @@ int main(int argc, char** argv) {
     std::string language = line.Value("--language");
     if (language == "longest") language = TourScreen::LongestLanguage(*resources);
 
+    const std::string only = line.Value("--only");
     int written = 0;
     for (const TourShot& shot : TourShot::All()) {
+        if (shot.name.find(only) == std::string::npos) continue;
         for (const TourScreen::Screen& size : sizes) {
             const std::string name = shot.name + "_" + std::to_string(static_cast<int>(size.size.x)) + "x" +
                                      std::to_string(static_cast<int>(size.size.y)) + ".png";

@@ -1,11 +1,12 @@
 // What a phone user meets in the browser: the event log survives reloads in
 // one piece (and takes in what earlier versions left aside), the back gesture
-// and Escape reach the app without the page ever leaving, the home screen fits
-// a landscape phone and a 320-px window, and a second tab takes over from the
-// first.
+// and Escape reach the app without the page ever leaving, the home screen and
+// the lesson fit a landscape phone and a 320-px window (a lesson played there by
+// touch), and a second tab takes over from the first.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { openApp, PHONE, useBrowser, waitForFirstFrame } from './harness.mjs';
+import { playLesson, result } from './lesson-play.mjs';
 import { centreOf, tap } from './touch.mjs';
 
 const shared = useBrowser();
@@ -144,25 +145,94 @@ async function pressables(page, root) {
   return found;
 }
 
-for (const [name, screen] of [['a landscape phone', { width: 844, height: 390, scale: 3 }],
-  ['a 320x568 window', { width: 320, height: 568, scale: 2 }]]) {
+// What of `root` that can be pressed is not wholly inside the window: scrolled
+// content may lie beyond its view along the scroll, never across it.
+async function offScreen(page, root, screen) {
+  const outside = [];
+  for (const target of await pressables(page, root)) {
+    const across = target.x >= -0.5 && target.x + target.width <= screen.width + 0.5;
+    const along = target.viewport
+      ? target.y + target.height > target.viewport.y && target.y < target.viewport.y + target.viewport.height
+        ? true : null
+      : target.y >= -0.5 && target.y + target.height <= screen.height + 0.5;
+    if (along === null) continue;
+    if (!across || !along) outside.push(`${target.path} at ${[target.x, target.y, target.width, target.height].map(Math.round)}`);
+  }
+  return outside;
+}
+
+const LANDSCAPE = { width: 844, height: 390, scale: 3 };
+const NARROW = { width: 320, height: 568, scale: 2 };
+
+for (const [name, screen] of [['a landscape phone', LANDSCAPE], ['a 320x568 window', NARROW]]) {
   test(`the home screen fits ${name}: every pressable rectangle inside the window`, async () => {
     const { context, page, errors } = await openApp(shared.browser, shared.server.url, screen);
     try {
       await page.waitForTimeout(500);
-      const outside = [];
-      for (const target of await pressables(page, 'Home')) {
-        const across = target.x >= -0.5 && target.x + target.width <= screen.width + 0.5;
-        // Scrolled content may lie beyond its view along the scroll, never across it.
-        const along = target.viewport
-          ? target.y + target.height > target.viewport.y && target.y < target.viewport.y + target.viewport.height
-            ? true : null
-          : target.y >= -0.5 && target.y + target.height <= screen.height + 0.5;
-        if (along === null) continue;
-        if (!across || !along) outside.push(`${target.path} at ${[target.x, target.y, target.width, target.height].map(Math.round)}`);
-      }
-      assert.deepEqual(outside, []);
+      assert.deepEqual(await offScreen(page, 'Home', screen), []);
       assert.deepEqual(errors, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+const inside = ([x, y, width, height], [left, top, w, h]) =>
+  x >= left - 0.5 && y >= top - 0.5 && x + width <= left + w + 0.5 && y + height <= top + h + 0.5;
+
+// The marked box (the one to write next) wholly inside the question card.
+async function markedBoxInCard(page) {
+  const { marked } = (await describe(page, 'QuestionLayout')).components.find((c) => c.type === 'QuestionLayout');
+  assert.ok(marked, 'a box is marked');
+  const box = (await describe(page, marked)).rect;
+  const card = (await describe(page, 'QuestionArea')).rect;
+  assert.ok(inside(box, card), `${marked} at ${box.map(Math.round)} inside the card at ${card.map(Math.round)}`);
+}
+
+const questionShown = (page) => page.waitForFunction(() => {
+  const state = Module.orvaneDescribe('Lesson')?.components.find((c) => c.type === 'GameController');
+  return state?.timerRunning;
+}, null, { timeout: 8000 });
+
+// Each written form's first question: the bars, the pad and the buttons on
+// the screen, and the box to write first inside the card.
+const FORMS = [['addition', '1', 0], ['subtraction', '9', 0], ['long multiplication', '23', 0],
+  ['long division', '31', 0], ['bracket division', '31', 1]];
+for (const [name, screen] of [['a landscape phone', LANDSCAPE], ['a landscape phone at 1x', { ...LANDSCAPE, scale: 1 }],
+  ['a 320x568 window', NARROW]]) {
+  test(`the lesson fits ${name}: nothing pressable off screen, the first box in the card`, async () => {
+    for (const [form, topic, style] of FORMS) {
+      const { context, page, errors } = await openApp(shared.browser, `${shared.server.url}?lesson=${topic}:0`, screen,
+        { initScript: `localStorage.setItem('division_type', 'i${style}');` });
+      try {
+        await questionShown(page);
+        assert.deepEqual(await offScreen(page, 'Lesson', screen), [], form);
+        await markedBoxInCard(page);
+        assert.deepEqual(errors, [], form);
+      } finally {
+        await context.close();
+      }
+    }
+  });
+}
+
+// Whole lessons by touch on a landscape phone, with real handwriting: each
+// question starts with its first box to write in the card.
+for (const [name, topic] of [['long multiplication', '23'], ['long division', '31']]) {
+  test(`a lesson of ${name} by touch on a landscape phone`, async (t) => {
+    const { context, page, errors } = await openApp(shared.browser, `${shared.server.url}?lesson=${topic}:0`, LANDSCAPE);
+    try {
+      const cdp = await context.newCDPSession(page);
+      await playLesson(page, cdp, {
+        onQuestion: async () => {
+          assert.deepEqual(await offScreen(page, 'Lesson', LANDSCAPE), []);
+          await markedBoxInCard(page);
+        },
+      });
+      const shown = await result(page);
+      assert.ok(shown.numStar >= 1, `a lesson answered by hand passes (${shown.score} points)`);
+      assert.deepEqual(errors, []);
+      t.diagnostic(`score ${shown.score}, ${shown.numStar} stars`);
     } finally {
       await context.close();
     }
