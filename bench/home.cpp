@@ -12,6 +12,7 @@
 #include "platform/services/ScopedServices.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
 #include "screens/HomeController.h"
+#include "screens/TeachOfferDialog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +20,15 @@ namespace {
 
 using namespace Orvane;
 
+// A learner past the first start's teaching offer, so the frames measure the map alone.
+bool AnswerFirstStartOffer(MemoryPreferencesStore& store) {
+    store.SetInt(TeachOfferDialog::OFFERED_AT_START_KEY, 1);
+    return true;
+}
+
 struct Home {
     MemoryPreferencesStore store;
+    bool pastOffer = AnswerFirstStartOffer(store);
     FileResourceReader resources{ORVANE_RESOURCE_DIR};
     ManualWallClock clock{1'798'016'400.0};
     SeededRandomSource random{1};
