@@ -5,6 +5,7 @@
 #include "platform/scene/RectMask.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ColumnFlowLayout.h"
+#include "platform/widgets/FitScale.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Text.h"
@@ -41,6 +42,14 @@ Node& Widgets::Stretch(Node& node) {
     node.sizeDelta = {0.0f, 0.0f};
     node.anchoredPosition = {0.0f, 0.0f};
     return node;
+}
+
+Node& Widgets::Fit(Node& parent, Vector2 content, float margin) {
+    Node& fit = Stretch(parent.CreateChild("Fit"));
+    FitScale& scale = fit.AddComponent<FitScale>();
+    scale.content = content;
+    scale.margin = margin;
+    return fit;
 }
 
 Node& Widgets::Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size, Vector2 pivot) {

@@ -24,6 +24,9 @@ public:
 
     // Makes node fill its parent.
     static Node& Stretch(Node& node);
+    // A node "Fit" filling parent that scales what it holds down whole where `content`
+    // units (centred) do not fit, keeping `margin` above and below (FitScale).
+    static Node& Fit(Node& parent, Vector2 content, float margin);
     // Puts node's `pivot` point at `position` from its parent's `anchor` point.
     static Node& Place(Node& node, Vector2 anchor, Vector2 position, Vector2 size) {
         return Place(node, anchor, position, size, anchor);

@@ -4,7 +4,6 @@
 #include "app/Widgets.h"
 #include "platform/scene/Animator.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/FitScale.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/VerticalLayoutGroup.h"
@@ -56,11 +55,9 @@ DialogFrame::DialogFrame(std::string name, Vector2 windowSize)
 
     // The window keeps its size in units; on a screen too low or narrow for it
     // (a phone held sideways) the node between scales it down whole, so no button is off screen.
-    Node& fit = Widgets::Stretch(root_->CreateChild("Fit"));
-    FitScale& fitScale = fit.AddComponent<FitScale>();
     // Across, the corner controls stand out of the window: a 320-px window is narrower than both.
-    fitScale.content = windowSize_ + Vector2{2 * CORNER_OUTSET, Theme::SHADOW_OFFSET};
-    fitScale.margin = FIT_MARGIN;
+    Node& fit =
+        Widgets::Fit(*root_, windowSize_ + Vector2{2 * CORNER_OUTSET, Theme::SHADOW_OFFSET}, FIT_MARGIN);
     window_ = &fit.CreateChild("Window");
     window_->sizeDelta = windowSize_;
     Node& shadow = Widgets::Stretch(window_->CreateChild("Shadow"));

@@ -9,7 +9,6 @@
 #include "platform/services/Translation.h"
 #include "platform/videos/RewardClip.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/FitScale.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ParticleEffect.h"
 #include "platform/widgets/Text.h"
@@ -107,10 +106,8 @@ std::unique_ptr<Node> RewardClipTemplate::Build() {
 
     // The card keeps its stars inside; the close control sits over its corner. On a screen too low
     // for the card (a phone held sideways) the node between scales it down whole, as a dialog's.
-    Node& fit = Widgets::Stretch(canvas.CreateChild("Fit"));
-    FitScale& fitScale = fit.AddComponent<FitScale>();
-    fitScale.content = {CARD_WIDTH + 2.0f * DialogFrame::CORNER_OUTSET, CARD_HEIGHT};
-    fitScale.margin = DialogFrame::FIT_MARGIN;
+    Node& fit = Widgets::Fit(canvas, {CARD_WIDTH + 2.0f * DialogFrame::CORNER_OUTSET, CARD_HEIGHT},
+                             DialogFrame::FIT_MARGIN);
     Node& frame = fit.CreateChild("ClipFrame");
     frame.sizeDelta = {CARD_WIDTH, CARD_HEIGHT};
     Node& card = Widgets::Stretch(frame.CreateChild("Card"));

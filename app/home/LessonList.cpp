@@ -5,7 +5,6 @@
 #include "app/home/HomeTemplates.h"
 #include "platform/scene/RectMask.h"
 #include "platform/services/Translation.h"
-#include "platform/widgets/FitScale.h"
 #include "platform/widgets/HorizontalLayoutGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/ScrollView.h"
@@ -23,10 +22,7 @@ void LessonList::Add(Node& canvas, HomeController& controller) {
     controller.lessonFrame = frame;
 
     // Scaled down whole on a screen too low for it (a phone held sideways), as a dialog's window.
-    Node& fit = Widgets::Stretch(frame.CreateChild("Fit"));
-    FitScale& fitScale = fit.AddComponent<FitScale>();
-    fitScale.content = {WINDOW_WIDTH, WINDOW_HEIGHT};
-    fitScale.margin = Theme::SPACING;
+    Node& fit = Widgets::Fit(frame, {WINDOW_WIDTH, WINDOW_HEIGHT}, Theme::SPACING);
     Node& window = fit.CreateChild("LessonWindow");
     window.sizeDelta = {WINDOW_WIDTH, WINDOW_HEIGHT};
     Image& face = window.AddComponent<Image>();
